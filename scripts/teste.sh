@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Set-up, then the whole test suite: a normal build, a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and 60 seconds of fuzzing the level reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+MIT_XVFB=1 ./scripts/setup.sh
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
+
+echo "== Normaler Build =="
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C build -j2
+ctest --test-dir build -j2 --output-on-failure --timeout 300
+
+echo "== Build mit ASan + UBSan =="
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLIMM_SANITIZE=ON -DPLIMM_BENCH=OFF >/dev/null
+ninja -C build-san -j2
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-san -j2 --output-on-failure --timeout 600
+
+echo "== Fuzzing des Level-Lesers (60 s) =="
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLIMM_FUZZ=ON \
+  -DPLIMM_SANITIZE=ON -DPLIMM_QT=OFF -DPLIMM_TESTS=OFF -DPLIMM_BENCH=OFF >/dev/null
+ninja -C build-fuzz -j2 plimmjagd_fuzz_level
+mkdir -p build-fuzz/korpus
+cp fuzz/korpus/* build-fuzz/korpus/
+build-fuzz/plimmjagd_fuzz_level -max_total_time=60 -max_len=4096 -print_final_stats=1 build-fuzz/korpus 2>&1 | tail -n 15
+echo "Alle Tests bestanden."

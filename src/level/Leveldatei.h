@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../platform/Fehler.h"
+
+struct Spielzustand;
+
+// A fault of a level file, with file, line and field in its text.
+struct LevelFehler : Fehler {
+  using Fehler::Fehler;
+};
+
+// The lines of a level file and the name it is reported under.
+struct Leveldatei {
+  std::string name;
+  std::vector<std::string> zeilen;
+};
+
+// Splits text at CR LF, LF or CR.
+std::vector<std::string> TeileZeilen(const std::string& text);
+// Reads the file; a file that cannot be opened is a Fehler naming it.
+Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name);
+// N from line 0; checks that the file has N + 2 lines.
+std::int32_t LeseAnzahl(const Leveldatei& datei);
+// The background's picture name, line N + 1.
+const std::string& HintergrundName(const Leveldatei& datei, std::int32_t n);
+// Builds records 1..N into the two lists of the state, in file order. Stops with a Fehler naming
+// file, line and field at the first bad record; what was built stays in the lists. Things the
+// loader accepts but a level should not do are added to warnungen when given.
+void BaueDatensaetze(const Leveldatei& datei, std::int32_t n, Spielzustand& s,
+                     std::vector<std::string>* warnungen = nullptr);

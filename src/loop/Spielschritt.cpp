@@ -1,0 +1,164 @@
+// The world step: labels, movement, enemies, contacts, frame, vertical motion, floors.
+#include <limits>
+#include <string>
+
+#include "../objects/uBewegtesHinderniss.h"
+#include "../objects/uFigur.h"
+#include "../objects/uGegner.h"
+#include "../objects/uSchuss.h"
+#include "../shell/uMain.h"
+#include "Welt.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the jump needs x87 extended precision (64-bit mantissa) for long double");
+
+namespace {
+bool Ueberlappt(std::int64_t ax, std::int64_t ay, std::int64_t aw, std::int64_t ah, std::int64_t bx, std::int64_t by,
+                std::int64_t bw, std::int64_t bh) {
+  return ax + aw > bx && bx + bw > ax && ay - ah < by && by - bh < ay;
+}
+}  // namespace
+
+bool Ueberlappt(const TMap& a, const TMap& b) {
+  return Ueberlappt(a.X, a.Y, a.Breite, a.Hoehe, b.X, b.Y, b.Breite, b.Hoehe);
+}
+
+bool UeberlapptFigur(const TMap& a, const TFigur& f) {
+  return Ueberlappt(a.X, a.Y, a.Breite, a.Hoehe, static_cast<std::int64_t>(f.X) + 250, f.Y, f.Breite, f.Hoehe);
+}
+
+void EntferneObjekt(std::size_t i) {
+  auto& liste = Spiel().ObjektListe;
+  liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t j = i; j < liste.size(); ++j)
+    if (liste[j]->IstBlock()) static_cast<THinderniss&>(*liste[j]).Nummer = static_cast<std::int32_t>(j);
+}
+
+void TForm1::Spielschritt() {
+  TFigur& figur = *S.Figur;
+  auto& objekte = S.ObjektListe;
+  auto& gegner = S.GegnerListe;
+
+  // 1. Status labels
+  lblMB.Caption = std::to_string(figur.MB);
+  lblLebenspunkte.Caption = std::to_string(figur.Lebenspunkte);
+  lblAnzLeben.Caption = std::to_string(figur.AnzLeben);
+  lblWaffen.Caption.clear();
+  if (!figur.Waffen.empty()) lblWaffen.Caption = std::to_string(S.Schuesse);
+  if (figur.AktuelleWaffe) {
+    lblAktuelleWaffe.Caption = figur.AktuelleWaffe->Name;
+    lblUebrige.Caption = std::to_string(figur.AktuelleWaffe->Munition);
+  }
+  lblUnverwundbar.Caption = figur.Unverwundbar ? "True" : "False";
+
+  // 2. Shots fly, moving blocks move and carry their rider.
+  for (std::size_t i = 0; i < objekte.size();) {
+    TNichtLebende& o = *objekte[i];
+    if (o.Art() == Klasse::Schuss) {
+      if (static_cast<TSchuss&>(o).Fliege()) {
+        S.Schuesse = Minus32(S.Schuesse, 1);
+        EntferneObjekt(i);
+        continue;
+      }
+    } else if (o.Art() == Klasse::BewegtesHinderniss) {
+      auto& block = static_cast<TBewegtesHinderniss&>(o);
+      block.Bewege();
+      if (static_cast<std::int64_t>(i) == S.PlattformNr) {
+        S.PlattformLinks = block.X;
+        S.PlattformRechts = Plus32(block.X, block.Breite);
+        S.PlattformHoehe = Plus32(block.Y, 3);
+        figur.Y = Plus32(figur.Y, block.SchrittY);
+        figur.X = Plus32(figur.X, block.SchrittX);
+      }
+    }
+    ++i;
+  }
+
+  // 3. The world floor
+  S.Boden = -1;
+
+  // 4. Enemies act; their new shots join the following passes.
+  for (std::size_t i = 0; i < gegner.size(); ++i) gegner[i]->Agiere();
+
+  // 5. Enemies touch the player.
+  for (std::size_t i = 0; i < gegner.size(); ++i)
+    if (UeberlapptFigur(*gegner[i], figur)) gegner[i]->BeruehreFigur(figur);
+
+  // 6. The player touches objects; pick-ups, shots and the goal are used up.
+  for (std::size_t i = 0; i < objekte.size();) {
+    TNichtLebende& o = *objekte[i];
+    if (!UeberlapptFigur(o, figur)) {
+      ++i;
+      continue;
+    }
+    if (o.Art() == Klasse::Schuss) S.Schuesse = Minus32(S.Schuesse, 1);
+    o.Beruehrt(figur);
+    const Klasse k = o.Art();
+    if (k == Klasse::Teleporter || k == Klasse::Respawn || k == Klasse::Start || o.IstBlock()) {
+      ++i;
+      continue;
+    }
+    EntferneObjekt(i);
+  }
+
+  // 7. Shots hit enemies: the first one in list order.
+  for (std::size_t i = 0; i < objekte.size();) {
+    if (objekte[i]->Art() != Klasse::Schuss) {
+      ++i;
+      continue;
+    }
+    auto& schuss = static_cast<TSchuss&>(*objekte[i]);
+    bool getroffen = false;
+    for (std::size_t g = 0; g < gegner.size() && S.Schuesse != 0; ++g) {
+      if (!Ueberlappt(*gegner[g], schuss)) continue;
+      schuss.Trifft(*gegner[g]);
+      S.Schuesse = Minus32(S.Schuesse, 1);
+      if (gegner[g]->Lebenspunkte < 1) {
+        SpieleKlang("gegnertod", 7);
+        gegner.erase(gegner.begin() + static_cast<std::ptrdiff_t>(g));
+      }
+      EntferneObjekt(i);
+      getroffen = true;
+      break;
+    }
+    if (!getroffen) ++i;
+  }
+
+  // 8. The world floor and the frame
+  if (static_cast<std::int64_t>(figur.Hoehe) + S.Boden < figur.Y) {
+    ZeichneSpiel();
+  } else {
+    figur.Y = Plus32(figur.Hoehe, S.Boden);
+    ZeichneSpiel();
+    S.Sprungzeit = 0.0;
+    figur.TempoY = 0.0;
+  }
+
+  // 9. Vertical motion in extended precision
+  {
+    const long double t = S.Sprungzeit;
+    const long double a = static_cast<long double>(figur.TempoY) * t;
+    const long double b = (t * t) * 6.5L;
+    const long double c = a - b;
+    const long double d = c + static_cast<long double>(figur.Y);
+    figur.Y = Trunc32(d);
+  }
+
+  // 10. Leaving the platform's span
+  if (static_cast<std::int64_t>(figur.X) + 250 > S.PlattformRechts ||
+      static_cast<std::int64_t>(figur.X) + 250 + figur.Breite < S.PlattformLinks) {
+    S.PlattformHoehe = 0;
+    S.PlattformNr = 0;
+  }
+
+  // 11. The platform floor
+  if (static_cast<std::int64_t>(figur.Hoehe) + S.PlattformHoehe > figur.Y) {
+    figur.Y = Plus32(figur.Hoehe, S.PlattformHoehe);
+    S.Sprungzeit = 0.0;
+    figur.TempoY = 0.0;
+  }
+
+  // 12. Movement over the tick
+  S.DeltaX = Minus32(figur.X, S.AltX);
+  S.DeltaY = Minus32(figur.Y, S.AltY);
+}

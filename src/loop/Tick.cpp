@@ -1,0 +1,52 @@
+// The game tick: keys, one world step, the jump clock, the lost game.
+#include "../objects/uFigur.h"
+#include "../shell/uMain.h"
+
+void TForm1::timer_runTimer() {
+  // Never a tick on a level whose start did not finish.
+  if (S.LevelUnvollstaendig || !S.Figur) {
+    timer_run.SetEnabled(false);
+    return;
+  }
+  TFigur& figur = *S.Figur;
+  Tastatur& keys = P.tastatur;
+
+  if (keys.GetAsyncKeyState(VK::SPACE) || keys.GetAsyncKeyState(VK::T) || keys.GetAsyncKeyState(VK::UP)) {
+    if (figur.TempoY > -1.0 && figur.TempoY < 1.0) {
+      S.Sprungzeit = 1.0;
+      figur.Y = Plus32(figur.Y, 1);
+      if (S.DeltaY == 0 || S.PlattformNr != -1) figur.TempoY = 17.0;
+    }
+  }
+  if (keys.GetAsyncKeyState(VK::RIGHT)) {
+    figur.X = Plus32(figur.X, 10);
+    figur.Drehe(2);
+  }
+  if (keys.GetAsyncKeyState(VK::LEFT)) {
+    figur.X = Minus32(figur.X, 10);
+    figur.Drehe(1);
+  }
+  if (keys.GetAsyncKeyState(VK::ESCAPE)) {
+    S.MenueAktiv = true;
+    Timer_Menue.SetEnabled(true);
+    P.Sleep(250);
+    timer_run.SetEnabled(false);
+  }
+  if (keys.GetAsyncKeyState(VK::K1)) figur.AktuelleWaffe = nullptr;
+  if (keys.GetAsyncKeyState(VK::K2)) figur.WaehleWaffe("mg");
+  if (keys.GetAsyncKeyState(VK::K3)) figur.WaehleWaffe("laser");
+  if (keys.GetAsyncKeyState(VK::CONTROL)) figur.Feuere();
+
+  Spielschritt();
+
+  S.Sprungzeit = static_cast<double>(static_cast<long double>(S.Sprungzeit) + 0.1L);
+  S.AltX = figur.X;
+  S.AltY = figur.Y;
+  if (figur.AnzLeben <= 0) {
+    S.MenueAktiv = true;
+    SpieleKlang("verloren", 10);
+    Timer_Menue.SetEnabled(true);
+    P.Sleep(250);
+    timer_run.SetEnabled(false);
+  }
+}

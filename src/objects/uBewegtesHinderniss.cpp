@@ -1,0 +1,18 @@
+#include "uBewegtesHinderniss.h"
+
+#include "../shell/Spielzustand.h"
+#include "uFigur.h"
+
+void TBewegtesHinderniss::Beruehrt(TFigur& figur) {
+  if (Toedlich) figur.VerliereLeben();
+  else Kontakt(figur, 0.0, true);
+}
+
+void TBewegtesHinderniss::Bewege() {
+  X = Plus32(X, SchrittX);
+  Y = Plus32(Y, SchrittY);
+  if (X < MinX) SchrittX = Minus32(0, SchrittX);
+  if (X > MaxX) SchrittX = Minus32(0, SchrittX);
+  if (Y < MinY) SchrittY = Minus32(0, SchrittY);
+  if (Y > MaxY) SchrittY = Minus32(0, SchrittY);
+}

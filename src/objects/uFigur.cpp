@@ -1,0 +1,87 @@
+#include "uFigur.h"
+
+#include "../shell/Spielzustand.h"
+#include "../shell/uMain.h"
+#include "uNichtLebende.h"
+#include "uRespawn.h"
+#include "uSchuss.h"
+
+TFigur::TFigur(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, double tempoY)
+    : TLebende(x, y, breite, hoehe) {
+  TempoY = tempoY;
+  Lebenspunkte = 2;
+  LadeBilder("spieler");
+}
+
+std::int32_t TFigur::WeltX() const { return Plus32(X, 250); }
+
+void TFigur::Drehe(std::int32_t d) {
+  if (d == 1 && Richtung != 1) {
+    Bild = Spiel().LadeBild("spieler_o", ".bmp");
+    Maske = Spiel().LadeBild("spieler_o", "_n.bmp");
+    Richtung = 1;
+    if (AktuelleWaffe) RichteWaffe(AktuelleWaffe, 1);
+  }
+  if (d == 2 && Richtung != 2) {
+    Bild = Spiel().LadeBild("spieler", ".bmp");
+    Maske = Spiel().LadeBild("spieler", "_n.bmp");
+    Richtung = 2;
+    if (AktuelleWaffe) RichteWaffe(AktuelleWaffe, 2);
+  }
+}
+
+void TFigur::Verletze(std::int32_t n) {
+  if (!Unverwundbar) Lebenspunkte = Minus32(Lebenspunkte, n);
+  if (Lebenspunkte == 1) {
+    Unverwundbar = true;
+    Spiel().Form1->tmrUnverwundbar.SetEnabled(true);
+  }
+  if (Lebenspunkte <= 0) VerliereLeben();
+}
+
+void TFigur::VerliereLeben() {
+  AnzLeben = Minus32(AnzLeben, 1);
+  Lebenspunkte = 2;
+  if (AnzLeben < 0) return;
+  auto& liste = Spiel().ObjektListe;
+  const TNichtLebende* ziel = nullptr;
+  for (auto i = liste.size(); i-- > 0 && !ziel;) {
+    if (liste[i]->Art() == Klasse::Respawn && static_cast<const TRespawn&>(*liste[i]).Aktiv) ziel = liste[i].get();
+  }
+  for (auto i = liste.size(); i-- > 0 && !ziel;) {
+    if (liste[i]->Art() == Klasse::Start) ziel = liste[i].get();
+  }
+  if (!ziel) return;
+  X = Minus32(ziel->X, 250);
+  Y = ziel->Y;
+  TempoY = 0.0;
+  Spiel().Sprungzeit = 0.0;
+}
+
+void TFigur::WaehleWaffe(const std::string& name) {
+  for (auto& w : Waffen) {
+    if (w->Name == name) AktuelleWaffe = w.get();
+    RichteWaffe(AktuelleWaffe, Richtung);
+  }
+}
+
+void TFigur::Feuere() {
+  TWaffe* w = AktuelleWaffe;
+  if (!w || !w->Bereit || w->Munition <= 0) return;
+  auto& s = Spiel();
+  const bool rechts = Richtung == 2;
+  const double tempo = rechts ? 15.0 : -15.0;
+  auto schiesse = [&](std::int32_t vorne, std::int32_t hoehe, const char* bild, Timer& t) {
+    const std::int32_t x = Plus32(WeltX(), rechts ? vorne : -70);
+    // Built before it is counted, so a missing picture cannot leave the counter off by one.
+    auto schuss = std::make_unique<TSchuss>(x, Minus32(Y, hoehe), 56, 6, w->Schaden, tempo, bild);
+    s.Schuesse = Plus32(s.Schuesse, 1);
+    s.ObjektListe.push_back(std::move(schuss));
+    t.SetInterval(w->Nachladezeit);
+    t.SetEnabled(true);
+  };
+  if (w->Name == "laser") schiesse(30, 35, "strahl", s.Form1->tmrLaser);
+  if (w->Name == "mg") schiesse(40, 33, "schuss", s.Form1->tmrMG);
+  w->Bereit = false;
+  w->Munition = Minus32(w->Munition, 1);
+}

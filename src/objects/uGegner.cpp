@@ -1,0 +1,56 @@
+#include "uGegner.h"
+
+#include "../shell/Spielzustand.h"
+#include "uFigur.h"
+#include "uSchuss.h"
+
+TGegner::TGegner(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t tempoX,
+                 std::int32_t tempoY, const std::string& bildName)
+    : TLebende(x, y, breite, hoehe), Art(bildName.substr(0, 7)), BildName(bildName) {
+  TempoX = tempoX;
+  TempoY = tempoY;
+  Lebenspunkte = 2;
+  LadeBilder(bildName);
+}
+
+void TGegner::Agiere() {
+  if (Art == "gegner1") Jage();
+  else if (Art == "gegner2") Schiesse();
+}
+
+void TGegner::Jage() {
+  const TFigur& f = *Spiel().Figur;
+  const std::int64_t p = static_cast<std::int64_t>(f.X) + 250;
+  if (!(static_cast<std::int64_t>(f.X) - 250 <= X && X <= static_cast<std::int64_t>(f.X) + 750)) return;
+  // Both tests in turn: the second sees what the first did.
+  if (p >= X) X = Trunc32(static_cast<double>(X) + TempoX);
+  if (p < X) X = Trunc32(static_cast<double>(X) - TempoX);
+  if (f.Y >= Y) Y = Trunc32(static_cast<double>(Y) + TempoY);
+  if (f.Y < Y) Y = Trunc32(static_cast<double>(Y) - TempoY);
+}
+
+void TGegner::Schiesse() {
+  auto& s = Spiel();
+  const TFigur& f = *s.Figur;
+  const std::int64_t p = static_cast<std::int64_t>(f.X) + 250;
+  if (!(p - 300 <= X && X <= p + 300) || !Schussbereit) return;
+  std::int32_t spalte;
+  double tempo;
+  if (p + f.Breite < X) {
+    Bild = s.LadeBild(BildName, ".bmp");
+    Maske = s.LadeBild(BildName, "_n.bmp");
+    spalte = Minus32(X, 21);
+    tempo = -15.0;
+  } else {
+    Bild = s.LadeBild(BildName + "_o", ".bmp");
+    Maske = s.LadeBild(BildName + "_o", "_n.bmp");
+    spalte = Plus32(X, Breite);
+    tempo = 15.0;
+  }
+  auto schuss = std::make_unique<TSchuss>(spalte, Minus32(Y, 20), 20, 5, 1, tempo, "heiltrank");
+  s.Schuesse = Plus32(s.Schuesse, 1);
+  s.ObjektListe.push_back(std::move(schuss));
+  Schussbereit = false;
+}
+
+void TGegner::BeruehreFigur(TFigur& figur) { figur.Verletze(1); }

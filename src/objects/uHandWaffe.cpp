@@ -1,0 +1,21 @@
+#include "uHandWaffe.h"
+
+#include "../shell/Spielzustand.h"
+#include "uFigur.h"
+
+void THandWaffe::Beruehrt(TFigur& figur) {
+  bool getragen = false;
+  for (auto& w : figur.Waffen) {
+    if (w->Name != WaffenName) continue;
+    w->Munition = Plus32(w->Munition, Munition);
+    if (w->Munition > w->MaxMunition) w->Munition = w->MaxMunition;
+    getragen = true;
+    break;
+  }
+  if (!getragen && (WaffenName == "mg" || WaffenName == "laser")) {
+    figur.Waffen.push_back(
+        std::make_unique<TWaffe>(Breite, Hoehe, MaxMunition, Schaden, Munition, Nachladezeit, WaffenName, WaffenName));
+    figur.AktuelleWaffe = figur.Waffen.back().get();
+  }
+  RichteWaffe(figur.AktuelleWaffe, figur.Richtung);
+}

@@ -1,0 +1,18 @@
+#include "uMap.h"
+
+#include "../shell/Spielzustand.h"
+
+TMap::TMap(const std::string& bildName, std::string name, std::int32_t x, std::int32_t y)
+    : X(x), Y(y), Name(std::move(name)) {
+  Bild = Spiel().LadeBild(bildName, ".bmp");
+  Hoehe = Bild->Height;
+  Breite = Bild->Width;
+}
+
+TMap::TMap(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe)
+    : Hoehe(hoehe), Breite(breite), X(x), Y(y) {}
+
+void TMap::LadeBilder(const std::string& bildName) {
+  Bild = Spiel().LadeBild(bildName, ".bmp");
+  Maske = Spiel().LadeBild(bildName, "_n.bmp");
+}

@@ -1,0 +1,12 @@
+#include "uMunition.h"
+
+#include "../shell/Spielzustand.h"
+#include "uFigur.h"
+
+void TMunition::Beruehrt(TFigur& figur) {
+  for (auto& w : figur.Waffen) {
+    if (w->Name != WaffenName) continue;
+    w->Munition = Plus32(w->Munition, Menge);
+    if (w->Munition > w->MaxMunition) w->Munition = w->MaxMunition;
+  }
+}

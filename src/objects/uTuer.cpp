@@ -1,0 +1,17 @@
+#include "uTuer.h"
+
+#include <algorithm>
+
+#include "../shell/Spielzustand.h"
+#include "uFigur.h"
+
+void TTuer::Beruehrt(TFigur& figur) {
+  const auto& bund = figur.Schluesselbund;
+  if (!Offen && std::find(bund.begin(), bund.end(), SchluesselNr) != bund.end()) {
+    Offen = true;
+    Bild = Spiel().LadeBild(OffenBild, ".bmp");
+    Maske = Spiel().LadeBild(OffenBild, "_n.bmp");
+  }
+  if (Offen) return;
+  Kontakt(figur, 0.0, false);
+}

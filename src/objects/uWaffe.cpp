@@ -1,0 +1,24 @@
+#include "uWaffe.h"
+
+#include "../shell/Spielzustand.h"
+
+TWaffe::TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition, std::int32_t schaden,
+               std::int32_t munition, std::int32_t nachladezeit, const std::string& bildName, std::string name)
+    : Breite(breite), Hoehe(hoehe), MaxMunition(maxMunition), Schaden(schaden), Munition(munition),
+      Nachladezeit(nachladezeit), Name(std::move(name)) {
+  Bild = Spiel().LadeBild(bildName, ".bmp");
+  Maske = Spiel().LadeBild(bildName, "_n.bmp");
+}
+
+void RichteWaffe(TWaffe* w, std::int32_t f) {
+  if (!w) return;
+  // Only the two kinds the game knows have facing pictures.
+  if (w->Name != "mg" && w->Name != "laser") return;
+  if (f == 1) {
+    w->Bild = Spiel().LadeBild(w->Name + "_o", ".bmp");
+    w->Maske = Spiel().LadeBild(w->Name + "_o", "_n.bmp");
+  } else if (f == 2) {
+    w->Bild = Spiel().LadeBild(w->Name, ".bmp");
+    w->Maske = Spiel().LadeBild(w->Name, "_n.bmp");
+  }
+}

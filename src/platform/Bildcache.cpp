@@ -1,0 +1,19 @@
+#include "Bildcache.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "Fehler.h"
+
+BildPtr Bildcache::Lade(const std::filesystem::path& pfad) {
+  const std::string schluessel = pfad.lexically_normal().string();
+  if (auto it = bilder_.find(schluessel); it != bilder_.end()) return it->second;
+  ++zugriffe_;
+  std::ifstream datei(pfad, std::ios::binary);
+  if (!datei) throw Fehler("Bilddatei fehlt oder ist nicht lesbar: " + pfad.string());
+  std::vector<unsigned char> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  auto bild = std::make_shared<const Bitmap>(LeseBmp(daten, pfad.string()));
+  bilder_.emplace(schluessel, bild);
+  return bild;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// 32-bit pixels 0x00RRGGBB, row 0 at the top, as the raster copies expect.
+struct Bitmap {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+
+  Bitmap() = default;
+  Bitmap(int w, int h, std::uint32_t farbe = 0);
+  std::uint32_t Pixel(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+  std::uint32_t& Pixel(int x, int y) { return Pixels[static_cast<std::size_t>(y) * Width + x]; }
+};
+
+enum class RasterOp { SRCCOPY, SRCAND, SRCINVERT };
+using RasterOp::SRCAND;
+using RasterOp::SRCCOPY;
+using RasterOp::SRCINVERT;
+
+// Unscaled copy of the w × h rectangle at (sx, sy) of src to (dx, dy) of dst; clipped to both.
+void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy, RasterOp op);
+
+// Scaled copy of the source rectangle into the destination rectangle, nearest neighbour.
+// Mask and picture of one sprite pick the same source pixels, so they stay aligned.
+void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw,
+                int sh, RasterOp op);
+
+// Decodes an uncompressed BMP (24 or 32 bit, or 8 bit with palette); throws Fehler on anything else.
+Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name);

@@ -1,0 +1,75 @@
+// The menu: its loop, the hover pictures and the three buttons.
+#include "../objects/uGegner.h"
+#include "../objects/uNichtLebende.h"
+#include "../platform/Fehler.h"
+#include "../platform/Zahlen.h"
+#include "uMain.h"
+
+namespace {
+bool InInfo(int x, int y) { return x > 150 && x < 350 && y > 150 && y < 200; }
+bool InKarte(int x, int y) { return x > 150 && x < 350 && y > 200 && y < 250; }
+bool InExit(int x, int y) { return x > 150 && x < 350 && y > 250 && y < 300; }
+}  // namespace
+
+void TForm1::Timer_MenueTimer() {
+  ZeichneMenue();
+  if (!P.tastatur.GetAsyncKeyState(VK::ESCAPE)) return;
+  // A level whose start failed is started again rather than resumed half-built.
+  if (S.Neustart || S.LevelUnvollstaendig) FormCreate();
+  S.MenueAktiv = false;
+  P.Sleep(250);
+  Timer_Menue.SetEnabled(false);
+  timer_run.SetEnabled(true);
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+  const bool aktiv = S.MenueAktiv;
+  S.InfoAnzeige = aktiv && InInfo(x, y) ? S.InfoHover : S.InfoBild;
+  S.ExitAnzeige = aktiv && InExit(x, y) ? S.ExitHover : S.ExitBild;
+  S.MapAnzeige = aktiv && InKarte(x, y) ? S.MapHover : S.MapBild;
+}
+
+void TForm1::Image1MouseDown(int x, int y) {
+  if (S.MenueAktiv && InInfo(x, y)) Info();
+  if (S.MenueAktiv && InExit(x, y)) Close();
+  if (S.MenueAktiv && InKarte(x, y)) KarteWaehlen();
+}
+
+void TForm1::KarteWaehlen() {
+  auto antwort = P.dialoge->Eingabe("Case Map", "Gib den Namen der Map ein, die du spielen möchtest:", "Map1.txt");
+  S.MapDatei = antwort ? *antwort : "Map1.txt";
+  S.ObjektListe.clear();
+  S.GegnerListe.clear();
+  FormCreate();
+}
+
+void TForm1::Info() {
+  Dialoge& d = *P.dialoge;
+  d.Nachricht("Plimmjagd – ein Spiel der Plimmjagd-Werkstatt.");
+  d.Nachricht("Danke an alle, die Level für die Plimmjagd gebaut haben!");
+  d.Nachricht("Schon den Lizensvertrag gelesen???");
+  d.Nachricht("Wirklich?????");
+  d.Nachricht("for Updates visit https://plimmjagd.example.org");
+  d.Nachricht("für neue Maps auch!");
+  d.Nachricht("und ansonsten natürlich auch!");
+
+  const std::string a = d.Eingabe("Zahl", "Gib mal ne Zahl ein", "20").value_or("20");
+  const auto n = StrToInt(a);
+  if (!n) throw Fehler("\"" + a + "\" ist keine ganze Zahl.");
+  const std::string p = d.Eingabe("Zahl2", "Multipliziere diese Zahl mit 100=", std::to_string(Mal32(*n, 100)))
+                            .value_or(std::to_string(Mal32(*n, 100)));
+  d.Nachricht("Du wirst jetz in eine For-Schleife geleitet...");
+  auto pause = [&] {
+    const auto ms = StrToInt(p);
+    if (!ms) throw Fehler("\"" + p + "\" ist keine ganze Zahl.");
+    P.Sleep(*ms);  // a negative pause counts as none
+  };
+  for (std::int64_t i = 1; i <= *n; ++i) {
+    d.Nachricht(std::to_string(i) + " von " + a + ": Freuste dich?? Ehre den Knorz und den PLIMM!");
+    pause();
+  }
+  for (std::int64_t i = static_cast<std::int64_t>(*n) - 1; i >= 1; --i) {
+    d.Nachricht(std::to_string(i) + " von " + a + ": und alles wieder rückwärts?? Ehre den Knorz und den PLIMM!");
+    pause();
+  }
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../platform/Bildcache.h"
+#include "../platform/Plattform.h"
+
+class TMap;
+class TFigur;
+class TNichtLebende;
+class TGegner;
+class TForm1;
+
+// The variables every part of the game shares. One instance per running game (tests make a
+// fresh one); the objects reach it through Spiel().
+struct Spielzustand {
+  Plattform* P = nullptr;
+  TForm1* Form1 = nullptr;
+
+  // Window and drawing
+  Bitmap* Image1 = nullptr;
+  std::unique_ptr<Bitmap> Puffer;
+  BildPtr InfoBild, InfoMaske, InfoHover, ExitBild, ExitMaske, ExitHover, MapBild, MapMaske, MapHover;
+  BildPtr GameOverBild, GameOverMaske, WinBild, WinMaske;
+  BildPtr InfoAnzeige, ExitAnzeige, MapAnzeige;
+
+  // Level content
+  std::string MapDatei;
+  std::unique_ptr<TMap> Map;
+  std::unique_ptr<TFigur> Figur;
+  std::vector<std::unique_ptr<TNichtLebende>> ObjektListe;
+  std::vector<std::unique_ptr<TGegner>> GegnerListe;
+
+  // Flags
+  bool MenueAktiv = false;
+  bool Neustart = false;
+  bool Gewonnen = false;
+  // Set while a level start has not run to its end; the tick never runs on such a level.
+  bool LevelUnvollstaendig = false;
+
+  // Movement
+  double Sprungzeit = 0.0;
+  std::int32_t Boden = 0;
+  std::int32_t AltX = 0, AltY = 0, DeltaX = 0, DeltaY = 0;
+  std::int32_t PlattformHoehe = 0, PlattformLinks = 0, PlattformRechts = 0, PlattformNr = 0;
+
+  // Counters
+  std::int32_t Schuesse = 0;
+  std::int32_t Zufallszahl = 0;
+
+  Spielzustand();
+  ~Spielzustand();
+  Spielzustand(const Spielzustand&) = delete;
+  Spielzustand& operator=(const Spielzustand&) = delete;
+
+  // Picture from bilder/ beside the executable: name + ending, e.g. ("spieler", "_n.bmp").
+  BildPtr LadeBild(const std::string& name, const std::string& endung) const;
+};
+
+// The game state that is running now.
+Spielzustand& Spiel();
+void SetzeSpiel(Spielzustand* s);
+
+// Wrapping 32-bit arithmetic, free of undefined behaviour.
+inline std::int32_t Plus32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+inline std::int32_t Minus32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+inline std::int32_t Mal32(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+// Truncation toward zero of a floating value into 32 bits; values out of range saturate
+// instead of being undefined.
+std::int32_t Trunc32(long double v);

@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../platform/Bitmap.h"
+#include "../platform/Plattform.h"
+#include "Spielzustand.h"
+
+// A label of the window: place, size and text (the front end shows it).
+struct TLabel {
+  std::string Name;
+  int Left, Top, Width, Height;  // Width/Height 0: sizes itself to the text
+  std::string Caption;
+};
+
+// The game's form: the window's components, its six timers and every handler. It is not a
+// widget; the Qt front end shows its components and feeds it input, tests drive it headless.
+class TForm1 {
+ public:
+  explicit TForm1(Plattform& p);
+  ~TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Window
+  static constexpr const char* Caption = "Plimmjagd";
+  static constexpr int Left = 252, Top = 128, Width = 542, Height = 645;
+  static constexpr int Image1Left = 16, Image1Top = 98;
+
+  Plattform& P;
+  // In the order of the timer table: timers due together fire in this order.
+  Timer timer_run;
+  Timer Timer_Menue;
+  Timer tmrMG;
+  Timer tmrLaser;
+  Timer tmrUnverwundbar;
+  Timer tmrGegner;
+
+  TLabel Label2{"Label2", 16, 8, 51, 13, "MB-Anzahl"};
+  TLabel lblMB{"lblMB", 16, 24, 0, 0, ""};
+  TLabel Label3{"Label3", 80, 8, 68, 13, "Lebenspunkte"};
+  TLabel lblLebenspunkte{"lblLebenspunkte", 75, 24, 0, 0, ""};
+  TLabel Label4{"Label4", 160, 8, 48, 13, "AnzLeben"};
+  TLabel lblAnzLeben{"lblAnzLeben", 155, 24, 0, 0, ""};
+  TLabel Label5{"Label5", 216, 8, 35, 13, "Waffen"};
+  TLabel lblWaffen{"lblWaffen", 216, 24, 0, 0, ""};
+  TLabel Label7{"Label7", 264, 8, 70, 13, "Aktuelle Waffe"};
+  TLabel lblAktuelleWaffe{"lblAktuelleWaffe", 259, 24, 0, 0, ""};
+  TLabel label2000{"label2000", 344, 8, 70, 13, "Unverwundbar"};
+  TLabel lblUnverwundbar{"lblUnverwundbar", 347, 24, 0, 0, ""};
+  TLabel Label6{"Label6", 424, 8, 87, 13, "Uebrige Schuesse"};
+  TLabel lblUebrige{"lblUebrige", 424, 24, 0, 0, ""};
+  std::vector<TLabel*> Labels();
+
+  // Check box chMusik at 16, 48, 169 × 25.
+  static constexpr const char* chMusikCaption = "nervige Hintergrundmusik";
+  bool chMusikChecked = true;
+
+  // Play area, 500 × 500; Repaint shows it at once.
+  Bitmap Image1{500, 500};
+  std::function<void()> Repaint;
+
+  Spielzustand S;
+
+  // Program start: the first level start; if it fails, the menu over a black play area.
+  // Returns false when not even the menu can be shown.
+  bool ProgrammStart();
+
+  // Level start
+  void FormCreate();
+  // Game tick and world step
+  void timer_runTimer();
+  void Spielschritt();
+  // Frames
+  void ZeichneSpiel();
+  void ZeichneMenue();
+  // Menu
+  void Timer_MenueTimer();
+  void Image1MouseMove(int x, int y);
+  void Image1MouseDown(int x, int y);
+  void Info();
+  void KarteWaehlen();
+  // Reload, invulnerability, enemies
+  void tmrMGTimer();
+  void tmrLaserTimer();
+  void tmrUnverwundbarTimer();
+  void tmrGegnerTimer();
+  // Music and cues
+  void StarteMusik();
+  void chMusikClick();
+  void SpieleKlang(const std::string& klang, int anzahl);
+  // Close the main window (ends the program).
+  void Close();
+
+ private:
+  void LadeMenueBilder();
+  void ZeichneSzene(bool mitGegnern, bool waffeImmerRechts);
+  void Praesentiere();
+};

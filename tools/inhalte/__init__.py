@@ -1,0 +1,1 @@
+"""Bausteine des Inhaltsgenerators: Bilder, Klaenge, Musik und Level aus assets/."""
