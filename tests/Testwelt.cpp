@@ -1,0 +1,103 @@
+#include "Testwelt.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace testwelt {
+
+namespace fs = std::filesystem;
+
+void SchreibeBmp(const fs::path& pfad, const Bitmap& bild) {
+  const std::uint32_t zeile = ((bild.Width * 3 + 3) / 4) * 4;
+  const std::uint32_t groesse = 54 + zeile * bild.Height;
+  std::vector<unsigned char> b(groesse, 0);
+  auto setze = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  setze(2, groesse, 4);
+  setze(10, 54, 4);
+  setze(14, 40, 4);
+  setze(18, bild.Width, 4);
+  setze(22, bild.Height, 4);
+  setze(26, 1, 2);
+  setze(28, 24, 2);
+  for (int y = 0; y < bild.Height; ++y)
+    for (int x = 0; x < bild.Width; ++x)
+      setze(54 + zeile * (bild.Height - 1 - y) + x * 3, bild.Pixel(x, y), 3);
+  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+std::uint32_t Farbe(const std::string& name) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return (h & 0x00FFFFFF) | 0x00010101;  // never black
+}
+
+const fs::path& Inhalt() {
+  static const fs::path ordner = [] {
+    fs::path o = fs::temp_directory_path() / ("plimm-inhalt-" + std::to_string(getpid()));
+    fs::create_directories(o / "bilder");
+    fs::create_directories(o / "sounds");
+    const char* namen[] = {"spieler", "spieler_o", "mg", "mg_o", "laser", "laser_o", "schuss", "strahl",
+                           "heiltrank", "ammo", "gegner1", "gegner2", "gegner2_o", "gegner1x", "kiste",
+                           "brett", "stein", "tuer", "tuer_o", "d", "tele", "ziel", "start", "respawn",
+                           "leben", "plimm", "schluessel", "trank", "gameover", "win", "x"};
+    for (const char* n : namen) {
+      SchreibeBmp(o / "bilder" / (std::string(n) + ".bmp"), Bitmap(2, 2, Farbe(n)));
+      SchreibeBmp(o / "bilder" / (std::string(n) + "_n.bmp"), Bitmap(2, 2, 0));
+    }
+    for (const char* n : {"info", "exit", "map"}) {
+      SchreibeBmp(o / "bilder" / (std::string(n) + "_b.bmp"), Bitmap(200, 50, Farbe(std::string(n) + "_b")));
+      SchreibeBmp(o / "bilder" / (std::string(n) + "_r.bmp"), Bitmap(200, 50, Farbe(std::string(n) + "_r")));
+      SchreibeBmp(o / "bilder" / (std::string(n) + "_n.bmp"), Bitmap(200, 50, 0));
+    }
+    SchreibeBmp(o / "bilder" / "hg.bmp", Bitmap(800, 500, 0x00203040));
+    for (int i = 1; i <= 6; ++i) std::ofstream(o / "sounds" / ("HG" + std::to_string(i) + ".mid"));
+    return o;
+  }();
+  return ordner;
+}
+
+std::string Zeile(const std::vector<std::string>& felder) {
+  std::string z;
+  for (const auto& f : felder) z += f + ",";
+  return z;
+}
+
+std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund) {
+  std::string t = std::to_string(datensaetze.size()) + "\n";
+  for (const auto& d : datensaetze) t += d + "\n";
+  return t + hintergrund + "\n";
+}
+
+Welt::Welt(const std::string& leveltext, bool starten)
+    : ordner([] {
+        static std::atomic<int> zaehler{0};
+        fs::path o = fs::temp_directory_path() /
+                     ("plimm-welt-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
+        fs::create_directories(o);
+        fs::create_directory_symlink(Inhalt() / "bilder", o / "bilder");
+        fs::create_directory_symlink(Inhalt() / "sounds", o / "sounds");
+        return o;
+      }()),
+      hp(ordner) {
+  SchreibeDatei("Map101.txt", leveltext);
+  form = std::make_unique<TForm1>(hp.p);
+  if (starten) form->FormCreate();
+}
+
+Welt::~Welt() {
+  form.reset();
+  std::error_code ec;
+  fs::remove_all(ordner, ec);
+}
+
+void Welt::SchreibeDatei(const std::string& name, const std::string& inhalt) const {
+  std::ofstream(ordner / name, std::ios::binary) << inhalt;
+}
+
+}  // namespace testwelt
