@@ -1,5 +1,6 @@
 #include "Uhr.h"
 
+#include <algorithm>
 #include <exception>
 
 Timer::Timer(Uhr& uhr, std::string name, int interval, bool enabled)
@@ -7,6 +8,8 @@ Timer::Timer(Uhr& uhr, std::string name, int interval, bool enabled)
   uhr_.timer_.push_back(this);
   SetEnabled(enabled);
 }
+
+Timer::~Timer() { std::erase(uhr_.timer_, this); }
 
 void Timer::Starte() { termin_ = uhr_.Jetzt() + Periode(); }
 

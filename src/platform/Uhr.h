@@ -12,6 +12,7 @@ class Uhr;
 class Timer {
  public:
   Timer(Uhr& uhr, std::string name, int interval, bool enabled);
+  ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 

@@ -1,0 +1,103 @@
+#include "SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <system_error>
+
+#include "../Fehler.h"
+
+namespace {
+// Cues share this one channel, so the newest cue always wins.
+constexpr int kKlangKanal = 0;
+constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+bool IstDatei(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
+
+void WarneStumm(const char* grund) {
+  std::cerr << "Warnung: kein Audiogerät verfügbar (" << grund << "), das Spiel läuft ohne Ton.\n";
+}
+}  // namespace
+
+SdlAudiogeraet::SdlAudiogeraet() {
+  // FluidSynth reads the soundfont from here when the piece is loaded.
+  if (!std::getenv("SDL_SOUNDFONTS") && IstDatei(kSoundfont)) setenv("SDL_SOUNDFONTS", kSoundfont, 0);
+  // Ctrl+C and the window manager end the program through Qt, not through SDL.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    WarneStumm(SDL_GetError());
+    return;
+  }
+  sdl_ = true;
+  Mix_Init(MIX_INIT_MID);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    WarneStumm(Mix_GetError());
+    return;
+  }
+  Mix_AllocateChannels(kKlangKanal + 1);
+  bereit_ = true;
+}
+
+SdlAudiogeraet::~SdlAudiogeraet() {
+  if (bereit_) Mix_CloseAudio();
+  if (sdl_) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void SdlKlang::Freigabe::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+
+SdlKlang::~SdlKlang() {
+  if (geraet_.Bereit()) Mix_HaltChannel(kKlangKanal);
+  klaenge_.clear();
+}
+
+void SdlKlang::SpieleWav(const std::filesystem::path& datei) {
+  if (!geraet_.Bereit()) return;
+  Mix_HaltChannel(kKlangKanal);
+  auto [it, neu] = klaenge_.try_emplace(datei.lexically_normal().string());
+  if (neu) {
+    it->second.reset(Mix_LoadWAV(datei.c_str()));
+    if (!it->second) std::cerr << "Klang fehlt oder ist nicht lesbar: " << datei.string() << "\n";
+  }
+  if (it->second) Mix_PlayChannel(kKlangKanal, it->second.get(), 0);
+}
+
+SdlMusik::~SdlMusik() { Schliesse(); }
+
+void SdlMusik::Schliesse() {
+  if (!stueck_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(stueck_);
+  stueck_ = nullptr;
+}
+
+void SdlMusik::Oeffne(const std::filesystem::path& datei) {
+  Schliesse();
+  if (!IstDatei(datei)) throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string());
+  if (!geraet_.Bereit()) return;
+  stueck_ = Mix_LoadMUS(datei.c_str());
+  if (!stueck_)
+    throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string() + " (" + Mix_GetError() + ")");
+}
+
+void SdlMusik::Play() {
+  if (!stueck_) return;
+  // Paused music counts as playing; music that has ended does not and starts again from the top.
+  if (Mix_PlayingMusic()) {
+    if (Mix_PausedMusic()) Mix_ResumeMusic();
+    return;
+  }
+  Mix_PlayMusic(stueck_, 0);
+  Mix_ResumeMusic();  // a pause left over from the piece before must not hold this one
+}
+
+void SdlMusik::Stop() {
+  if (stueck_ && Mix_PlayingMusic()) Mix_PauseMusic();
+}
