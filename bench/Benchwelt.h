@@ -1,0 +1,49 @@
+#pragma once
+// Worlds for the benchmarks: a picture folder of realistic sprite sizes, level files written from
+// records, a headless platform and a form. Nothing here depends on the tests.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/Headless.h"
+#include "shell/uMain.h"
+
+namespace benchwelt {
+
+// Writes a 24-bit BMP.
+void SchreibeBmp(const std::filesystem::path& pfad, const Bitmap& bild);
+
+// Folder with every picture the game asks for (sprites 32 × 32 to 64 × 64 with a shaped mask,
+// the player 32 × 64, background "hg" 800 × 500, the menu pictures) and empty music files.
+// Made once per process, removed at its end.
+const std::filesystem::path& Inhalt();
+
+// Sprite picture names of Inhalt() for blocks and items, in a fixed order.
+const std::vector<std::string>& Spritenamen();
+
+// A record line: the fields joined, each closed by a comma.
+std::string Zeile(const std::vector<std::string>& felder);
+// A whole level file from record lines.
+std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund = "hg");
+
+// A level in its own folder beside the pictures of ordnerMitInhalt, a headless platform and a
+// form. The form is made; level start is left to the caller.
+class Welt {
+ public:
+  Welt(const std::string& leveltext, const std::filesystem::path& ordnerMitInhalt = Inhalt());
+  // The shipped content of a folder as it is (its own Map101.txt).
+  explicit Welt(const std::filesystem::path& fertigerOrdner);
+  ~Welt();
+  Welt(const Welt&) = delete;
+  Welt& operator=(const Welt&) = delete;
+
+  Spielzustand& S() { return form->S; }
+
+  std::filesystem::path ordner;
+  bool eigenerOrdner = false;
+  std::unique_ptr<HeadlessPlattform> hp;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace benchwelt

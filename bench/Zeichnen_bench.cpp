@@ -1,0 +1,149 @@
+// The game frame with 200 sprites in view, beside a frame that only copies the bytes it must touch.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "Benchwelt.h"
+#include "objects/uFigur.h"
+#include "objects/uGegner.h"
+#include "objects/uMap.h"
+#include "objects/uNichtLebende.h"
+
+using namespace benchwelt;
+
+namespace {
+
+constexpr int kSprites = 200;
+constexpr int kGegner = 20;
+// Figur.X 600 on the 800 wide background: both background copies are drawn (200 + 600 columns).
+constexpr int kFigurX = 600;
+
+// Start marker, blocks and a few enemies, all fully inside the view, 40 × 40 to 80 × 80.
+std::string SpriteLevel() {
+  std::vector<std::string> d;
+  d.push_back(Zeile({"1", std::to_string(kFigurX + 250), "139", "40", "1", "80", "1", "0", "false", "start"}));
+  const auto& namen = Spritenamen();
+  for (int i = 1; i < kSprites; ++i) {
+    const int w = 40 + (i * 7) % 41, h = 40 + (i * 13) % 41;
+    const int x = kFigurX + (i * 37) % (500 - w);
+    const int y = h + 1 + (i * 53) % (500 - h);
+    if (i > kSprites - 1 - kGegner) {
+      d.push_back(Zeile({"16", std::to_string(x), std::to_string(y), std::to_string(w), "1", std::to_string(h), "1",
+                         "0", "false", "gegner3", "0", "0"}));
+    } else {
+      const auto slot = d.size();
+      d.push_back(Zeile({"7", std::to_string(x), std::to_string(y), std::to_string(w), "1", std::to_string(h), "1", "0",
+                         "false", namen[static_cast<std::size_t>(i) % namen.size()], std::to_string(slot)}));
+    }
+  }
+  return Level(d);
+}
+
+struct Zeichenwelt {
+  Welt welt{SpriteLevel()};
+  bool ok;
+  Zeichenwelt() {
+    welt.form->FormCreate();
+    ok = welt.S().ObjektListe.size() + welt.S().GegnerListe.size() == kSprites && welt.S().Figur->X == kFigurX;
+  }
+};
+
+// Row-wise memcpy of the rectangle, clipped to both bitmaps: the least a copy can cost.
+void Kopiere(Bitmap& ziel, int dx, int dy, int w, int h, const std::uint32_t* quelle, int quellBreite, int sx,
+             int quellHoehe, int sy) {
+  if (sx < 0) {
+    dx -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    dy -= sy;
+    h += sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    sx -= dx;
+    w += dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    sy -= dy;
+    h += dy;
+    dy = 0;
+  }
+  w = std::min({w, quellBreite - sx, ziel.Width - dx});
+  h = std::min({h, quellHoehe - sy, ziel.Height - dy});
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&ziel.Pixels[static_cast<std::size_t>(dy + y) * ziel.Width + dx],
+                quelle + static_cast<std::size_t>(sy + y) * quellBreite + sx, static_cast<std::size_t>(w) * 4);
+}
+
+// The bytes one frame must write: the two background copies, each sprite's destination twice
+// (mask and picture) and the presentation, with plain copies into the same bitmaps.
+void Grundlinie(TForm1& form) {
+  Spielzustand& s = form.S;
+  Bitmap& puffer = *s.Puffer;
+  const Bitmap& hg = *s.Map->Bild;
+  const std::int32_t fx = s.Figur->X;
+  const std::int64_t b = s.Map->Breite;
+  const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
+  Kopiere(puffer, 0, 0, hg.Width, hg.Height, hg.Pixels.data(), hg.Width, static_cast<int>(fx - (k - 1) * b), hg.Height,
+          0);
+  Kopiere(puffer, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg.Pixels.data(), hg.Width, 0, hg.Height, 0);
+  static const std::vector<std::uint32_t> zeile(500 * 500, 0x00FF00FF);
+  auto sprite = [&](const TMap& o) {
+    const int links = o.X - fx, oben = form.Image1.Height - o.Y;
+    for (int pass = 0; pass < 2; ++pass) Kopiere(puffer, links, oben, o.Breite, o.Hoehe, zeile.data(), 500, 0, 500, 0);
+  };
+  for (const auto& o : s.ObjektListe) sprite(*o);
+  for (const auto& g : s.GegnerListe) sprite(*g);
+  Kopiere(form.Image1, 0, 0, 500, 500, puffer.Pixels.data(), puffer.Width, 0, puffer.Height, 0);
+  benchmark::ClobberMemory();
+}
+
+void BM_ZeichneSpiel(benchmark::State& state) {
+  Zeichenwelt z;
+  if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
+  for (auto _ : state) {
+    z.welt.form->ZeichneSpiel();
+    benchmark::ClobberMemory();
+  }
+  state.counters["Sprites"] = kSprites;
+}
+BENCHMARK(BM_ZeichneSpiel)->Unit(benchmark::kMicrosecond);
+
+void BM_ZeichneSpiel_Grundlinie(benchmark::State& state) {
+  Zeichenwelt z;
+  if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
+  for (auto _ : state) Grundlinie(*z.welt.form);
+  state.counters["Sprites"] = kSprites;
+}
+BENCHMARK(BM_ZeichneSpiel_Grundlinie)->Unit(benchmark::kMicrosecond);
+
+// Frame and baseline in turn, so both see the same load of a shared machine. The time shown is
+// the frame's; Verhaeltnis is frame time over baseline time.
+void BM_ZeichneSpiel_Verhaeltnis(benchmark::State& state) {
+  using Uhr = std::chrono::steady_clock;
+  Zeichenwelt z;
+  if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
+  double bild = 0, grund = 0;
+  for (auto _ : state) {
+    const auto t0 = Uhr::now();
+    z.welt.form->ZeichneSpiel();
+    benchmark::ClobberMemory();
+    const auto t1 = Uhr::now();
+    Grundlinie(*z.welt.form);
+    const auto t2 = Uhr::now();
+    const double b = std::chrono::duration<double>(t1 - t0).count();
+    bild += b;
+    grund += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(b);
+  }
+  state.counters["Verhaeltnis"] = grund > 0 ? bild / grund : 0;
+  state.counters["Grundlinie_us"] = benchmark::Counter(grund * 1e6 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ZeichneSpiel_Verhaeltnis)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
