@@ -11,6 +11,7 @@ zwei Laeufe liefern also dieselben Bytes.
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # der Quellbaum bleibt beim Bauen sauber
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from inhalte.fehler import AssetFehler  # noqa: E402

@@ -4,31 +4,46 @@ from pathlib import Path
 
 from . import bild as bmp
 from .fehler import AssetFehler, lies_zeilen
+from .hintergrund import erzeuge_hintergrund
+from .inventar import pruefe_inventar
+from .klang import erzeuge_klaenge
+from .level import pruefe_und_kopiere_level
 from .menue import erzeuge_menue
+from .musik import erzeuge_musik
 from .schrift import lies_schrift
 from .sprites import lies_palette, lies_sprite
 
 
-def _schreibe(pfad, daten):
-    pfad.parent.mkdir(parents=True, exist_ok=True)
-    # Nur schreiben, was sich geaendert hat: so baut CMake nichts unnoetig neu.
-    if pfad.exists() and pfad.read_bytes() == daten:
-        return
-    pfad.write_bytes(daten)
+class Schreiber:
+    """Schreibt Dateien unter dem Zielordner und merkt sich, welche es waren."""
+
+    def __init__(self, ziel):
+        self.ziel = Path(ziel)
+        self.geschrieben = set()
+
+    def __call__(self, pfad, daten):
+        pfad = Path(pfad)
+        pfad.parent.mkdir(parents=True, exist_ok=True)
+        self.geschrieben.add(pfad.relative_to(self.ziel).as_posix())
+        # Unveraenderte Dateien bleiben liegen, dann baut CMake nichts unnoetig neu.
+        if pfad.exists() and pfad.read_bytes() == daten:
+            return
+        pfad.write_bytes(daten)
 
 
-def erzeuge_bilder(assets, ziel):
-    """Schreibt alle Bilder nach ziel/bilder; liefert die Sprites fuer den Spritebogen."""
+def erzeuge_bilder(assets, ziel, schreibe):
+    """Schreibt alle Bilder nach ziel/bilder; liefert die Sprites fuer den Spritebogen und
+    die Namen aller Bilder."""
     palette = lies_palette(assets / "sprites" / "palette.txt")
     schrift = lies_schrift(assets / "schrift.txt")
     ordner = ziel / "bilder"
     bogen = []
-    geschrieben = {}
+    herkunft = {}
 
     def merke(name, quelle):
-        if name in geschrieben:
-            raise AssetFehler(quelle, 0, f"das Bild '{name}' entsteht schon aus {geschrieben[name]}")
-        geschrieben[name] = quelle
+        if name in herkunft:
+            raise AssetFehler(quelle, 0, f"das Bild '{name}' entsteht schon aus {herkunft[name]}")
+        herkunft[name] = quelle
 
     for pfad in sorted((assets / "sprites").glob("*.txt")):
         if pfad.name == "palette.txt":
@@ -39,69 +54,62 @@ def erzeuge_bilder(assets, ziel):
             paare.append((sprite.spiegel, sprite.bild.gespiegelt()))
         for name, b in paare:
             merke(name, pfad)
-            _schreibe(ordner / f"{name}.bmp", bmp.bmp_bild(b))
-            _schreibe(ordner / f"{name}_n.bmp", bmp.bmp_maske(b))
+            schreibe(ordner / f"{name}.bmp", bmp.bmp_bild(b))
+            schreibe(ordner / f"{name}_n.bmp", bmp.bmp_maske(b))
             bogen.append(b)
 
     menue_pfad = assets / "menue" / "menue.txt"
     for name, als_bild, als_maske in erzeuge_menue(menue_pfad, palette, schrift):
         merke(name, menue_pfad)
         if als_bild is not None:
-            _schreibe(ordner / f"{name}.bmp", bmp.bmp_bild(als_bild))
+            schreibe(ordner / f"{name}.bmp", bmp.bmp_bild(als_bild))
             bogen.append(als_bild)
         else:
-            _schreibe(ordner / f"{name}.bmp", bmp.bmp_maske(als_maske))
-
-    from .hintergrund import erzeuge_hintergrund
+            schreibe(ordner / f"{name}.bmp", bmp.bmp_maske(als_maske))
 
     for pfad in sorted((assets / "hintergruende").glob("*.txt")):
-        b = erzeuge_hintergrund(pfad)
         merke(pfad.stem, pfad)
-        _schreibe(ordner / f"{pfad.stem}.bmp", bmp.bmp_voll(b))
-        _schreibe(ordner / f"{pfad.stem}_n.bmp", bmp.bmp_maske(Bild_leer(b)))
-    return bogen, set(geschrieben)
+        schreibe(ordner / f"{pfad.stem}.bmp", bmp.bmp_voll(erzeuge_hintergrund(pfad)))
+    return bogen, set(herkunft)
 
 
-def Bild_leer(vorlage):
-    """Maske eines Hintergrunds: ueberall deckend."""
-    b = bmp.Bild(vorlage.breite, vorlage.hoehe, deckend=True)
-    return b
-
-
-def erzeuge_spritebogen(bilder, ziel):
-    """Alle Sprites nebeneinander in gleich grossen Feldern mit Gitterlinien."""
-    zelle = 8 + max(max(b.breite, b.hoehe) for b in bilder if b.breite <= 220)
-    spalten = 8
-    grosse = [b for b in bilder if b.breite > 220]
-    kleine = [b for b in bilder if b.breite <= 220]
-    zeilen = (len(kleine) + spalten - 1) // spalten
-    breite = spalten * zelle + 1
-    hoehe = zeilen * zelle + 1
-    grund = (62, 66, 84)
+def erzeuge_spritebogen(bilder, ziel, schreibe):
+    """Alle Sprites zeilenweise nebeneinander, jedes in einem eigenen Gitterfeld (fuer das README)."""
+    rand, zeilenbreite = 6, 720
+    zeilen, zeile, breite = [], [], 0
+    for b in bilder:
+        feld = b.breite + 2 * rand
+        if zeile and breite + feld > zeilenbreite:
+            zeilen.append(zeile)
+            zeile, breite = [], 0
+        zeile.append(b)
+        breite += feld
+    zeilen.append(zeile)
+    gesamt_b = max(sum(b.breite + 2 * rand for b in z) for z in zeilen) + 1
+    gesamt_h = sum(max(b.hoehe for b in z) + 2 * rand for z in zeilen) + 1
     gitter = (110, 116, 140)
-    bogen = bmp.Bild(breite, hoehe, grund, deckend=True)
-    for i, b in enumerate(kleine):
-        x0 = (i % spalten) * zelle
-        y0 = (i // spalten) * zelle
-        bogen.klebe(b, x0 + (zelle - b.breite) // 2, y0 + (zelle - b.hoehe) // 2)
-    for x in range(0, breite, zelle):
-        bogen.rechteck(x, 0, 1, hoehe, gitter)
-    for y in range(0, hoehe, zelle):
-        bogen.rechteck(0, y, breite, 1, gitter)
-    del grosse
-    _schreibe(ziel / "spritebogen.bmp", bmp.bmp_voll(bogen))
+    bogen = bmp.Bild(gesamt_b, gesamt_h, (62, 66, 84), deckend=True)
+    y = 0
+    for z in zeilen:
+        hoehe = max(b.hoehe for b in z) + 2 * rand
+        x = 0
+        for b in z:
+            bogen.klebe(b, x + rand, y + hoehe - rand - b.hoehe)
+            bogen.rechteck(x, y, 1, hoehe, gitter)
+            x += b.breite + 2 * rand
+        bogen.rechteck(x, y, 1, hoehe, gitter)
+        bogen.rechteck(0, y, x + 1, 1, gitter)
+        y += hoehe
+    bogen.rechteck(0, y, gesamt_b, 1, gitter)
+    schreibe(ziel / "spritebogen.bmp", bmp.bmp_voll(bogen))
 
 
 def erzeuge_alles(assets, ziel):
     ziel = Path(ziel)
-    bogen, namen = erzeuge_bilder(assets, ziel)
-    erzeuge_spritebogen(bogen, ziel)
-    from .klang import erzeuge_klaenge
-    from .musik import erzeuge_musik
-    from .level import pruefe_und_kopiere_level
-    from .inventar import pruefe_inventar
-
-    erzeuge_klaenge(assets / "sounds", ziel / "sounds", _schreibe)
-    erzeuge_musik(assets / "musik", ziel / "sounds", _schreibe)
-    pruefe_und_kopiere_level(assets / "levels", ziel, namen, _schreibe)
-    pruefe_inventar(assets / "inventar.txt", ziel, lies_zeilen)
+    schreibe = Schreiber(ziel)
+    bogen, bildnamen = erzeuge_bilder(assets, ziel, schreibe)
+    erzeuge_spritebogen(bogen, ziel, schreibe)
+    erzeuge_klaenge(assets / "sounds", ziel / "sounds", schreibe)
+    erzeuge_musik(assets / "musik", ziel / "sounds", schreibe)
+    pruefe_und_kopiere_level(assets / "levels", ziel, bildnamen, schreibe)
+    pruefe_inventar(assets / "inventar.txt", ziel, schreibe.geschrieben, lies_zeilen)
