@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "../Fehler.h"
@@ -19,28 +24,70 @@ bool IstDatei(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec);
 }
 
-void WarneStumm(const char* grund) {
+// SDL_mixer takes any file for MIDI and fails only when it plays; a real piece starts like this.
+bool SiehtNachMidiAus(const std::filesystem::path& p) {
+  char kopf[4] = {};
+  std::ifstream datei(p, std::ios::binary);
+  datei.read(kopf, sizeof kopf);
+  const std::string anfang(kopf, static_cast<std::size_t>(datei.gcount()));
+  return anfang == "MThd" || anfang == "RIFF";
+}
+
+void WarneStumm(const std::string& grund) {
   std::cerr << "Warnung: kein Audiogerät verfügbar (" << grund << "), das Spiel läuft ohne Ton.\n";
 }
+
+// ALSA reports every failed attempt on stderr, line by line; our one warning says it all.
+class StillesStderr {
+ public:
+  StillesStderr() {
+    std::fflush(stderr);
+    alt_ = dup(STDERR_FILENO);
+    const int nichts = open("/dev/null", O_WRONLY);
+    if (nichts >= 0) {
+      dup2(nichts, STDERR_FILENO);
+      close(nichts);
+    }
+  }
+  ~StillesStderr() {
+    std::fflush(stderr);
+    if (alt_ >= 0) {
+      dup2(alt_, STDERR_FILENO);
+      close(alt_);
+    }
+  }
+  StillesStderr(const StillesStderr&) = delete;
+  StillesStderr& operator=(const StillesStderr&) = delete;
+
+ private:
+  int alt_;
+};
 }  // namespace
 
 SdlAudiogeraet::SdlAudiogeraet() {
   // FluidSynth reads the soundfont from here when the piece is loaded.
   if (!std::getenv("SDL_SOUNDFONTS") && IstDatei(kSoundfont)) setenv("SDL_SOUNDFONTS", kSoundfont, 0);
-  // Ctrl+C and the window manager end the program through Qt, not through SDL.
+  // SDL would turn Ctrl+C into an event nobody here reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    WarneStumm(SDL_GetError());
-    return;
+  std::string grund;
+  {
+    StillesStderr still;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      grund = SDL_GetError();
+    } else {
+      sdl_ = true;
+      Mix_Init(MIX_INIT_MID);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        grund = Mix_GetError();
+      else
+        bereit_ = true;
+    }
   }
-  sdl_ = true;
-  Mix_Init(MIX_INIT_MID);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    WarneStumm(Mix_GetError());
+  if (!bereit_) {
+    WarneStumm(grund);
     return;
   }
   Mix_AllocateChannels(kKlangKanal + 1);
-  bereit_ = true;
 }
 
 SdlAudiogeraet::~SdlAudiogeraet() {
@@ -82,9 +129,10 @@ void SdlMusik::Oeffne(const std::filesystem::path& datei) {
   Schliesse();
   if (!IstDatei(datei)) throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string());
   if (!geraet_.Bereit()) return;
+  if (!SiehtNachMidiAus(datei))
+    throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string() + " ist keine MIDI-Datei");
   stueck_ = Mix_LoadMUS(datei.c_str());
-  if (!stueck_)
-    throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string() + " (" + Mix_GetError() + ")");
+  if (!stueck_) throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string() + " (" + Mix_GetError() + ")");
 }
 
 void SdlMusik::Play() {
@@ -94,8 +142,7 @@ void SdlMusik::Play() {
     if (Mix_PausedMusic()) Mix_ResumeMusic();
     return;
   }
-  Mix_PlayMusic(stueck_, 0);
-  Mix_ResumeMusic();  // a pause left over from the piece before must not hold this one
+  Mix_PlayMusic(stueck_, 0);  // once, no repeat
 }
 
 void SdlMusik::Stop() {
