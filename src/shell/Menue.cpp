@@ -14,7 +14,12 @@ bool InExit(int x, int y) { return x > 150 && x < 350 && y > 250 && y < 300; }
 void TForm1::Timer_MenueTimer() {
   ZeichneMenue();
   if (!P.tastatur.GetAsyncKeyState(VK::ESCAPE)) return;
-  // A level whose start failed is started again rather than resumed half-built.
+  // A level whose start failed is started again rather than resumed half-built; what that
+  // start had already built goes first, level start adds to the lists.
+  if (S.LevelUnvollstaendig) {
+    S.ObjektListe.clear();
+    S.GegnerListe.clear();
+  }
   if (S.Neustart || S.LevelUnvollstaendig) FormCreate();
   S.MenueAktiv = false;
   P.Sleep(250);
@@ -23,6 +28,7 @@ void TForm1::Timer_MenueTimer() {
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
+  if (BeiMaus) BeiMaus(false, x, y);
   const bool aktiv = S.MenueAktiv;
   S.InfoAnzeige = aktiv && InInfo(x, y) ? S.InfoHover : S.InfoBild;
   S.ExitAnzeige = aktiv && InExit(x, y) ? S.ExitHover : S.ExitBild;
@@ -30,6 +36,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 }
 
 void TForm1::Image1MouseDown(int x, int y) {
+  if (BeiMaus) BeiMaus(true, x, y);
   if (S.MenueAktiv && InInfo(x, y)) Info();
   if (S.MenueAktiv && InExit(x, y)) Close();
   if (S.MenueAktiv && InKarte(x, y)) KarteWaehlen();

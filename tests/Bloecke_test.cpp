@@ -1,0 +1,338 @@
+// Solid blocks, moving blocks and doors: the four contact tests, the ridden platform, deadly
+// blocks and doors that open with their key.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Testwelt.h"
+#include "objects/uBewegtesHinderniss.h"
+#include "objects/uHinderniss.h"
+#include "objects/uTuer.h"
+
+using namespace testwelt;
+
+namespace {
+
+// The player starts far away from every block the tests put at world X 1000.
+const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+
+// The block under test: left edge 1000, right edge 1100, top 200, bottom 180.
+constexpr std::int32_t kX = 1000, kY = 200, kBreite = 100, kHoehe = 20;
+constexpr std::int32_t kNummer = 4;  // a moving block's Nummer
+constexpr std::int32_t kVorher = 9;  // PlattformNr before every touch
+
+struct Blockart {
+  const char* name;
+  std::function<std::unique_ptr<THinderniss>()> baue;
+  double kopfTempo;                        // TempoY after a head bump
+  std::optional<std::int32_t> nrGelandet;  // PlattformNr after a landing; none: unchanged
+  bool setztMinusEins;                     // a touch always ends with PlattformNr -1
+};
+
+std::ostream& operator<<(std::ostream& o, const Blockart& a) { return o << a.name; }
+
+const Blockart kArten[] = {
+    {"Hinderniss", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1,
+     true},
+    {"BewegtesHinderniss",
+     [] {
+       return std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, false,
+                                                    "brett");
+     },
+     0.0, kNummer, false},
+    {"GeschlosseneTuer", [] { return std::make_unique<TTuer>(kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); }, 0.0,
+     std::nullopt, false},
+};
+
+class BloeckeJederArt : public ::testing::TestWithParam<Blockart> {
+ protected:
+  BloeckeJederArt() : w(Level({kStart})), block(GetParam().baue()) {
+    w.S().PlattformNr = kVorher;
+    w.Figur().TempoY = 17.0;
+    w.S().Sprungzeit = 1.7;
+  }
+  // Places the player by its world X (left edge) and top edge.
+  void Setze(std::int32_t weltX, std::int32_t oben) {
+    w.Figur().X = weltX - 250;
+    w.Figur().Y = oben;
+  }
+  void Beruehre(std::int32_t dx, std::int32_t dy) {
+    w.S().DeltaX = dx;
+    w.S().DeltaY = dy;
+    block->Beruehrt(w.Figur());
+  }
+  std::int32_t NrOhneLandung() const { return GetParam().setztMinusEins ? -1 : kVorher; }
+
+  Welt w;
+  std::unique_ptr<THinderniss> block;
+};
+
+struct Landung {
+  std::int32_t deltaY;
+  std::int32_t tiefe;  // how far the player's bottom edge is below the block's top
+  bool landet;
+};
+
+TEST_P(BloeckeJederArt, LandetNurWennDieUnterkanteWenigerAlsDeltaYPlusFuenfImBlockSteckt) {
+  // A player coming down lands when its bottom edge is less than |DeltaY| + 5 below the top.
+  const Landung faelle[] = {{-8, 12, true}, {-8, 13, false}, {-1, 5, true}, {-1, 6, false}, {0, 1, false}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE("DeltaY " + std::to_string(f.deltaY) + ", Tiefe " + std::to_string(f.tiefe));
+    w.S().PlattformHoehe = 39;
+    w.S().PlattformLinks = 0;
+    w.S().PlattformRechts = 10000;
+    w.S().PlattformNr = kVorher;
+    const std::int32_t oben = kY - f.tiefe + w.Figur().Hoehe;
+    Setze(1030, oben);
+    Beruehre(0, f.deltaY);
+    if (f.landet) {
+      EXPECT_EQ(w.S().PlattformHoehe, kY + 1);
+      EXPECT_EQ(w.S().PlattformLinks, kX);
+      EXPECT_EQ(w.S().PlattformRechts, kX + kBreite);
+      EXPECT_EQ(w.S().PlattformNr, GetParam().nrGelandet.value_or(kVorher));
+    } else {
+      EXPECT_EQ(w.S().PlattformHoehe, 39);
+      EXPECT_EQ(w.S().PlattformLinks, 0);
+      EXPECT_EQ(w.S().PlattformRechts, 10000);
+      EXPECT_EQ(w.S().PlattformNr, NrOhneLandung());
+    }
+    // The world step puts the player on the floor, not the touch.
+    EXPECT_EQ(w.Figur().Y, oben);
+    EXPECT_EQ(w.Figur().X, 1030 - 250);
+  }
+}
+
+TEST_P(BloeckeJederArt, StoesstDenKopfNurWennDieOberkanteWenigerAlsDeltaYPlusFuenfImBlockSteckt) {
+  // Going up, the top edge lands two pixels below the block; TempoY depends on the kind.
+  for (const auto& [oben, stoesst] : {std::pair{192, true}, std::pair{193, false}}) {
+    SCOPED_TRACE("Oberkante " + std::to_string(oben));
+    w.Figur().TempoY = 17.0;
+    Setze(1030, oben);
+    Beruehre(0, 8);
+    EXPECT_EQ(w.Figur().Y, stoesst ? kY - kHoehe - 2 : oben);
+    EXPECT_EQ(w.Figur().TempoY, stoesst ? GetParam().kopfTempo : 17.0);
+    EXPECT_EQ(w.S().Sprungzeit, 1.7);
+    EXPECT_EQ(w.S().PlattformHoehe, 39);
+    EXPECT_EQ(w.S().PlattformNr, NrOhneLandung());
+  }
+}
+
+struct Stoss {
+  const char* wie;
+  std::int32_t deltaX;
+  std::int32_t weltX;     // before the touch
+  std::int32_t erwartet;  // world X after it
+};
+
+TEST_P(BloeckeJederArt, SchiebtSeitlichZurueckBisNeunzehnPixelTiefNichtAbZwanzig) {
+  // Walking into a side: up to 19 pixels deep the player is set back outside, 20 deep not.
+  const Stoss faelle[] = {
+      {"von links, 19 tief", 10, kX + 19 - 40, kX - 11 - 40},
+      {"von links, 20 tief", 10, kX + 20 - 40, kX + 20 - 40},
+      {"von rechts, 19 tief", -10, kX + kBreite - 19, kX + kBreite + 12},
+      {"von rechts, 20 tief", -10, kX + kBreite - 20, kX + kBreite - 20},
+      // moving the other way, a side touch never pushes
+      {"von links, nach links gehend", -10, kX + 5 - 40, kX + 5 - 40},
+      {"von rechts, nach rechts gehend", 10, kX + kBreite - 5, kX + kBreite - 5},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    Setze(f.weltX, 250);  // reaches from 170 to 250: above and below the block
+    Beruehre(f.deltaX, 0);
+    EXPECT_EQ(w.Figur().X + 250, f.erwartet);
+    EXPECT_EQ(w.Figur().Y, 250);
+    EXPECT_EQ(w.S().PlattformHoehe, 39);
+    EXPECT_EQ(w.S().PlattformNr, NrOhneLandung());
+  }
+}
+
+TEST_P(BloeckeJederArt, OhneBewegungAendertEineBeruehrungNichtsAusserDemPlattformNrDesFestenBlocks) {
+  // DeltaX = DeltaY = 0: no test applies, wherever the player stands in the block.
+  Setze(1030, 195);
+  w.S().PlattformHoehe = 12;
+  w.S().PlattformLinks = 34;
+  w.S().PlattformRechts = 56;
+  Beruehre(0, 0);
+  EXPECT_EQ(w.Figur().X + 250, 1030);
+  EXPECT_EQ(w.Figur().Y, 195);
+  EXPECT_EQ(w.Figur().TempoY, 17.0);
+  EXPECT_EQ(w.Figur().AnzLeben, 3);
+  EXPECT_EQ(w.S().PlattformHoehe, 12);
+  EXPECT_EQ(w.S().PlattformLinks, 34);
+  EXPECT_EQ(w.S().PlattformRechts, 56);
+  EXPECT_EQ(w.S().PlattformNr, NrOhneLandung());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloecke, BloeckeJederArt, ::testing::ValuesIn(kArten),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A moving block for a level file; it stands still unless given steps.
+std::string Bewegt(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t nummer, std::int32_t schrittX = 0,
+                   const char* toedlich = "false") {
+  return Zeile({"2", std::to_string(x), std::to_string(y), std::to_string(breite), "1", "20", "1", "0", toedlich,
+                "brett", std::to_string(nummer), "-10000", "10000", "-10000", "10000", std::to_string(schrittX), "0"});
+}
+std::string Fest(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t nummer,
+                 const char* toedlich = "false") {
+  return Zeile({"7", std::to_string(x), std::to_string(y), std::to_string(breite), "1", std::to_string(hoehe), "1", "0",
+                toedlich, "kiste", std::to_string(nummer)});
+}
+
+TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWird) {
+  // The last touch in list order decides: a plain block after the moving one leaves -1.
+  struct Fall {
+    const char* reihenfolge;
+    bool festerZuerst;
+    std::int32_t nr;
+  };
+  for (const Fall& f : {Fall{"fester Block zuerst", true, 2}, Fall{"fester Block danach", false, -1}}) {
+    SCOPED_TRACE(f.reihenfolge);
+    // Moving block 1000..1100 with its top at 200; a wall the player stands in, whose top is
+    // far above the player's feet, so only its PlattformNr rule acts.
+    const std::string wand = Fest(1060, 400, 100, 400, f.festerZuerst ? 1 : 2);
+    const std::string brett = Bewegt(1000, 200, 100, f.festerZuerst ? 2 : 1);
+    Welt w(Level({kStart, f.festerZuerst ? wand : brett, f.festerZuerst ? brett : wand}));
+    w.Figur().X = 1030 - 250;
+    w.Figur().Y = 195 + 80;  // bottom edge 5 below the moving block's top
+    w.S().AltX = w.Figur().X;
+    w.S().AltY = w.Figur().Y + 8;
+    w.S().DeltaX = 0;
+    w.S().DeltaY = -8;
+    w.form->Spielschritt();
+    EXPECT_EQ(w.S().PlattformNr, f.nr);
+    EXPECT_EQ(w.S().PlattformHoehe, 201);
+    EXPECT_EQ(w.Figur().Y - w.Figur().Hoehe, 201);
+  }
+}
+
+TEST(Bloecke, BewegterBlockMitFalscherNummerTraegtDieFigurMitDemBlockAnDerGenanntenStelle) {
+  // Landing sets PlattformNr to the Nummer as written; the next step rides the block in that slot.
+  // Slot 1: a block far away moving 5 to the right; slot 2: the one landed on, claiming slot 1,
+  // moving 3 to the left.
+  Welt w(Level({kStart, Bewegt(3000, 100, 100, 1, 5), Bewegt(1000, 200, 100, 1, -3)}));
+  w.Figur().X = 1030 - 250;
+  w.Figur().Y = 195 + 80;
+  w.S().AltX = w.Figur().X;
+  w.S().AltY = w.Figur().Y + 8;
+  w.S().DeltaX = 0;
+  w.S().DeltaY = -8;
+  w.form->Spielschritt();
+  ASSERT_EQ(w.S().PlattformNr, 1);
+  EXPECT_EQ(w.S().PlattformHoehe, 201);  // the top of the block it landed on (already moved by -3)
+  EXPECT_EQ(w.S().PlattformLinks, 997);
+
+  const std::int32_t x = w.Figur().X;
+  w.S().AltX = x;
+  w.S().AltY = w.Figur().Y;
+  w.form->Spielschritt();
+  EXPECT_EQ(w.Figur().X, x + 5);
+  EXPECT_EQ(w.S().PlattformLinks, 3010);
+  EXPECT_EQ(w.S().PlattformRechts, 3110);
+}
+
+TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnverwundbar) {
+  // Deadly blocks call VerliereLeben and nothing else; only the plain one also sets -1.
+  struct Fall {
+    const char* art;
+    std::string block;
+    std::int32_t nr;
+  };
+  // Both cover the start marker, so the respawned player stands in them again.
+  const Fall faelle[] = {{"fest", Fest(280, 100, 100, 100, 1, "true"), -1},
+                         {"bewegt", Bewegt(280, 100, 100, 1, 0, "true"), kVorher}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.art);
+    Welt w(Level({kStart, f.block}));
+    w.Figur().Unverwundbar = true;
+    for (int leben = 2; leben >= 1; --leben) {
+      w.S().PlattformNr = kVorher;
+      w.Figur().X = 320 - 250;  // stepped aside a little: the respawn puts it back
+      w.Tick();
+      EXPECT_EQ(w.Figur().AnzLeben, leben);
+      EXPECT_EQ(w.Figur().Lebenspunkte, 2);
+      EXPECT_EQ(w.Figur().X + 250, 300);
+      EXPECT_EQ(w.S().PlattformNr, f.nr);
+      EXPECT_EQ(w.S().PlattformHoehe, 39);  // no contact response: not stood on
+    }
+  }
+}
+
+TEST(Bloecke, ToedlicherBlockGibtKeineLandungObwohlDieFigurVonObenKommt) {
+  // A deadly block's touch is the lost life alone, also in the landing window.
+  for (bool bewegt : {false, true}) {
+    SCOPED_TRACE(bewegt ? "bewegt" : "fest");
+    Welt w(Level({kStart}));
+    std::unique_ptr<THinderniss> block =
+        bewegt ? std::unique_ptr<THinderniss>(std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0,
+                                                                                    5000, 0, 5000, 2, 0, true, "brett"))
+               : std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, true, "kiste");
+    w.Figur().X = 1030 - 250;
+    w.Figur().Y = kY - 5 + 80;
+    w.S().DeltaY = -8;
+    block->Beruehrt(w.Figur());
+    EXPECT_EQ(w.Figur().AnzLeben, 2);
+    EXPECT_EQ(w.S().PlattformHoehe, 39);
+    EXPECT_EQ(w.Figur().X + 250, 300);  // back at the start marker
+    EXPECT_EQ(w.Figur().Y, 139);
+  }
+}
+
+struct Tuerfall {
+  const char* name;
+  std::string datensatz;
+  std::int32_t schluessel;  // the number that opens it
+  const char* offenBild;
+};
+
+class BloeckeTuer : public ::testing::TestWithParam<Tuerfall> {};
+
+TEST_P(BloeckeTuer, OeffnetSichNurMitIhremSchluesselUndLaesstDieFigurImSelbenSchrittDurch) {
+  // With its key the door opens, shows its open pictures and neither blocks nor takes the key.
+  for (bool mitSchluessel : {false, true}) {
+    SCOPED_TRACE(mitSchluessel ? "mit Schluessel" : "mit falschem Schluessel");
+    Welt w(Level({kStart, GetParam().datensatz}));
+    auto& tuer = w.Objekt<TTuer>(1);
+    const BildPtr zu = tuer.Bild;
+    const std::int32_t nr = mitSchluessel ? GetParam().schluessel : GetParam().schluessel + 1;
+    w.Figur().Schluesselbund = {nr};
+    w.S().PlattformNr = kVorher;
+    // Walking right with the right edge 5 pixels inside the door.
+    w.Figur().X = kX + 5 - 40 - 250;
+    w.Figur().Y = 250;
+    w.S().DeltaX = 10;
+    w.S().DeltaY = 0;
+    tuer.Beruehrt(w.Figur());
+    EXPECT_EQ(tuer.Offen, mitSchluessel);
+    EXPECT_EQ(w.Figur().X + 250, mitSchluessel ? kX + 5 - 40 : kX - 11 - 40);
+    EXPECT_EQ(w.Figur().Schluesselbund, std::vector<std::int32_t>{nr});
+    EXPECT_EQ(w.S().PlattformNr, kVorher);
+    const auto bilder = w.ordner / "bilder";
+    const std::string offen = GetParam().offenBild;
+    if (mitSchluessel) {
+      EXPECT_EQ(tuer.Bild, w.hp.p.bilder.Lade(bilder / (offen + ".bmp")));
+      EXPECT_EQ(tuer.Maske, w.hp.p.bilder.Lade(bilder / (offen + "_n.bmp")));
+      // Open for good: a later touch coming up from below is not bumped either.
+      w.Figur().Y = kY - kHoehe + 3;
+      w.Figur().TempoY = 17.0;
+      w.S().DeltaX = 0;
+      w.S().DeltaY = 8;
+      tuer.Beruehrt(w.Figur());
+      EXPECT_EQ(w.Figur().Y, kY - kHoehe + 3);
+      EXPECT_EQ(w.Figur().TempoY, 17.0);
+    } else {
+      EXPECT_EQ(tuer.Bild, zu);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bloecke, BloeckeTuer,
+    ::testing::Values(
+        Tuerfall{"Art17", Zeile({"17", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 7, "tuer_o"},
+        Tuerfall{"Art14", Zeile({"14", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 5, "d"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

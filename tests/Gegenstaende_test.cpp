@@ -1,0 +1,265 @@
+// Pick-ups and markers: what each does to the player, and which ones one touch uses up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Testwelt.h"
+#include "objects/uHandWaffe.h"
+#include "objects/uRespawn.h"
+#include "objects/uTeleporter.h"
+#include "objects/uWaffe.h"
+
+using namespace testwelt;
+
+namespace {
+
+// The player starts at world X 300 with its top edge at 139.
+const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+
+// An object record 20 × 20 in the middle of the player's start place.
+std::string Dort(const std::string& art, const std::string& feld8, const std::string& feld10) {
+  return Zeile({art, "310", "100", "20", "1", "20", "1", feld8, "false", feld10});
+}
+
+std::unique_ptr<TWaffe> Waffe(const std::string& name, std::int32_t munition, std::int32_t maxMunition = 100) {
+  return std::make_unique<TWaffe>(40, 20, maxMunition, 1, munition, 300, name, name);
+}
+
+int Klaenge(const Welt& w, const std::string& klang) {
+  int n = 0;
+  for (const auto& pfad : w.hp.klang.gespielt) {
+    const std::string datei = pfad.filename().string();
+    if (pfad.parent_path() != w.ordner / "sounds" || datei.rfind(klang, 0) != 0) continue;
+    const std::string zahl = datei.substr(klang.size(), datei.size() - klang.size() - 4);
+    if (datei.ends_with(".wav") && !zahl.empty() && zahl.find_first_not_of("0123456789") == std::string::npos) ++n;
+  }
+  return n;
+}
+
+TEST(Gegenstaende, ExtraLebenZaehltEinsDazuUndIstVerbraucht) {
+  // An extra life has no upper limit: 3 gives 4.
+  Welt w(Level({kStart, Dort("9", "0", "leben")}));
+  w.Tick();
+  EXPECT_EQ(w.Figur().AnzLeben, 4);
+  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+}
+
+TEST(Gegenstaende, HeiltrankSetztLebenspunkteAufZweiOhneDieUnverwundbarkeitZuBeruehren) {
+  // The potion sets 2, whatever it was and whether the player is invulnerable; it is used up.
+  struct Fall {
+    std::int32_t lebenspunkte;
+    bool unverwundbar;
+  };
+  for (const Fall& f : {Fall{1, true}, Fall{1, false}, Fall{2, false}, Fall{2, true}}) {
+    SCOPED_TRACE(std::to_string(f.lebenspunkte) + (f.unverwundbar ? " unverwundbar" : ""));
+    Welt w(Level({kStart, Dort("6", "0", "trank")}));
+    w.Figur().Lebenspunkte = f.lebenspunkte;
+    w.Figur().Unverwundbar = f.unverwundbar;
+    w.Tick();
+    EXPECT_EQ(w.Figur().Lebenspunkte, 2);
+    EXPECT_EQ(w.Figur().Unverwundbar, f.unverwundbar);
+    EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+  }
+}
+
+TEST(Gegenstaende, PlimmZaehltSeinenWertZuMB) {
+  // MB grows by the Plimm's Wert, not by one.
+  Welt w(Level({kStart, Dort("3", "5", "plimm")}));
+  w.Figur().MB = 7;
+  w.Tick();
+  EXPECT_EQ(w.Figur().MB, 12);
+  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+}
+
+TEST(Gegenstaende, ZweiSchluesselMitDerselbenNummerStehenZweimalImSchluesselbund) {
+  // Keys are appended, also when the number is already held.
+  Welt w(Level({kStart, Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")}));
+  w.Tick();
+  EXPECT_EQ(w.Figur().Schluesselbund, (std::vector<std::int32_t>{4, 4}));
+  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+}
+
+TEST(Gegenstaende, MunitionFuelltNurGetrageneWaffenIhresNamensBisZumHoechststand) {
+  // Ammunition goes to every carried weapon of its name, capped; without one it is lost.
+  struct Fall {
+    const char* was;
+    const char* fuer;
+    std::int32_t menge;
+    std::int32_t mg, laser;  // expected ammunition afterwards
+  };
+  const Fall faelle[] = {
+      {"Laser-Munition, nur MG getragen", "laser", 15, 30, -1},  {"MG-Munition", "mg", 15, 45, -1},
+      {"MG-Munition ueber den Hoechststand", "mg", 80, 100, -1}, {"Name mit anderer Schreibung", "MG", 15, 30, -1},
+      {"Laser-Munition, beide getragen", "laser", 15, 30, 25},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Welt w(Level({kStart, Dort("8", std::to_string(f.menge), f.fuer)}));
+    w.Figur().Waffen.push_back(Waffe("mg", 30));
+    if (f.laser >= 0) w.Figur().Waffen.push_back(Waffe("laser", 10, 50));
+    w.Tick();
+    ASSERT_EQ(w.Figur().Waffen.size(), f.laser >= 0 ? 2u : 1u);
+    EXPECT_EQ(w.Figur().Waffen[0]->Munition, f.mg);
+    if (f.laser >= 0) {
+      EXPECT_EQ(w.Figur().Waffen[1]->Munition, f.laser);
+    }
+    EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+  }
+}
+
+TEST(Gegenstaende, ZweiteWaffeEinerGetragenenArtGibtNurMunitionBisZumHoechststandDerGetragenen) {
+  // A pick-up of a carried kind adds ammunition, capped by the carried weapon's own maximum,
+  // and neither adds a weapon nor changes the current one.
+  struct Fall {
+    std::int32_t munition, max;
+    std::int32_t erwartet;
+  };
+  for (const Fall& f : {Fall{95, 100, 100}, Fall{50, 100, 70}, Fall{40, 50, 50}}) {
+    SCOPED_TRACE(std::to_string(f.munition) + " von " + std::to_string(f.max));
+    Welt w(Level({kStart, Dort("4", "0", "x")}));
+    w.Figur().Waffen.push_back(Waffe("laser", 10, 50));
+    w.Figur().Waffen.push_back(Waffe("mg", f.munition, f.max));
+    TWaffe* laser = w.Figur().Waffen[0].get();
+    w.Figur().AktuelleWaffe = laser;
+    w.Tick();
+    ASSERT_EQ(w.Figur().Waffen.size(), 2u);
+    EXPECT_EQ(w.Figur().Waffen[1]->Munition, f.erwartet);
+    EXPECT_EQ(w.Figur().Waffen[0]->Munition, 10);
+    EXPECT_EQ(w.Figur().AktuelleWaffe, laser);
+    EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+  }
+}
+
+TEST(Gegenstaende, ErsteWaffeEinerArtWirdGewaehltUndZeigtDieBilderDerBlickrichtung) {
+  // The new weapon is current; facing left it shows its "_o" pictures, unturned (0) or facing
+  // right the ones it was made with.
+  struct Fall {
+    const char* art;
+    const char* name;
+    std::int32_t richtung;
+    const char* bild;
+  };
+  const Fall faelle[] = {{"4", "mg", 1, "mg_o"},
+                         {"4", "mg", 0, "mg"},
+                         {"4", "mg", 2, "mg"},
+                         {"5", "laser", 1, "laser_o"},
+                         {"5", "laser", 0, "laser"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(std::string(f.name) + ", Richtung " + std::to_string(f.richtung));
+    Welt w(Level({kStart, Dort(f.art, "0", "x")}));
+    if (f.richtung != 0) w.Figur().Drehe(f.richtung);
+    w.Tick();
+    ASSERT_EQ(w.Figur().Waffen.size(), 1u);
+    const TWaffe& waffe = *w.Figur().Waffen[0];
+    EXPECT_EQ(w.Figur().AktuelleWaffe, &waffe);
+    EXPECT_EQ(waffe.Name, f.name);
+    const auto bilder = w.ordner / "bilder";
+    EXPECT_EQ(waffe.Bild, w.hp.p.bilder.Lade(bilder / (std::string(f.bild) + ".bmp")));
+    EXPECT_EQ(waffe.Maske, w.hp.p.bilder.Lade(bilder / (std::string(f.bild) + "_n.bmp")));
+    EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+  }
+}
+
+TEST(Gegenstaende, ZweiteMgNachTasteEinsGibtMunitionUndLaesstDieWaffeAbgewaehlt) {
+  // With no current weapon a second "mg" only fills the carried one and turns no pictures.
+  Welt w(Level({kStart, Dort("4", "0", "x")}));
+  w.Figur().Drehe(1);
+  w.Tick();
+  ASSERT_EQ(w.Figur().Waffen.size(), 1u);
+  TWaffe& mg = *w.Figur().Waffen[0];
+  w.hp.p.tastatur.Druecken(VK::K1);
+  w.Tick();
+  w.hp.p.tastatur.Loslassen(VK::K1);
+  ASSERT_EQ(w.Figur().AktuelleWaffe, nullptr);
+
+  w.Figur().Drehe(2);  // the carried mg is not current, so it keeps its left-facing pictures
+  const BildPtr bild = mg.Bild;
+  w.S().ObjektListe.push_back(std::make_unique<THandWaffe>(310, 100, 20, 20, 20, 100, 1, 300, "mg", "mg"));
+  w.Tick();
+  EXPECT_EQ(w.Figur().Waffen.size(), 1u);
+  EXPECT_EQ(mg.Munition, 40);
+  EXPECT_EQ(w.Figur().AktuelleWaffe, nullptr);
+  EXPECT_EQ(mg.Bild, bild);
+  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+}
+
+TEST(Gegenstaende, CheckpointBleibtNachDerErstenBeruehrungFuerImmerErreicht) {
+  // A checkpoint stays in the level and stays reached after the player has left it.
+  Welt w(Level({kStart, Dort("10", "0", "respawn")}));
+  auto& cp = w.Objekt<TRespawn>(1);
+  EXPECT_FALSE(cp.Aktiv);
+  w.Tick();
+  EXPECT_TRUE(cp.Aktiv);
+  w.Figur().X += 500;
+  for (int i = 0; i < 3; ++i) w.Tick();
+  EXPECT_TRUE(cp.Aktiv);
+  EXPECT_EQ(w.S().ObjektListe.size(), 2u);
+}
+
+TEST(Gegenstaende, TeleporterSendetNurZwischenElfUndVierundvierzigPixelHinterSeinerLinkenKante) {
+  // The window is 1011..1044 for a teleporter at X 1000; the player arrives 25 pixels right of
+  // the partner's left edge with its top edge at the partner's top.
+  Welt w(Level({kStart}));
+  TTeleporter ziel(3000, 250, 60, 100, "tele", nullptr, 2);
+  TTeleporter sender(1000, 120, 60, 100, "tele", &ziel, 2);
+  for (const auto& [weltX, sendet] :
+       {std::pair{1010, false}, std::pair{1011, true}, std::pair{1044, true}, std::pair{1045, false}}) {
+    SCOPED_TRACE("Welt-X " + std::to_string(weltX));
+    w.Figur().X = weltX - 250;
+    w.Figur().Y = 150;
+    w.Figur().TempoY = 17.0;
+    w.S().Sprungzeit = 1.3;
+    w.S().PlattformHoehe = 39;
+    sender.Beruehrt(w.Figur());
+    EXPECT_EQ(w.Figur().X + 250, sendet ? 3025 : weltX);
+    EXPECT_EQ(w.Figur().Y, sendet ? 250 : 150);
+    EXPECT_EQ(w.Figur().TempoY, 17.0);
+    EXPECT_EQ(w.S().Sprungzeit, 1.3);
+    EXPECT_EQ(w.S().PlattformHoehe, 39);
+  }
+}
+
+TEST(Gegenstaende, StartmarkeErreichterCheckpointUndTeleporterOhnePartnerAendernNichtsUndBleiben) {
+  // A step touching these three runs exactly like a step touching nothing.
+  Welt ohne(Level({kStart}));
+  Welt mit(Level({kStart, Dort("10", "0", "respawn"),
+                  Zeile({"13", "290", "150", "60", "1", "100", "1", "3", "false", "tele"}), Dort("1", "0", "start")}));
+  mit.Objekt<TRespawn>(1).Aktiv = true;
+  for (Welt* w : {&ohne, &mit}) {
+    w->hp.p.tastatur.Druecken(VK::RIGHT);
+    for (int i = 0; i < 2; ++i) w->Tick();
+  }
+  ASSERT_EQ(mit.S().ObjektListe.size(), 4u);
+  EXPECT_TRUE(mit.Objekt<TRespawn>(1).Aktiv);
+  EXPECT_EQ(mit.Figur().X, ohne.Figur().X);
+  EXPECT_EQ(mit.Figur().Y, ohne.Figur().Y);
+  EXPECT_EQ(mit.Figur().TempoY, ohne.Figur().TempoY);
+  EXPECT_EQ(mit.Figur().AnzLeben, ohne.Figur().AnzLeben);
+  EXPECT_EQ(mit.Figur().Lebenspunkte, ohne.Figur().Lebenspunkte);
+  EXPECT_EQ(mit.Figur().MB, ohne.Figur().MB);
+  EXPECT_EQ(mit.S().Sprungzeit, ohne.S().Sprungzeit);
+  EXPECT_EQ(mit.S().PlattformHoehe, ohne.S().PlattformHoehe);
+  EXPECT_EQ(mit.S().PlattformNr, ohne.S().PlattformNr);
+  EXPECT_EQ(mit.S().MenueAktiv, ohne.S().MenueAktiv);
+}
+
+TEST(Gegenstaende, ZielGewinntSchaltetAufsMenueUndDerLaufendeSchrittLaeuftZuEnde) {
+  // The goal plays one "sieg" cue, switches the timers and is used up; the objects after it
+  // are still touched in the same step and the tick finishes.
+  Welt w(Level({kStart, Dort("15", "0", "ziel"), Dort("3", "5", "plimm")}));
+  ASSERT_EQ(Klaenge(w, "sieg"), 0);
+  w.Tick();
+  EXPECT_TRUE(w.S().Gewonnen);
+  EXPECT_TRUE(w.S().MenueAktiv);
+  EXPECT_FALSE(w.form->timer_run.Enabled());
+  EXPECT_TRUE(w.form->Timer_Menue.Enabled());
+  EXPECT_EQ(Klaenge(w, "sieg"), 1);
+  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
+  EXPECT_EQ(w.Figur().MB, 5);
+  EXPECT_EQ(w.S().AltX, w.Figur().X);
+  EXPECT_EQ(w.S().AltY, w.Figur().Y);
+}
+
+}  // namespace
