@@ -71,6 +71,7 @@ void TForm1::Praesentiere() {
 }
 
 void TForm1::ZeichneSpiel() {
+  if (!SpielbildZeichnen) return;
   ZeichneSzene(true, false);
   Praesentiere();
 }

@@ -60,6 +60,8 @@ class TForm1 {
   // Play area, 500 × 500; Repaint shows it at once.
   Bitmap Image1{500, 500};
   std::function<void()> Repaint;
+  // Headless runs leave the game frames out when nobody will see them; they change nothing else.
+  bool SpielbildZeichnen = true;
 
   Spielzustand S;
 
@@ -79,6 +81,8 @@ class TForm1 {
   void Timer_MenueTimer();
   void Image1MouseMove(int x, int y);
   void Image1MouseDown(int x, int y);
+  // Told of every mouse move and press over Image1 before its handler runs (replay recorder).
+  std::function<void(bool klick, int x, int y)> BeiMaus;
   void Info();
   void KarteWaehlen();
   // Reload, invulnerability, enemies
