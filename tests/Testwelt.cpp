@@ -45,7 +45,8 @@ const fs::path& Inhalt() {
     const char* namen[] = {"spieler", "spieler_o", "mg", "mg_o", "laser", "laser_o", "schuss", "strahl",
                            "heiltrank", "ammo", "gegner1", "gegner2", "gegner2_o", "gegner1x", "kiste",
                            "brett", "stein", "tuer", "tuer_o", "d", "tele", "ziel", "start", "respawn",
-                           "leben", "plimm", "schluessel", "trank", "gameover", "win", "x"};
+                           "leben", "plimm", "schluessel", "trank", "gameover", "win", "x",
+                           "Gegner1", "Gegner2", "gegner"};
     for (const char* n : namen) {
       SchreibeBmp(o / "bilder" / (std::string(n) + ".bmp"), Bitmap(2, 2, Farbe(n)));
       SchreibeBmp(o / "bilder" / (std::string(n) + "_n.bmp"), Bitmap(2, 2, 0));
@@ -98,6 +99,41 @@ Welt::~Welt() {
 
 void Welt::SchreibeDatei(const std::string& name, const std::string& inhalt) const {
   std::ofstream(ordner / name, std::ios::binary) << inhalt;
+}
+
+void Welt::EigeneBilder() {
+  const fs::path bilder = ordner / "bilder";
+  if (!fs::is_symlink(bilder)) return;
+  fs::remove(bilder);
+  fs::create_directory(bilder);
+  for (const auto& e : fs::directory_iterator(Inhalt() / "bilder"))
+    fs::create_symlink(e.path(), bilder / e.path().filename());
+}
+
+void Welt::SchreibeBild(const std::string& datei, const Bitmap& bild) {
+  EigeneBilder();
+  fs::remove(ordner / "bilder" / datei);  // a link would lead into the shared folder
+  SchreibeBmp(ordner / "bilder" / datei, bild);
+  hp.p.bilder.Leeren();
+}
+
+void Welt::LoescheBild(const std::string& datei) {
+  EigeneBilder();
+  fs::remove(ordner / "bilder" / datei);
+  hp.p.bilder.Leeren();
+}
+
+TWaffe& GibWaffe(Welt& w, const std::string& name) {
+  auto& f = w.Figur();
+  if (name == "mg") f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 100, 1, 20, 300, "mg", "mg"));
+  else f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 50, 2, 10, 800, "laser", "laser"));
+  f.AktuelleWaffe = f.Waffen.back().get();
+  RichteWaffe(f.AktuelleWaffe, f.Richtung);
+  return *f.AktuelleWaffe;
+}
+
+bool IstBild(const BildPtr& bild, const std::string& name) {
+  return bild && bild->Width == 2 && bild->Height == 2 && bild->Pixel(0, 0) == Farbe(name);
 }
 
 }  // namespace testwelt

@@ -34,6 +34,11 @@ class Welt {
   ~Welt();
 
   void SchreibeDatei(const std::string& name, const std::string& inhalt) const;
+  // Writes a picture file ("name.bmp") into the world's own picture folder; the shared pictures
+  // stay untouched. Forgets the decoded pictures, so the next load reads the new file.
+  void SchreibeBild(const std::string& datei, const Bitmap& bild);
+  // Removes a picture file from the world's own picture folder.
+  void LoescheBild(const std::string& datei);
   // One tick of the game (the timer handler itself, no clock).
   void Tick() { form->timer_runTimer(); }
   // Moves the clock in 10 ms steps, firing timers as they come due.
@@ -48,6 +53,16 @@ class Welt {
   std::filesystem::path ordner;
   HeadlessPlattform hp;
   std::unique_ptr<TForm1> form;
+
+ private:
+  // Turns the link to the shared pictures into a folder of the world's own.
+  void EigeneBilder();
 };
+
+// Gives the player a weapon as its first pick-up would ("mg" or "laser", with the values a level
+// file's pick-up carries): carried, current and turned to the player's facing.
+TWaffe& GibWaffe(Welt& w, const std::string& name);
+// Whether a loaded picture is the test picture of that name.
+bool IstBild(const BildPtr& bild, const std::string& name);
 
 }  // namespace testwelt
