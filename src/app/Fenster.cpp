@@ -188,6 +188,8 @@ void Fenster::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void Fenster::LasseAllesLos() {
+  // During a replay the keys belong to the replay, not to the keyboard.
+  if (!eingabe_) return;
   gehalten_.clear();
   p_.tastatur.AllesLoslassen();
 }

@@ -1,20 +1,30 @@
-// Plimmjagd: the game in its window.
+// Plimmjagd: the game in its window; with arguments also headless runs, replays and checks.
 #include <QApplication>
 #include <QFile>
 
 #include "Fenster.h"
 #include "platform/qt/QtPlattform.h"
+#include "shell/lauf/Hauptprogramm.h"
 #include "shell/uMain.h"
 
 int main(int argc, char* argv[]) {
-  BereiteAnzeigeVor();
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
-  QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
+  // --help, --version, --check and --headless are answered without a window.
+  return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
+    BereiteAnzeigeVor();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
+    QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
 
-  QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-  TForm1 form(plattform.p);
-  // The first level starts before the window is shown, music and start cue included.
-  if (!form.ProgrammStart()) return 1;
-  return StarteFenster(plattform.p, form);
+    QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    TForm1 form(plattform.p);
+    lauf.Verbinde(form);
+    // The first level starts before the window is shown, music and start cue included.
+    if (!form.ProgrammStart()) return 1;
+    lauf.Gestartet();
+    FensterHaken haken;
+    haken.eingabe = lauf.EingabeVomFenster();
+    haken.schrittweite = [&lauf](std::int64_t echt) { return lauf.Schrittweite(echt); };
+    haken.vorJedemSchritt = [&lauf](std::int64_t ms) { lauf.VorSchritt(ms); };
+    return lauf.Beende(StarteFenster(plattform.p, form, haken));
+  });
 }

@@ -45,7 +45,13 @@ std::vector<std::string> TeileZeilen(const std::string& text) {
 Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name) {
   std::ifstream f(pfad, std::ios::binary);
   if (!f) throw Fehler("Leveldatei \"" + name + "\" kann nicht geöffnet werden (" + pfad.string() + ").");
-  std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // A folder opens like a file and fails only at the first read.
+    throw Fehler("Leveldatei \"" + name + "\" kann nicht gelesen werden (" + pfad.string() + ").");
+  }
   return Leveldatei{name, TeileZeilen(text)};
 }
 
@@ -54,7 +60,7 @@ namespace {
 [[noreturn]] void Melde(const Leveldatei& d, std::size_t zeile, int feld, const std::string& was) {
   std::string ort = d.name + ", Zeile " + std::to_string(zeile + 1);
   if (feld > 0) ort += ", Feld " + std::to_string(feld);
-  throw LevelFehler(ort + ": " + was);
+  throw LevelFehler(ort + ": " + was, zeile + 1, feld, was);
 }
 
 std::string Kurz(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "…" : s; }

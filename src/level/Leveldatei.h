@@ -11,6 +11,13 @@ struct Spielzustand;
 // A fault of a level file, with file, line and field in its text.
 struct LevelFehler : Fehler {
   using Fehler::Fehler;
+  LevelFehler(const std::string& text, std::size_t zeile, int feld, std::string grund)
+      : Fehler(text), Zeile(zeile), Feld(feld), Grund(std::move(grund)) {}
+  // The place apart from the text, for reports in other shapes: line and field from 1, 0 when
+  // the fault has none; Grund is the text without the place.
+  std::size_t Zeile = 0;
+  int Feld = 0;
+  std::string Grund;
 };
 
 // The lines of a level file and the name it is reported under.

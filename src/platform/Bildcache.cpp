@@ -12,7 +12,13 @@ BildPtr Bildcache::Lade(const std::filesystem::path& pfad) {
   ++zugriffe_;
   std::ifstream datei(pfad, std::ios::binary);
   if (!datei) throw Fehler("Bilddatei fehlt oder ist nicht lesbar: " + pfad.string());
-  std::vector<unsigned char> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> daten;
+  try {
+    daten.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // A folder opens like a file and fails only at the first read.
+    throw Fehler("Bilddatei fehlt oder ist nicht lesbar: " + pfad.string());
+  }
   auto bild = std::make_shared<const Bitmap>(LeseBmp(daten, pfad.string()));
   bilder_.emplace(schluessel, bild);
   return bild;

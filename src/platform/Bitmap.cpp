@@ -119,7 +119,7 @@ Bitmap LeseBmp(const std::vector<unsigned char>& b, const std::string& name) {
   if (bits == 8) {
     std::uint32_t farben = Lies(b, 46, 4);
     if (farben == 0 || farben > 256) farben = 256;
-    const std::size_t palStart = 14 + kopfGroesse;
+    const std::size_t palStart = 14 + static_cast<std::size_t>(kopfGroesse);  // no 32-bit wrap
     if (palStart + farben * 4 > datenStart) throw kaputt("Farbtabelle fehlt");
     for (std::uint32_t i = 0; i < farben; ++i) palette.push_back(Lies(b, palStart + i * 4, 3));
   }

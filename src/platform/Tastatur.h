@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 // Windows virtual-key codes of the keys the game polls.
 namespace VK {
@@ -16,6 +17,9 @@ class Tastatur {
   void AllesLoslassen();
   bool GetAsyncKeyState(int vk);
   bool IstUnten(int vk) const { return Gueltig(vk) && unten_[vk]; }
+  // Told of every real change (a press of a key that was up, a release of one that was down);
+  // the recorder of replays listens here.
+  std::function<void(int vk, bool unten)> BeiAenderung;
 
  private:
   static bool Gueltig(int vk) { return vk >= 0 && vk < 256; }

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "../../platform/Plattform.h"
+#include "Wiedergabe.h"
+
+// Records a run as a replay: the keys as each clock step sees them, steps longer than 10 ms,
+// mouse moves and clicks on the play area, and when each box opened and how it was answered.
+// It is the Dialoge of the game and passes every box on to the real one (innen).
+class Aufnahme : public Dialoge {
+ public:
+  Aufnahme(Plattform& p, Dialoge* innen);
+
+  // Time zero: the first level start has finished. Nothing before it is recorded.
+  void Beginne();
+  // Before each clock step, with its length (Uhr::BeiSchritt).
+  void Schritt(std::int64_t ms);
+  // Every real key change (Tastatur::BeiAenderung).
+  void Taste(int vk, bool unten);
+  // Every mouse move or press over the play area, before its handler (TForm1::BeiMaus).
+  void Maus(bool klick, int x, int y);
+  // The replay of everything up to now.
+  Wiedergabe Ergebnis() const;
+
+  std::optional<std::uint64_t> saat;
+
+  void Nachricht(const std::string& text) override;
+  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
+                                     const std::string& vorgabe) override;
+  void FehlerBox(const std::string& text) override;
+
+ private:
+  std::int64_t Zeit() const;
+  void Neu(Ereignis e, std::int64_t zeit);
+
+  Plattform& p_;
+  Dialoge* innen_;
+  bool begonnen_ = false;
+  std::int64_t beginn_ = 0;
+  std::vector<Ereignis> ereignisse_;
+  Tastensatz gesehen_ = 0;    // keys held as the last step saw them
+  Tastensatz unten_ = 0;      // keys held now
+  Tastensatz gedrueckt_ = 0;  // keys pressed since the last step
+};

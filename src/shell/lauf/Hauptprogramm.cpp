@@ -1,0 +1,42 @@
+#include "Hauptprogramm.h"
+
+#include <iostream>
+
+#include "HeadlessLauf.h"
+#include "Pruefung.h"
+
+std::filesystem::path ExeOrdner(const char* argv0) {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path();
+  return std::filesystem::absolute(argv0 ? argv0 : ".", ec).parent_path();
+}
+
+int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesystem::path& exeOrdner,
+                  const std::string& version, const Fensterstart& fenster, std::ostream& aus, std::ostream& fehler) {
+  const Aufruf a = LeseOptionen(argumente);
+  if (!a.ok()) {
+    fehler << "plimmjagd: " << a.fehler << "\n" << Kurzhilfe();
+    return 2;
+  }
+  const Optionen& o = a.optionen;
+  if (o.hilfe) {
+    aus << Hilfetext();
+    return 0;
+  }
+  if (o.version) {
+    aus << "plimmjagd " << version << "\n";
+    return 0;
+  }
+  if (!o.pruefen.empty()) return PruefeLevels(o.pruefen, exeOrdner, aus);
+  if (o.dauerlauf) return Dauerlauf(o, exeOrdner, aus, fehler);
+  if (o.headless) return LaufeHeadless(o, exeOrdner, aus, fehler);
+  Sitzung sitzung(o, fehler, aus);
+  if (!sitzung.Bereit()) return 1;
+  return fenster(sitzung);
+}
+
+int Hauptprogramm(int argc, char** argv, const std::string& version, const Fensterstart& fenster) {
+  const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return Hauptprogramm(argumente, ExeOrdner(argc > 0 ? argv[0] : nullptr), version, fenster, std::cout, std::cerr);
+}

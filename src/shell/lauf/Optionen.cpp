@@ -1,0 +1,216 @@
+#include "Optionen.h"
+
+#include <charconv>
+#include <limits>
+
+namespace {
+
+bool BeginntMit(const std::string& s, const std::string& anfang) { return s.rfind(anfang, 0) == 0; }
+
+// Decimal digits only, no sign, no blanks.
+template <class Zahl>
+std::optional<Zahl> LeseZahl(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  Zahl wert{};
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+  if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
+  return wert;
+}
+
+bool EndetAufPng(const std::string& pfad) {
+  if (pfad.size() < 5) return false;
+  std::string ende = pfad.substr(pfad.size() - 4);
+  for (char& c : ende) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ende == ".png";
+}
+
+}  // namespace
+
+Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
+  Aufruf a;
+  Optionen& o = a.optionen;
+  bool pruefenGesehen = false;
+  auto fehler = [&](std::string text) {
+    if (a.fehler.empty()) a.fehler = std::move(text);
+  };
+
+  for (std::size_t i = 0; i < argumente.size() && a.ok(); ++i) {
+    std::string name = argumente[i];
+    std::optional<std::string> wert;
+    if (BeginntMit(name, "--")) {
+      if (const auto gleich = name.find('='); gleich != std::string::npos) {
+        wert = name.substr(gleich + 1);
+        name = name.substr(0, gleich);
+      }
+    }
+    // The value of an option: after "=" or the next argument.
+    auto nimmWert = [&](const char* was) -> std::optional<std::string> {
+      if (!wert) {
+        if (i + 1 >= argumente.size()) {
+          fehler(name + " braucht " + was + ".");
+          return std::nullopt;
+        }
+        wert = argumente[++i];
+      }
+      if (wert->empty()) {
+        fehler(name + " braucht " + was + ", bekommen hat es nichts.");
+        return std::nullopt;
+      }
+      return wert;
+    };
+    auto einmal = [&](bool schonDa) {
+      if (schonDa) fehler(name + " ist mehrfach angegeben.");
+      return !schonDa;
+    };
+    auto text = [&](std::optional<std::string>& ziel, const char* was) {
+      if (!einmal(ziel.has_value())) return;
+      if (auto w = nimmWert(was)) ziel = *w;
+    };
+    auto schalter = [&](bool& ziel) {
+      if (wert)
+        fehler(name + " nimmt keinen Wert.");
+      else if (einmal(ziel))
+        ziel = true;
+    };
+
+    if (name == "--help" || name == "-h")
+      schalter(o.hilfe);
+    else if (name == "--version")
+      schalter(o.version);
+    else if (name == "--headless")
+      schalter(o.headless);
+    else if (name == "--level")
+      text(o.level, "einen Pfad zur Leveldatei");
+    else if (name == "--record")
+      text(o.aufnahme, "einen Pfad für die Aufzeichnung");
+    else if (name == "--replay")
+      text(o.wiedergabe, "einen Pfad zu einer Aufzeichnung");
+    else if (name == "--trace")
+      text(o.spur, "einen Pfad oder - für die Standardausgabe");
+    else if (name == "--screenshot") {
+      text(o.bildschirmfoto, "einen Pfad, der auf .png endet");
+      if (a.ok() && !EndetAufPng(*o.bildschirmfoto))
+        fehler("--screenshot: \"" + *o.bildschirmfoto + "\" endet nicht auf .png.");
+    } else if (name == "--ticks" || name == "--seed" || name == "--dauerlauf") {
+      const bool schonDa = name == "--ticks"  ? o.ticks.has_value()
+                           : name == "--seed" ? o.saat.has_value()
+                                              : o.dauerlauf.has_value();
+      if (!einmal(schonDa)) continue;
+      const auto w = nimmWert("eine Zahl");
+      if (!w) continue;
+      if (name == "--seed") {
+        if (auto z = LeseZahl<std::uint64_t>(*w))
+          o.saat = *z;
+        else
+          fehler("--seed: \"" + *w + "\" ist keine Zahl von 0 bis " +
+                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ".");
+        continue;
+      }
+      const auto z = LeseZahl<std::int64_t>(*w);
+      if (!z || *z < 1) {
+        fehler(name + ": \"" + *w + "\" ist keine ganze Zahl größer als 0.");
+        continue;
+      }
+      (name == "--ticks" ? o.ticks : o.dauerlauf) = *z;
+    } else if (name == "--check") {
+      if (wert) {
+        fehler("--check nimmt die Leveldateien als eigene Argumente: --check DATEI...");
+        continue;
+      }
+      if (!einmal(pruefenGesehen)) continue;
+      pruefenGesehen = true;
+      while (i + 1 < argumente.size() && !BeginntMit(argumente[i + 1], "--")) o.pruefen.push_back(argumente[++i]);
+      if (o.pruefen.empty()) fehler("--check braucht mindestens eine Leveldatei.");
+    } else if (BeginntMit(name, "-")) {
+      fehler("unbekannte Option \"" + argumente[i] + "\".");
+    } else {
+      fehler("unerwartetes Argument \"" + argumente[i] + "\".");
+    }
+  }
+  if (!a.ok()) return a;
+
+  const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
+                      o.saat || o.dauerlauf;
+  if (pruefenGesehen && spielt)
+    fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
+  else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
+    fehler("--dauerlauf lässt sich nur mit --seed und --level verbinden.");
+  else if (o.headless && !o.wiedergabe && !o.ticks && !o.dauerlauf)
+    fehler("--headless braucht --replay DATEI oder --ticks N, sonst endet der Lauf nie.");
+  return a;
+}
+
+std::string Kurzhilfe() {
+  return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
+         "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
+         "       plimmjagd --check DATEI...\n"
+         "Mehr mit: plimmjagd --help\n";
+}
+
+std::string Hilfetext() {
+  return R"HILFE(Aufruf: plimmjagd [OPTION]...
+       plimmjagd --check DATEI...
+
+Ohne Argumente startet das Spiel wie immer im Fenster mit dem Level "Map101.txt".
+
+Spielen:
+  --level DATEI         mit dieser Leveldatei beginnen statt mit "Map101.txt". Der Pfad gilt
+                        vom aktuellen Verzeichnis aus (oder absolut); die Bilder kommen weiter
+                        aus "bilder/" neben dem Programm.
+  --seed N              den Zufallsgenerator bei jedem Levelstart mit N säen statt mit der Uhr
+                        (Musikstück und Klangvarianten werden wiederholbar).
+
+Aufzeichnen und Abspielen:
+  --record DATEI        im Fenster spielen und den Lauf beim Programmende als Aufzeichnung in
+                        DATEI schreiben.
+  --replay DATEI        die Aufzeichnung statt der Tastatur spielen lassen; im Fenster in
+                        Echtzeit. Nach ihrer letzten Zeile endet das Programm.
+  --headless            ohne Fenster und ohne Ton, so schnell es geht; braucht --replay oder
+                        --ticks. Endet nach der letzten Zeile der Aufzeichnung oder nach N
+                        Spieltakten, was zuerst kommt. Spielbilder werden nur für
+                        --screenshot gezeichnet.
+  --ticks N             nach N Spieltakten (je 20 ms Spielzeit) enden. Ohne Aufzeichnung endet
+                        ein Lauf ohne Fenster auch, sobald das Menü aufgeht: ohne Eingaben
+                        geschieht dann nichts mehr.
+  --trace DATEI         nach jedem Spieltakt eine Zeile JSON mit dem Spielzustand schreiben
+                        (Spieler, Plattform, Objekte, Gegner, Klänge); "-" ist die
+                        Standardausgabe.
+  --screenshot DATEI.png
+                        am Ende des Laufs das zuletzt gezeigte Bild der Spielfläche als PNG
+                        speichern.
+
+Leveldateien prüfen:
+  --check DATEI...      jede Datei lesen wie beim Levelstart, Bilder eingeschlossen, ohne zu
+                        spielen. Ausgabe je Datei "DATEI: in Ordnung (N Objekte, M Gegner)"
+                        oder je Problem eine Zeile "DATEI:ZEILE: ...", mit dem Feld, wo es
+                        eines gibt. Warnungen (die Datei lädt trotzdem): der erste Datensatz
+                        ist keine Startmarke, die Nummer eines Blocks ist nicht sein Platz in
+                        der Objektliste.
+
+Sonstiges:
+  -h, --help            diese Hilfe zeigen
+  --version             die Version zeigen
+
+Aufzeichnungen sind Text. Erste Zeile "plimmjagd-replay 1"; Zeilen mit "#" am Anfang und
+leere Zeilen zählen nicht. Jede andere Zeile heißt "DAUER TASTE...": DAUER Millisekunden
+(ein Vielfaches von 10) lang sind genau die genannten Tasten gedrückt. Tasten: Space, T, Up,
+Right, Left, Escape, 1, 2, 3, Ctrl. Die Zeit beginnt, wenn der erste Levelstart fertig ist;
+eine Taste, die in einer Zeile gedrückt ist und in der Zeile davor nicht, wird zu Beginn der
+Zeile gedrückt; der Spieltakt bei 20 ms sieht also die Zeile, die 20 ms überdeckt, und jeden
+Tastendruck seit dem Takt davor. Eine Zeile mit DAUER 0 drückt ihre Tasten nur kurz. Aufgenommene Läufe
+enthalten außerdem:
+  saat N                der Startwert des Zufallsgenerators (nur ganz am Anfang)
+  uhr MS                der nächste Uhrschritt dauert MS statt 10 ms (das Fenster hing)
+  maus X Y, klick X Y   die Maus bewegt sich über der Spielfläche bzw. klickt dort
+  meldung, fehlermeldung ... ok
+                        ein Meldungsfenster geht auf und wird mit OK geschlossen
+  eingabe ... antwort TEXT | abbruch
+                        ein Eingabefenster geht auf und wird beantwortet oder abgebrochen
+
+Rückgabewert: 0 bei Erfolg; 1, wenn ein Level nicht geladen werden kann (--check, --headless),
+eine Datei nicht gelesen oder geschrieben werden kann oder eine Aufzeichnung nicht zum Lauf
+passt; 2 bei falschen Argumenten.
+)HILFE";
+}

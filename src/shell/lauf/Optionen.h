@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks for. Without arguments: the classic game in its window.
+struct Optionen {
+  bool hilfe = false;
+  bool version = false;
+  std::vector<std::string> pruefen;  // --check: level files to check, nothing is played
+  std::optional<std::string> level;
+  std::optional<std::string> aufnahme;    // --record
+  std::optional<std::string> wiedergabe;  // --replay
+  bool headless = false;
+  std::optional<std::int64_t> ticks;
+  std::optional<std::string> spur;  // --trace; "-" is standard output
+  std::optional<std::string> bildschirmfoto;
+  std::optional<std::uint64_t> saat;
+  // Hidden: random key play on every shipped level for this many seconds of game time in all.
+  std::optional<std::int64_t> dauerlauf;
+};
+
+// Either the options or the message for a malformed command line (exit status 2).
+struct Aufruf {
+  Optionen optionen;
+  std::string fehler;
+  bool ok() const { return fehler.empty(); }
+};
+
+Aufruf LeseOptionen(const std::vector<std::string>& argumente);
+
+// The text of --help, and the short reminder after a malformed command line.
+std::string Hilfetext();
+std::string Kurzhilfe();

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "../../platform/Bitmap.h"
+
+// A PNG of the bitmap: 8-bit RGB, the image data in stored (uncompressed) deflate blocks.
+std::vector<unsigned char> KodierePng(const Bitmap& bild);
+// Writes it; a file that cannot be written is a Fehler naming it.
+void SchreibePng(const std::filesystem::path& pfad, const Bitmap& bild);
+
+std::uint32_t Crc32(const unsigned char* daten, std::size_t n, std::uint32_t crc = 0);
+std::uint32_t Adler32(const unsigned char* daten, std::size_t n);

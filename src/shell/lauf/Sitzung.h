@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "Aufnahme.h"
+#include "Optionen.h"
+#include "Spur.h"
+#include "Wiedergabe.h"
+
+class TForm1;
+
+// One run of the game as the command line asks for it, in the window or headless: seed, start
+// level, recording, replay, trace, tick limit and screenshot. Without options it changes nothing.
+//
+// Order of calls: construct (reads the replay, opens the trace) → Verbinde(form) after TForm1
+// exists → form.ProgrammStart() → Gestartet() → steps → Beende(). The session outlives the
+// form and its platform, which keep pointers into it until they are gone.
+class Sitzung {
+ public:
+  // meldungen: errors and error boxes; ausgabe: the trace when its path is "-".
+  Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe);
+  Sitzung(const Sitzung&) = delete;
+  Sitzung& operator=(const Sitzung&) = delete;
+
+  // False when the replay could not be read or the trace not opened; the reason is printed.
+  bool Bereit() const { return bereit_; }
+
+  void Verbinde(TForm1& form);
+  void Gestartet();
+
+  // The window: the keyboard and mouse of the window reach the game (not while replaying).
+  bool EingabeVomFenster() const { return !abspieler_; }
+  // The window's clock: the length of the next step from the one real time allows (0: wait).
+  std::int64_t Schrittweite(std::int64_t echt);
+  // Before each of the window's clock steps.
+  void VorSchritt(std::int64_t ms);
+
+  // Headless: one clock step; false when the run is over.
+  bool Schritt();
+  bool Vorbei() const;
+
+  // Writes the recording and the screenshot; returns status, or 1 when something failed.
+  int Beende(int status);
+
+  std::int64_t Ticks() const { return ticks_; }
+  // After every tick of timer_run (the long soak run checks the state here).
+  std::function<void()> nachJedemTick;
+
+ private:
+  void Ende();
+  void Maus(bool klick, int x, int y);
+
+  Optionen o_;
+  std::ostream& meldungen_;
+  std::ostream& ausgabe_;
+  bool bereit_ = true;
+  TForm1* form_ = nullptr;
+  std::ofstream spurdatei_;
+  std::ostream* spur_ = nullptr;
+  std::optional<Wiedergabe> wiedergabe_;  // read, until Verbinde gives it a platform
+  std::unique_ptr<Abspieler> abspieler_;
+  std::unique_ptr<Aufnahme> aufnahme_;
+  std::unique_ptr<KlangMitschnitt> klaenge_;
+  std::string level_;  // the level at the start, for the recording's header
+  std::int64_t ticks_ = 0;
+  bool ende_ = false;
+  bool geschlossen_ = false;
+};

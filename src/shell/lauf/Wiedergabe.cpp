@@ -1,0 +1,389 @@
+#include "Wiedergabe.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+
+#include "../../level/Leveldatei.h"
+
+const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
+                                            {"T", VK::T},
+                                            {"Up", VK::UP},
+                                            {"Right", VK::RIGHT},
+                                            {"Left", VK::LEFT},
+                                            {"Escape", VK::ESCAPE},
+                                            {"1", VK::K1},
+                                            {"2", VK::K2},
+                                            {"3", VK::K3},
+                                            {"Ctrl", VK::CONTROL}}};
+
+Tastensatz TastenBit(int vk) {
+  for (std::size_t i = 0; i < Tasten.size(); ++i)
+    if (Tasten[i].vk == vk) return static_cast<Tastensatz>(1u << i);
+  return 0;
+}
+
+namespace {
+
+// Far beyond any real run, and far from overflowing a sum of them.
+constexpr std::int64_t kLaengsteZeit = 1'000'000'000'000;
+
+bool Leer(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string> Woerter(const std::string& zeile) {
+  std::vector<std::string> w;
+  std::size_t i = 0;
+  while (i < zeile.size()) {
+    while (i < zeile.size() && Leer(zeile[i])) ++i;
+    const std::size_t anfang = i;
+    while (i < zeile.size() && !Leer(zeile[i])) ++i;
+    if (i > anfang) w.push_back(zeile.substr(anfang, i - anfang));
+  }
+  return w;
+}
+
+std::string Klein(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return s;
+}
+
+template <class Zahl>
+std::optional<Zahl> Ganzzahl(const std::string& text) {
+  Zahl wert{};
+  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+  if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
+  return wert;
+}
+
+std::string Tastenliste() {
+  std::string s;
+  for (const auto& t : Tasten) s += (s.empty() ? "" : ", ") + std::string(t.name);
+  return s;
+}
+
+const char* Fensterwort(Ereignis::Fenster f) {
+  switch (f) {
+    case Ereignis::Fenster::Meldung:
+      return "meldung";
+    case Ereignis::Fenster::Fehlermeldung:
+      return "fehlermeldung";
+    case Ereignis::Fenster::Eingabe:
+      return "eingabe";
+  }
+  return "?";
+}
+
+}  // namespace
+
+Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
+  Wiedergabe w;
+  w.name = name;
+  std::vector<std::string> zeilen = TeileZeilen(text);
+  std::size_t nr = 1;
+  auto fehler = [&](const std::string& was) -> WiedergabeFehler {
+    return WiedergabeFehler(name + ":" + std::to_string(nr) + ": " + was);
+  };
+
+  std::string kopf = zeilen.empty() ? std::string() : zeilen[0];
+  if (kopf.rfind("\xEF\xBB\xBF", 0) == 0) kopf.erase(0, 3);
+  const auto kopfWoerter = Woerter(kopf);
+  if (kopfWoerter.size() != 2 || kopfWoerter[0] != "plimmjagd-replay")
+    throw fehler("die erste Zeile muss \"plimmjagd-replay 1\" lauten.");
+  if (kopfWoerter[1] != "1")
+    throw fehler("Version \"" + kopfWoerter[1] + "\" ist unbekannt, dieses Programm liest Version 1.");
+
+  std::int64_t zeit = 0;
+  bool begonnen = false;  // anything but the seed seen
+  std::vector<Ereignis::Fenster> offen;
+  for (nr = 2; nr <= zeilen.size(); ++nr) {
+    const std::string& zeile = zeilen[nr - 1];
+    const auto woerter = Woerter(zeile);
+    if (woerter.empty() || woerter[0][0] == '#') continue;
+    const std::string& erstes = woerter[0];
+    Ereignis e;
+    e.zeit = zeit;
+    e.zeile = nr;
+    auto genau = [&](std::size_t n, const char* form) {
+      if (woerter.size() != n) throw fehler("erwartet \"" + std::string(form) + "\".");
+    };
+
+    if ((erstes[0] >= '0' && erstes[0] <= '9') || erstes[0] == '-') {
+      const auto dauer = Ganzzahl<std::int64_t>(erstes);
+      if (!dauer) throw fehler("Dauer \"" + erstes + "\" ist keine ganze Zahl.");
+      if (*dauer < 0) throw fehler("Dauer " + erstes + " ist negativ.");
+      if (*dauer % 10 != 0) throw fehler("Dauer " + erstes + " ist kein Vielfaches von 10 ms.");
+      if (*dauer > kLaengsteZeit || zeit + *dauer > kLaengsteZeit) throw fehler("Dauer " + erstes + " ist zu lang.");
+      for (std::size_t i = 1; i < woerter.size(); ++i) {
+        Tastensatz bit = 0;
+        for (std::size_t k = 0; k < Tasten.size(); ++k)
+          if (Klein(woerter[i]) == Klein(Tasten[k].name)) bit = static_cast<Tastensatz>(1u << k);
+        if (!bit) throw fehler("unbekannte Taste \"" + woerter[i] + "\" (bekannt sind " + Tastenliste() + ").");
+        e.tasten |= bit;
+      }
+      w.ereignisse.push_back(e);
+      zeit += *dauer;
+      begonnen = true;
+      continue;
+    }
+
+    const std::string wort = Klein(erstes);
+    if (wort == "saat") {
+      genau(2, "saat ZAHL");
+      if (begonnen || w.saat) throw fehler("\"saat\" gehört einmal an den Anfang, vor alle anderen Zeilen.");
+      const auto s = Ganzzahl<std::uint64_t>(woerter[1]);
+      if (!s || woerter[1][0] == '-' || woerter[1][0] == '+')
+        throw fehler("\"" + woerter[1] + "\" ist keine Zahl ohne Vorzeichen.");
+      w.saat = *s;
+      continue;
+    }
+    begonnen = true;
+    if (wort == "uhr") {
+      genau(2, "uhr MS");
+      const auto ms = Ganzzahl<std::int64_t>(woerter[1]);
+      if (!ms || *ms < 10 || *ms % 10 != 0 || *ms > kLaengsteZeit)
+        throw fehler("Uhrschritt \"" + woerter[1] + "\" ist kein Vielfaches von 10 ms ab 10.");
+      e.art = Ereignis::Art::Uhr;
+      e.ms = *ms;
+    } else if (wort == "maus" || wort == "klick") {
+      genau(3, wort == "maus" ? "maus X Y" : "klick X Y");
+      const auto x = Ganzzahl<std::int32_t>(woerter[1]), y = Ganzzahl<std::int32_t>(woerter[2]);
+      if (!x || !y) throw fehler("X und Y müssen ganze Zahlen sein.");
+      e.art = wort == "maus" ? Ereignis::Art::Maus : Ereignis::Art::Klick;
+      e.x = *x;
+      e.y = *y;
+    } else if (wort == "meldung" || wort == "fehlermeldung" || wort == "eingabe") {
+      genau(1, wort.c_str());
+      e.art = Ereignis::Art::FensterAuf;
+      e.fenster = wort == "meldung"         ? Ereignis::Fenster::Meldung
+                  : wort == "fehlermeldung" ? Ereignis::Fenster::Fehlermeldung
+                                            : Ereignis::Fenster::Eingabe;
+      offen.push_back(e.fenster);
+    } else if (wort == "ok") {
+      genau(1, "ok");
+      if (offen.empty() || offen.back() == Ereignis::Fenster::Eingabe)
+        throw fehler("\"ok\" schließt hier kein offenes Meldungsfenster (\"meldung\" oder \"fehlermeldung\").");
+      e.art = Ereignis::Art::FensterZu;
+      e.fenster = offen.back();
+      offen.pop_back();
+    } else if (wort == "antwort" || wort == "abbruch") {
+      if (offen.empty() || offen.back() != Ereignis::Fenster::Eingabe)
+        throw fehler("\"" + wort + "\" schließt hier kein offenes Eingabefenster (\"eingabe\").");
+      e.art = Ereignis::Art::FensterZu;
+      e.fenster = Ereignis::Fenster::Eingabe;
+      if (wort == "abbruch") {
+        genau(1, "abbruch");
+      } else {
+        // The answer is the rest of the line after one blank, blanks inside included.
+        std::size_t i = zeile.find_first_not_of(" \t");
+        i += erstes.size();
+        if (i < zeile.size()) ++i;
+        e.antwort = zeile.substr(i);
+      }
+      offen.pop_back();
+    } else {
+      throw fehler("unbekannte Zeile \"" + zeile + "\"; erwartet wird \"DAUER TASTE...\" mit DAUER in ms.");
+    }
+    w.ereignisse.push_back(e);
+  }
+  w.dauer = zeit;
+  return w;
+}
+
+Wiedergabe LeseWiedergabedatei(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  if (!f) throw WiedergabeFehler(pfad + ": Aufzeichnung kann nicht geöffnet werden.");
+  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return LeseWiedergabe(text, pfad);
+}
+
+std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar) {
+  std::string aus = "plimmjagd-replay 1\n";
+  for (const auto& k : kommentar) aus += "# " + k + "\n";
+  if (w.saat) aus += "saat " + std::to_string(*w.saat) + "\n";
+
+  std::int64_t beginn = 0;  // of the key line not yet written
+  Tastensatz tasten = 0;
+  bool neu = false;  // its keys came with an event and must be written even if it lasts 0 ms
+  auto tastenzeile = [&](std::int64_t dauer) {
+    aus += std::to_string(dauer);
+    for (std::size_t i = 0; i < Tasten.size(); ++i)
+      if (tasten & (1u << i)) aus += std::string(" ") + Tasten[i].name;
+    aus += "\n";
+  };
+  auto bis = [&](std::int64_t zeit) {
+    if (zeit > beginn) {
+      tastenzeile(zeit - beginn);
+      beginn = zeit;
+      neu = false;
+    } else if (neu) {
+      tastenzeile(0);
+      neu = false;
+    }
+  };
+  for (const Ereignis& e : w.ereignisse) {
+    bis(e.zeit);
+    switch (e.art) {
+      case Ereignis::Art::Tasten:
+        tasten = e.tasten;
+        neu = true;
+        break;
+      case Ereignis::Art::Uhr:
+        aus += "uhr " + std::to_string(e.ms) + "\n";
+        break;
+      case Ereignis::Art::Maus:
+        aus += "maus " + std::to_string(e.x) + " " + std::to_string(e.y) + "\n";
+        break;
+      case Ereignis::Art::Klick:
+        aus += "klick " + std::to_string(e.x) + " " + std::to_string(e.y) + "\n";
+        break;
+      case Ereignis::Art::FensterAuf:
+        aus += std::string(Fensterwort(e.fenster)) + "\n";
+        break;
+      case Ereignis::Art::FensterZu:
+        if (e.fenster != Ereignis::Fenster::Eingabe) {
+          aus += "ok\n";
+        } else if (!e.antwort) {
+          aus += "abbruch\n";
+        } else {
+          std::string text = *e.antwort;
+          for (char& c : text)
+            if (c == '\r' || c == '\n') c = ' ';  // one line per answer
+          aus += "antwort " + text + "\n";
+        }
+        break;
+    }
+  }
+  bis(w.dauer);
+  return aus;
+}
+
+// --- Abspieler ---
+
+Abspieler::Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen)
+    : w_(std::move(w)), p_(p), meldungen_(meldungen) {}
+
+void Abspieler::Beginne() {
+  beginn_ = p_.uhr.Jetzt();
+  begonnen_ = true;
+}
+
+std::int64_t Abspieler::Zeit() const { return p_.uhr.Jetzt() - beginn_; }
+
+void Abspieler::Setze(Tastensatz neu) {
+  for (std::size_t i = 0; i < Tasten.size(); ++i)
+    if ((gehalten_ & (1u << i)) && !(neu & (1u << i))) p_.tastatur.Loslassen(Tasten[i].vk);
+  for (std::size_t i = 0; i < Tasten.size(); ++i)
+    if (!(gehalten_ & (1u << i)) && (neu & (1u << i))) p_.tastatur.Druecken(Tasten[i].vk);
+  gehalten_ = neu;
+}
+
+void Abspieler::Weiche(const Ereignis& e, const std::string& was) {
+  abweichung_ = w_.name + ":" + std::to_string(e.zeile) + ": " + was;
+  zuende_ = true;
+}
+
+const Ereignis* Abspieler::Faellige(bool imFenster) {
+  while (!Abgebrochen() && pos_ < w_.ereignisse.size()) {
+    const Ereignis& e = w_.ereignisse[pos_];
+    if (e.zeit > Zeit()) break;
+    switch (e.art) {
+      case Ereignis::Art::Tasten:
+        Setze(e.tasten);
+        ++pos_;
+        break;
+      case Ereignis::Art::Uhr:
+        laenge_ = e.ms;
+        ++pos_;
+        break;
+      case Ereignis::Art::Maus:
+      case Ereignis::Art::Klick:
+        // The handler may open boxes, which play on from here.
+        ++pos_;
+        if (maus) maus(e.art == Ereignis::Art::Klick, e.x, e.y);
+        break;
+      case Ereignis::Art::FensterAuf:
+        Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +
+                      "\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf.");
+        return nullptr;
+      case Ereignis::Art::FensterZu:
+        if (imFenster) {
+          ++pos_;
+          return &e;
+        }
+        Weiche(e,
+               "hier schließt die Aufzeichnung ein Fenster, das im Spiel nicht offen ist; die Aufzeichnung "
+               "passt nicht zu diesem Lauf.");
+        return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::int64_t Abspieler::NaechsterSchritt() {
+  if (!begonnen_ || zuende_) return 0;
+  Faellige(false);
+  if (Abgebrochen() || Zeit() >= w_.dauer) {
+    zuende_ = true;
+    return 0;
+  }
+  return laenge_;
+}
+
+void Abspieler::VorSchritt(std::int64_t ms) {
+  const std::int64_t ziel = Zeit() + ms;
+  while (pos_ < w_.ereignisse.size() && w_.ereignisse[pos_].art == Ereignis::Art::Tasten &&
+         w_.ereignisse[pos_].zeit <= ziel)
+    Setze(w_.ereignisse[pos_++].tasten);
+  laenge_ = 10;
+}
+
+bool Abspieler::Schritt() {
+  const std::int64_t ms = NaechsterSchritt();
+  if (ms <= 0) return false;
+  VorSchritt(ms);
+  p_.uhr.Schritt(ms);
+  return true;
+}
+
+const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
+  // A box the replay does not open right here closes at once (hand-written replays).
+  if (!begonnen_ || Abgebrochen()) return nullptr;
+  // Key lines already due come first (a line that only goes on with the same keys, say).
+  while (pos_ < w_.ereignisse.size() && w_.ereignisse[pos_].art == Ereignis::Art::Tasten &&
+         w_.ereignisse[pos_].zeit <= Zeit())
+    Setze(w_.ereignisse[pos_++].tasten);
+  if (pos_ >= w_.ereignisse.size()) return nullptr;
+  const Ereignis& auf = w_.ereignisse[pos_];
+  if (auf.art != Ereignis::Art::FensterAuf || auf.zeit > Zeit()) return nullptr;
+  if (auf.fenster != art) {
+    Weiche(auf, std::string("hier zeigt die Aufzeichnung ein anderes Fenster (\"") + Fensterwort(auf.fenster) +
+                    "\") als das Spiel (\"" + Fensterwort(art) + "\").");
+    return nullptr;
+  }
+  ++pos_;
+  // The game's timers go on while the box is open.
+  for (;;) {
+    if (const Ereignis* zu = Faellige(true)) return zu;
+    if (Abgebrochen()) return nullptr;
+    if (Zeit() >= w_.dauer) {
+      zuende_ = true;
+      return nullptr;
+    }
+    const std::int64_t ms = laenge_;
+    if (warte) warte(static_cast<int>(ms));
+    VorSchritt(ms);
+    p_.uhr.Schritt(ms);
+  }
+}
+
+void Abspieler::Nachricht(const std::string&) { Fenster(Ereignis::Fenster::Meldung); }
+
+std::optional<std::string> Abspieler::Eingabe(const std::string&, const std::string&, const std::string&) {
+  const Ereignis* zu = Fenster(Ereignis::Fenster::Eingabe);
+  return zu ? zu->antwort : std::nullopt;
+}
+
+void Abspieler::FehlerBox(const std::string& text) {
+  meldungen_ << "plimmjagd: " << text << "\n";
+  Fenster(Ereignis::Fenster::Fehlermeldung);
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../../platform/Fehler.h"
+#include "../../platform/Plattform.h"
+
+// The keys a replay knows, by their names in the file; bit i of a key set is Tasten[i].
+struct Tastenname {
+  const char* name;
+  int vk;
+};
+extern const std::array<Tastenname, 10> Tasten;
+using Tastensatz = std::uint16_t;
+// Bit of a virtual-key code in a key set; 0 for keys the game does not poll.
+Tastensatz TastenBit(int vk);
+
+// One thing that happens in a replay, at a time counted in ms from the end of the first level
+// start. Key sets take effect before the clock step that reaches their time; everything else
+// happens when the clock stands at or past its time, between two steps (a box closes then).
+struct Ereignis {
+  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu };
+  enum class Fenster { Meldung, Fehlermeldung, Eingabe };
+  Art art = Art::Tasten;
+  std::int64_t zeit = 0;
+  Tastensatz tasten = 0;               // Tasten: held from now on
+  std::int64_t ms = 10;                // Uhr: length of the next step
+  std::int32_t x = 0, y = 0;           // Maus, Klick
+  Fenster fenster = Fenster::Meldung;  // FensterAuf, FensterZu: the kind of box
+  std::optional<std::string> antwort;  // FensterZu of an input box; none: cancelled
+  std::size_t zeile = 0;               // line in the file, 0 when made in code
+};
+
+struct Wiedergabe {
+  std::string name;  // the file, for messages
+  std::optional<std::uint64_t> saat;
+  std::vector<Ereignis> ereignisse;  // by time
+  std::int64_t dauer = 0;            // the sum of all durations: the run ends there
+};
+
+// A fault of a replay file; the text names file and line.
+struct WiedergabeFehler : Fehler {
+  using Fehler::Fehler;
+};
+
+Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name);
+Wiedergabe LeseWiedergabedatei(const std::string& pfad);
+// The file text; kommentar lines (without "#") go below the first line.
+std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar = {});
+
+// Plays a replay into the game: keys into the platform's keyboard, mouse through maus, and the
+// boxes the game opens (it is their Dialoge). Headless it moves the clock itself (Schritt); the
+// window asks it for each step (NaechsterSchritt, VorSchritt) and moves the clock after real time.
+class Abspieler : public Dialoge {
+ public:
+  Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen);
+
+  // Time zero: the first level start has finished.
+  void Beginne();
+  // Does what is due now and gives the length of the next step; 0 when the replay is over.
+  std::int64_t NaechsterSchritt();
+  // Sets the keys the step of ms will see.
+  void VorSchritt(std::int64_t ms);
+  // One whole step; false when the replay is over.
+  bool Schritt();
+  bool Zuende() const { return zuende_; }
+  // Set when the game did not do what the replay expects (a box where there was none).
+  const std::string& Abweichung() const { return abweichung_; }
+
+  // A mouse move or click on the play area (the caller reports a handler's error in a box).
+  std::function<void(bool klick, int x, int y)> maus;
+  // The run ends early (enough ticks, window closed).
+  std::function<bool()> abbrechen;
+  // Real time that passes with each step inside a box (the window replays at real speed).
+  std::function<void(int ms)> warte;
+
+  void Nachricht(const std::string& text) override;
+  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
+                                     const std::string& vorgabe) override;
+  void FehlerBox(const std::string& text) override;
+
+ private:
+  std::int64_t Zeit() const;
+  bool Abgebrochen() const { return zuende_ || (abbrechen && abbrechen()); }
+  void Setze(Tastensatz neu);
+  // Handles what is due up to now; inside a box stops at its closing and returns it.
+  const Ereignis* Faellige(bool imFenster);
+  const Ereignis* Fenster(Ereignis::Fenster art);
+  void Weiche(const Ereignis& e, const std::string& was);
+
+  Wiedergabe w_;
+  Plattform& p_;
+  std::ostream& meldungen_;
+  std::size_t pos_ = 0;
+  std::int64_t beginn_ = 0;
+  bool begonnen_ = false;
+  bool zuende_ = false;
+  Tastensatz gehalten_ = 0;
+  std::int64_t laenge_ = 10;
+  std::string abweichung_;
+};

@@ -1,0 +1,853 @@
+// The command line: options, replays (reading, recording, playing), traces, screenshots, --check
+// and the soak run, driven through the core's entry points as the executable calls them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "Testwelt.h"
+#include "platform/headless/Headless.h"
+#include "shell/lauf/Aufnahme.h"
+#include "shell/lauf/Hauptprogramm.h"
+#include "shell/lauf/HeadlessLauf.h"
+#include "shell/lauf/Png.h"
+#include "shell/lauf/Pruefung.h"
+#include "shell/lauf/Sitzung.h"
+#include "shell/lauf/Wiedergabe.h"
+
+using namespace testwelt;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder shaped like the executable's: the test pictures beside the level files written into it.
+class Spielordner {
+ public:
+  Spielordner() {
+    static std::atomic<int> zaehler{0};
+    ordner = fs::temp_directory_path() / ("plimm-lauf-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
+    fs::create_directories(ordner);
+    fs::create_directory_symlink(Inhalt() / "bilder", ordner / "bilder");
+    fs::create_directory_symlink(Inhalt() / "sounds", ordner / "sounds");
+  }
+  ~Spielordner() {
+    std::error_code ec;
+    fs::remove_all(ordner, ec);
+  }
+  std::string Schreibe(const std::string& name, const std::string& inhalt) const {
+    std::ofstream(ordner / name, std::ios::binary) << inhalt;
+    return (ordner / name).string();
+  }
+  std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
+  std::string Lies(const std::string& name) const {
+    std::ifstream f(ordner / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  fs::path ordner;
+};
+
+struct Ausgang {
+  int status = -1;
+  std::string aus, fehler;
+};
+
+// The program as the executable runs it; the window must never be asked for.
+Ausgang Starte(const Spielordner& o, const std::vector<std::string>& argumente) {
+  Ausgang a;
+  std::ostringstream aus, fehler;
+  a.status = Hauptprogramm(
+      argumente, o.ordner, "9.8.7",
+      [](Sitzung&) {
+        ADD_FAILURE() << "das Fenster wurde geöffnet";
+        return 99;
+      },
+      aus, fehler);
+  a.aus = aus.str();
+  a.fehler = fehler.str();
+  return a;
+}
+
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::vector<std::string> z;
+  std::istringstream s(text);
+  for (std::string zeile; std::getline(s, zeile);) z.push_back(zeile);
+  return z;
+}
+
+// The first number after "name": in a trace line; the player's fields come before any object's.
+std::int64_t Zahl(const std::string& zeile, const std::string& name) {
+  const auto pos = zeile.find("\"" + name + "\":");
+  if (pos == std::string::npos) {
+    ADD_FAILURE() << name << " fehlt in " << zeile.substr(0, 200);
+    return 0;
+  }
+  return std::stoll(zeile.substr(pos + name.size() + 3));
+}
+
+const std::string kStart = Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"});
+
+}  // namespace
+
+// --- the command line ---
+
+struct OptionenFall {
+  std::vector<std::string> argumente;
+  bool gueltig;
+};
+
+class LaufOptionen : public testing::TestWithParam<OptionenFall> {};
+
+TEST_P(LaufOptionen, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo) {
+  // Malformed or contradictory arguments end with status 2 and the short usage on stderr.
+  Spielordner o;
+  const OptionenFall& f = GetParam();
+  const Aufruf a = LeseOptionen(f.argumente);
+  EXPECT_EQ(a.ok(), f.gueltig) << a.fehler;
+  if (!f.gueltig) {
+    const Ausgang aus = Starte(o, f.argumente);
+    EXPECT_EQ(aus.status, 2);
+    EXPECT_NE(aus.fehler.find("Aufruf: plimmjagd"), std::string::npos) << aus.fehler;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufOptionen,
+    testing::Values(OptionenFall{{}, true}, OptionenFall{{"--level", "a.txt"}, true},
+                    OptionenFall{{"--level=a.txt", "--seed", "18446744073709551615"}, true},
+                    OptionenFall{{"--headless", "--ticks", "5", "--trace", "-"}, true},
+                    OptionenFall{{"--headless", "--replay", "r.txt", "--screenshot", "x.PNG"}, true},
+                    OptionenFall{{"--record", "r.txt", "--replay", "s.txt"}, true},
+                    OptionenFall{{"--check", "a.txt", "b.txt"}, true}, OptionenFall{{"--help"}, true},
+                    OptionenFall{{"--bunt"}, false}, OptionenFall{{"-x"}, false}, OptionenFall{{"Map1.txt"}, false},
+                    OptionenFall{{"--level"}, false}, OptionenFall{{"--level="}, false},
+                    OptionenFall{{"--headless"}, false}, OptionenFall{{"--ticks", "0"}, false},
+                    OptionenFall{{"--ticks", "zehn"}, false}, OptionenFall{{"--ticks", "-3"}, false},
+                    OptionenFall{{"--seed", "-1"}, false}, OptionenFall{{"--seed", "18446744073709551616"}, false},
+                    OptionenFall{{"--screenshot", "bild.bmp"}, false},
+                    OptionenFall{{"--trace", "a", "--trace", "b"}, false}, OptionenFall{{"--check"}, false},
+                    OptionenFall{{"--check", "a.txt", "--headless"}, false}, OptionenFall{{"--help=ja"}, false},
+                    OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false}));
+
+TEST(Lauf, WithoutArgumentsTheWindowPlaysAPlainSession) {
+  // No arguments: straight to the window, which gets a session that asks for nothing.
+  Spielordner o;
+  std::ostringstream aus, fehler;
+  bool geoeffnet = false;
+  const int status = Hauptprogramm(
+      {}, o.ordner, "1",
+      [&](Sitzung& s) {
+        geoeffnet = true;
+        EXPECT_TRUE(s.EingabeVomFenster());
+        EXPECT_EQ(s.Schrittweite(30), 30);
+        return 7;
+      },
+      aus, fehler);
+  EXPECT_TRUE(geoeffnet);
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(aus.str() + fehler.str(), "");
+}
+
+TEST(Lauf, HelpAndVersionAnswerOnStandardOutput) {
+  // --help describes every option in German; --version names the program and its version.
+  Spielordner o;
+  const Ausgang hilfe = Starte(o, {"--help"});
+  EXPECT_EQ(hilfe.status, 0);
+  for (const char* option : {"--level", "--check", "--record", "--replay", "--headless", "--trace", "--screenshot",
+                             "--seed", "--ticks", "plimmjagd-replay 1"})
+    EXPECT_NE(hilfe.aus.find(option), std::string::npos) << option;
+  const Ausgang version = Starte(o, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.aus, "plimmjagd 9.8.7\n");
+}
+
+// --- replay files ---
+
+struct KaputteWiedergabe {
+  std::string text;
+  std::size_t zeile;
+  std::string worum;
+};
+
+class LaufKaputteWiedergabe : public testing::TestWithParam<KaputteWiedergabe> {};
+
+TEST_P(LaufKaputteWiedergabe, IsRejectedNamingFileAndLine) {
+  // Unknown keys and malformed lines stop the run before it starts, naming file and line.
+  const auto& f = GetParam();
+  try {
+    LeseWiedergabe(f.text, "lauf.txt");
+    ADD_FAILURE() << "angenommen: " << f.text;
+  } catch (const WiedergabeFehler& e) {
+    const std::string text = e.what();
+    EXPECT_EQ(text.rfind("lauf.txt:" + std::to_string(f.zeile) + ": ", 0), 0u) << text;
+    EXPECT_NE(text.find(f.worum), std::string::npos) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufKaputteWiedergabe,
+    testing::Values(KaputteWiedergabe{"", 1, "plimmjagd-replay 1"},
+                    KaputteWiedergabe{"20 Space\n", 1, "plimmjagd-replay 1"},
+                    KaputteWiedergabe{"plimmjagd-replay 2\n", 1, "Version"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\n20 Space\n20 Jump\n", 3, "\"Jump\""},
+                    KaputteWiedergabe{"plimmjagd-replay 1\n# Kommentar\n\n15 Right\n", 4, "Vielfaches von 10"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\n-10 Right\n", 2, "negativ"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\n10x Right\n", 2, "keine ganze Zahl"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\nRight 20\n", 2, "unbekannte Zeile"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\n20\nok\n", 3, "ok"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\nmeldung\nantwort 5\n", 3, "Eingabefenster"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\nuhr 5\n", 2, "Uhrschritt"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\nmaus 3\n", 2, "maus X Y"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\nklick 3 y\n", 2, "ganze Zahlen"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\n20\nsaat 4\n", 3, "Anfang"}));
+
+TEST(Lauf, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
+  // The same check guards the real run: nothing is played, the message names the line.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const auto pfad = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n100 Right\n20 Rechts\n");
+  const Ausgang a = Starte(o, {"--headless", "--replay", pfad, "--trace", o.Pfad("spur.txt")});
+  EXPECT_EQ(a.status, 1);
+  EXPECT_NE(a.fehler.find(pfad + ":3: "), std::string::npos) << a.fehler;
+}
+
+TEST(Lauf, AReplayFileReadsBackToTheSameText) {
+  // What the recorder writes is read back event for event (zero-length lines, boxes, seed).
+  const std::string text =
+      "plimmjagd-replay 1\n"
+      "saat 42\n"
+      "30\n"
+      "0 Right\n"
+      "20 Space Right\n"
+      "uhr 30\n"
+      "30 Right Ctrl\n"
+      "maus 200 175\n"
+      "klick 200 175\n"
+      "meldung\n"
+      "20\n"
+      "ok\n"
+      "eingabe\n"
+      "10 Escape\n"
+      "antwort  zwei Wörter \n"
+      "eingabe\n"
+      "abbruch\n"
+      "fehlermeldung\n"
+      "ok\n"
+      "40 T Up Left Escape 1 2 3\n";
+  EXPECT_EQ(SchreibeWiedergabe(LeseWiedergabe(text, "x")), text);
+}
+
+// --- headless runs and traces ---
+
+TEST(Lauf, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
+  // A hand-written replay presses Space at 200 ms; the tick at 200 ms launches the jump.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const auto lauf = o.Schreibe("sprung.txt", "plimmjagd-replay 1\n# stehen, springen, landen\n200\n20 Space\n780\n");
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const auto spur = Zeilen(a.aus);
+  ASSERT_EQ(spur.size(), 50u);  // 1000 ms of ticks every 20 ms
+
+  std::size_t sprung = 0;
+  for (std::size_t i = 0; i < spur.size(); ++i)
+    if (Zahl(spur[i], "t") == 200) sprung = i;
+  ASSERT_GT(sprung, 0u);
+  const std::int64_t ruhe = Zahl(spur[sprung - 1], "Y");
+  EXPECT_EQ(ruhe, 119);
+  std::vector<std::int64_t> hub;
+  for (std::size_t i = sprung; i < sprung + 20; ++i) hub.push_back(Zahl(spur[i], "Y") - Zahl(spur[i - 1], "Y"));
+  hub[0] -= 1;  // the jump key itself lifts the player by one pixel before the step
+  const std::vector<std::int64_t> erwartet = {10, 10, 11, 11, 11, 10, 10, 10, 9, 8, 7, 7, 5, 4, 3, 1, 0, -2, -4, -6};
+  EXPECT_EQ(hub, erwartet);
+  std::int64_t gipfel = 0;
+  for (const auto& z : spur) gipfel = std::max(gipfel, Zahl(z, "Y"));
+  EXPECT_EQ(gipfel, ruhe + 128);
+  EXPECT_EQ(Zahl(spur.back(), "Y"), ruhe);  // landed again
+}
+
+struct Tastenfall {
+  std::string zeilen;
+  std::vector<std::int64_t> schritteRechts;  // Right seen by the ticks at 20, 40 and 60 ms
+};
+
+class LaufTastenzeilen : public testing::TestWithParam<Tastenfall> {};
+
+TEST_P(LaufTastenzeilen, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceTheLastTick) {
+  // A key held in a line is pressed at the line's start; a press is seen even when released
+  // before the next tick.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const auto lauf = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n" + GetParam().zeilen);
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const auto spur = Zeilen(a.aus);
+  ASSERT_EQ(spur.size(), 3u);
+  std::vector<std::int64_t> schritte;
+  std::int64_t x = 50;  // Figur.X of a start marker at 300
+  for (const auto& z : spur) {
+    schritte.push_back((Zahl(z, "X") - x) / 10);
+    x = Zahl(z, "X");
+  }
+  EXPECT_EQ(schritte, GetParam().schritteRechts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufTastenzeilen,
+    testing::Values(Tastenfall{"20\n20 Right\n20\n", {1, 0, 0}}, Tastenfall{"10 Right\n50\n", {1, 0, 0}},
+                    Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
+                    Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
+
+TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
+  // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const Ausgang a = Starte(o, {"--headless", "--ticks", "7", "--trace", o.Pfad("spur.txt")});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const auto spur = Zeilen(o.Lies("spur.txt"));
+  ASSERT_EQ(spur.size(), 7u);
+  for (std::size_t i = 0; i < spur.size(); ++i) {
+    EXPECT_EQ(Zahl(spur[i], "tick"), static_cast<std::int64_t>(i + 1));
+    EXPECT_EQ(Zahl(spur[i], "t"), static_cast<std::int64_t>(20 * (i + 1)));
+  }
+}
+
+TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
+  // Walking into the goal: the tick of the touch lists the "sieg" cue and shows Gewonnen.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart, Zeile({"7", "600", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"}),
+                                  Zeile({"17", "800", "200", "40", "1", "80", "1", "3", "false", "tuer", "0"}),
+                                  Zeile({"10", "900", "300", "40", "1", "40", "1", "0", "false", "respawn"}),
+                                  Zeile({"15", "360", "119", "40", "1", "80", "1", "0", "false", "ziel"}),
+                                  Zeile({"16", "700", "120", "50", "1", "50", "1", "", "x", "gegner2", "0", "0"})}));
+  const auto lauf = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n100 Right\n");
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-", "--seed", "5"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const auto spur = Zeilen(a.aus);
+  ASSERT_FALSE(spur.empty());
+
+  const std::vector<std::string> felder = {"tick",
+                                           "t",
+                                           "X",
+                                           "Y",
+                                           "TempoY",
+                                           "Sprungzeit",
+                                           "AnzLeben",
+                                           "Lebenspunkte",
+                                           "Unverwundbar",
+                                           "MB",
+                                           "Richtung",
+                                           "Schluesselbund",
+                                           "AktuelleWaffe",
+                                           "Waffen",
+                                           "Schuesse",
+                                           "PlattformHoehe",
+                                           "PlattformLinks",
+                                           "PlattformRechts",
+                                           "PlattformNr",
+                                           "DeltaX",
+                                           "DeltaY",
+                                           "MenueAktiv",
+                                           "Gewonnen",
+                                           "Neustart",
+                                           "ObjektListe",
+                                           "GegnerListe",
+                                           "Klaenge"};
+  std::size_t vorher = 0;
+  for (const auto& f : felder) {
+    const auto pos = spur[0].find("\"" + f + "\":");
+    ASSERT_NE(pos, std::string::npos) << f;
+    EXPECT_GE(pos, vorher) << f;
+    vorher = pos;
+  }
+  EXPECT_NE(spur[0].find("{\"Klasse\":\"THinderniss\",\"X\":600,\"Y\":60,\"Breite\":40,\"Hoehe\":20,\"Nummer\":1}"),
+            std::string::npos);
+  EXPECT_NE(
+      spur[0].find("\"Klasse\":\"TTuer\",\"X\":800,\"Y\":200,\"Breite\":40,\"Hoehe\":80,\"Nummer\":0,\"Offen\":false}"),
+      std::string::npos);
+  EXPECT_NE(spur[0].find("{\"Klasse\":\"TRespawn\",\"X\":900,\"Y\":300,\"Breite\":40,\"Hoehe\":40,\"Aktiv\":false}"),
+            std::string::npos);
+  EXPECT_NE(spur[0].find("\"GegnerListe\":[{\"Art\":\"gegner2\",\"X\":700,\"Y\":120,\"Lebenspunkte\":2,"
+                         "\"Schussbereit\":true}]"),
+            std::string::npos);
+  EXPECT_NE(spur[0].find("\"AktuelleWaffe\":null,\"Waffen\":[]"), std::string::npos);
+
+  std::size_t sieg = spur.size();
+  for (std::size_t i = 0; i < spur.size(); ++i)
+    if (spur[i].find("\"Gewonnen\":true") != std::string::npos) {
+      sieg = i;
+      break;
+    }
+  ASSERT_LT(sieg, spur.size());
+  EXPECT_NE(spur[sieg].find("\"Klaenge\":[\"sieg"), std::string::npos) << spur[sieg];
+  EXPECT_NE(spur[sieg - 1].find("\"Klaenge\":[]"), std::string::npos);
+}
+
+TEST(Lauf, TheSameSeedGivesTheSameCues) {
+  // --seed fixes the generator at every level start, so two runs draw the same variants.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "360", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
+  const auto lauf = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n200 Right\n500\n0 Escape\n300 Right\n");
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-", "--seed", "77"});
+  const Ausgang b = Starte(o, {"--headless", "--replay", lauf, "--trace", "-", "--seed", "77"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  EXPECT_NE(a.aus.find("\"Klaenge\":[\"sieg"), std::string::npos);
+  EXPECT_EQ(a.aus, b.aus);
+}
+
+TEST(Lauf, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
+  // --level names a file that is not there: the message goes to stderr.
+  Spielordner o;
+  const Ausgang a = Starte(o, {"--headless", "--ticks", "3", "--level", o.Pfad("fehlt.txt")});
+  EXPECT_EQ(a.status, 1);
+  EXPECT_NE(a.fehler.find("fehlt.txt"), std::string::npos) << a.fehler;
+}
+
+TEST(Lauf, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+  // A recording or trace into a missing folder: status 1 and the file named.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  for (const char* option : {"--record", "--trace"}) {
+    const std::string ziel = o.Pfad("fehlt/datei.txt");
+    const Ausgang a = Starte(o, {"--headless", "--ticks", "3", option, ziel});
+    EXPECT_EQ(a.status, 1) << option;
+    EXPECT_NE(a.fehler.find(ziel), std::string::npos) << a.fehler;
+  }
+}
+
+TEST(Lauf, LevelTakesAPathFromTheCurrentDirectory) {
+  // A relative --level path is read from the current directory, not from the executable's folder.
+  Spielordner o;
+  Spielordner arbeit;
+  arbeit.Schreibe("eigen.txt", Level({Zeile({"1", "1000", "119", "40", "1", "80", "1", "0", "false", "start"})}));
+  const fs::path vorher = fs::current_path();
+  fs::current_path(arbeit.ordner);
+  const Ausgang a = Starte(o, {"--headless", "--ticks", "1", "--level", "eigen.txt", "--trace", "-"});
+  fs::current_path(vorher);
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  EXPECT_EQ(Zahl(a.aus, "X"), 750);
+}
+
+// --- screenshots ---
+
+namespace {
+
+// An independent reader for what the game writes: chunks with their CRCs, stored deflate blocks.
+std::uint32_t Bitweise(const std::vector<unsigned char>& d, std::size_t von, std::size_t n) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = von; i < von + n; ++i) {
+    crc ^= d[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::uint32_t Gross(const std::vector<unsigned char>& d, std::size_t i) {
+  return (std::uint32_t{d[i]} << 24) | (std::uint32_t{d[i + 1]} << 16) | (std::uint32_t{d[i + 2]} << 8) | d[i + 3];
+}
+
+Bitmap LiesPng(const std::vector<unsigned char>& d) {
+  const unsigned char signatur[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_TRUE(d.size() > 8 && std::equal(signatur, signatur + 8, d.begin()));
+  std::size_t i = 8;
+  int w = 0, h = 0;
+  std::vector<unsigned char> idat;
+  while (i + 12 <= d.size()) {
+    const std::uint32_t n = Gross(d, i);
+    const std::string typ(d.begin() + static_cast<long>(i) + 4, d.begin() + static_cast<long>(i) + 8);
+    EXPECT_EQ(Gross(d, i + 8 + n), Bitweise(d, i + 4, n + 4)) << typ;
+    if (typ == "IHDR") {
+      w = static_cast<int>(Gross(d, i + 8));
+      h = static_cast<int>(Gross(d, i + 12));
+      EXPECT_EQ(d[i + 16], 8);
+      EXPECT_EQ(d[i + 17], 2);
+    }
+    if (typ == "IDAT")
+      idat.insert(idat.end(), d.begin() + static_cast<long>(i) + 8, d.begin() + static_cast<long>(i + 8 + n));
+    i += 12 + n;
+  }
+  std::vector<unsigned char> roh;
+  std::size_t p = 2;
+  for (bool letzter = false; !letzter && p + 5 <= idat.size();) {
+    letzter = idat[p] & 1;
+    EXPECT_EQ(idat[p] & 6, 0);
+    const std::size_t n = idat[p + 1] | (idat[p + 2] << 8);
+    EXPECT_EQ(n ^ 0xFFFF, static_cast<std::size_t>(idat[p + 3] | (idat[p + 4] << 8)));
+    roh.insert(roh.end(), idat.begin() + static_cast<long>(p) + 5, idat.begin() + static_cast<long>(p + 5 + n));
+    p += 5 + n;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char c : roh) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  EXPECT_EQ(Gross(idat, p), (b << 16) | a);
+  Bitmap bild(w, h);
+  EXPECT_EQ(roh.size(), static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h && roh.size() >= static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h); ++y) {
+    const unsigned char* z = &roh[static_cast<std::size_t>(y) * (w * 3 + 1)];
+    EXPECT_EQ(z[0], 0);
+    for (int x = 0; x < w; ++x)
+      bild.Pixel(x, y) = (std::uint32_t{z[1 + 3 * x]} << 16) | (z[2 + 3 * x] << 8) | z[3 + 3 * x];
+  }
+  return bild;
+}
+
+}  // namespace
+
+TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
+  // Larger than one stored block, odd sizes: every pixel comes back, checksums included.
+  Bitmap bild(301, 77);
+  for (int y = 0; y < bild.Height; ++y)
+    for (int x = 0; x < bild.Width; ++x)
+      bild.Pixel(x, y) = static_cast<std::uint32_t>(x * 7919 + y * 104729) & 0xFFFFFF;
+  const Bitmap zurueck = LiesPng(KodierePng(bild));
+  EXPECT_EQ(zurueck.Width, bild.Width);
+  EXPECT_EQ(zurueck.Height, bild.Height);
+  EXPECT_EQ(zurueck.Pixels, bild.Pixels);
+}
+
+TEST(Lauf, ChecksumsMatchTheirPublishedCheckValues) {
+  // CRC-32 and Adler-32 as PNG and zlib define them.
+  const std::string ziffern = "123456789", wiki = "Wikipedia";
+  EXPECT_EQ(Crc32(reinterpret_cast<const unsigned char*>(ziffern.data()), ziffern.size()), 0xCBF43926u);
+  EXPECT_EQ(Adler32(reinterpret_cast<const unsigned char*>(wiki.data()), wiki.size()), 0x11E60398u);
+}
+
+TEST(Lauf, AScreenshotShowsTheLastFrameOfTheRun) {
+  // The player stands at screen column 250 with its top at 500 − Y: its picture is there.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const Ausgang a = Starte(o, {"--headless", "--ticks", "3", "--screenshot", o.Pfad("bild.png")});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const std::string daten = o.Lies("bild.png");
+  const Bitmap bild = LiesPng(std::vector<unsigned char>(daten.begin(), daten.end()));
+  ASSERT_EQ(bild.Width, 500);
+  ASSERT_EQ(bild.Height, 500);
+  EXPECT_EQ(bild.Pixel(260, 500 - 119 + 40), Farbe("spieler"));
+  EXPECT_EQ(bild.Pixel(10, 10), 0x00203040u);  // the background
+}
+
+// --- recording ---
+
+namespace {
+
+// The window's boxes as the recorder meets them: the clock goes on while one is open (its nested
+// event loop, now and then late), a key may change meanwhile, and input boxes take answers.
+class Fensterboxen : public Dialoge {
+ public:
+  explicit Fensterboxen(Plattform& p) : p_(p) {}
+  void Nachricht(const std::string&) override { Offen(); }
+  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
+    Offen();
+    auto a = antworten.front();
+    antworten.pop_front();
+    return a;
+  }
+  void FehlerBox(const std::string& text) override {
+    fehler.push_back(text);
+    Offen();
+  }
+  std::deque<std::optional<std::string>> antworten;
+  std::vector<std::string> fehler;
+
+ private:
+  void Offen() {
+    ++n_;
+    p_.uhr.Schritt(n_ % 3 == 0 ? 30 : 10);
+    if (n_ % 4 == 0) p_.tastatur.Druecken(VK::LEFT);
+    p_.uhr.Schritt(10);
+    if (n_ % 4 == 0) p_.tastatur.Loslassen(VK::LEFT);
+  }
+  Plattform& p_;
+  int n_ = 0;
+};
+
+const std::string kZweitesLevel = Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
+                                         Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
+                                         Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
+
+// Plays a run through everything a player can do in the window while a session records it.
+void SpieleImFenster(const Spielordner& o, const Optionen& optionen) {
+  std::ostringstream aus, meldungen;
+  Sitzung sitzung(optionen, meldungen, aus);
+  ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+  HeadlessPlattform hp(o.ordner);
+  Fensterboxen boxen(hp.p);
+  hp.p.dialoge = &boxen;
+  hp.p.uhr.BeiFehler = [&boxen](const std::exception& e) { boxen.FehlerBox(e.what()); };
+  TForm1 form(hp.p);
+  sitzung.Verbinde(form);
+  ASSERT_TRUE(form.ProgrammStart());
+  sitzung.Gestartet();
+
+  Tastatur& t = hp.p.tastatur;
+  auto laufe = [&](int ms) {
+    for (int i = 0; i < ms; i += 10) hp.p.uhr.Schritt(10);
+  };
+  auto tippe = [&](int vk) {
+    t.Druecken(vk);
+    t.Loslassen(vk);
+  };
+  auto klicke = [&](int x, int y) {
+    form.Image1MouseMove(x, y);
+    try {
+      form.Image1MouseDown(x, y);
+    } catch (const std::exception& e) {
+      hp.p.dialoge->FehlerBox(e.what());
+    }
+  };
+
+  laufe(200);
+  t.Druecken(VK::RIGHT);
+  laufe(300);
+  t.Druecken(VK::SPACE);
+  hp.p.uhr.Schritt(30);  // the window was late
+  t.Loslassen(VK::SPACE);
+  laufe(200);
+  t.Loslassen(VK::RIGHT);
+  tippe(VK::LEFT);  // pressed and let go between two steps
+  laufe(100);
+  t.Druecken(VK::RIGHT);
+  laufe(60);
+  while (hp.p.uhr.Jetzt() % 20 != 0) hp.p.uhr.Schritt(10);  // a tick has just read the keys
+  t.Loslassen(VK::RIGHT);                                   // let go and pressed again before the next step,
+  t.Druecken(VK::RIGHT);
+  hp.p.uhr.Schritt(10);
+  t.Loslassen(VK::RIGHT);  // up again before the tick, which still sees the new press
+  hp.p.uhr.Schritt(10);
+  t.Druecken(VK::RIGHT);
+  hp.p.uhr.Schritt(20);
+  laufe(100);
+  t.Loslassen(VK::RIGHT);
+  form.Image1MouseMove(30, 40);
+  tippe(VK::ESCAPE);
+  laufe(400);
+  boxen.antworten = {"2", "15"};  // the counting game pauses 15 ms: the clock leaves the 10 ms grid
+  klicke(200, 175);
+  laufe(100);
+  boxen.antworten = {"fehlt.txt"};
+  klicke(200, 225);  // the level cannot be loaded: an error box from the mouse handler
+  laufe(100);
+  tippe(VK::ESCAPE);  // starts the broken level again: an error box from the menu's timer
+  laufe(100);
+  boxen.antworten = {"Map2.txt"};
+  klicke(200, 225);
+  t.Druecken(VK::RIGHT);
+  laufe(600);  // onto the goal: won
+  t.Loslassen(VK::RIGHT);
+  laufe(400);
+  tippe(VK::ESCAPE);  // the level starts again
+  laufe(300);
+  EXPECT_EQ(boxen.fehler.size(), 2u);
+  EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+}
+
+}  // namespace
+
+TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
+  // Keys, late steps, mouse, boxes with their answers and the time they stayed open, error
+  // boxes and the seed: the replay retraces the recorded run tick for tick.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
+  o.Schreibe("Map2.txt", kZweitesLevel);
+  Optionen aufnahme;
+  aufnahme.aufnahme = o.Pfad("lauf.txt");
+  aufnahme.spur = o.Pfad("aufgenommen.spur");
+  SpieleImFenster(o, aufnahme);
+
+  const Ausgang a = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt"), "--trace", o.Pfad("abgespielt.spur")});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const std::string aufgenommen = o.Lies("aufgenommen.spur"), abgespielt = o.Lies("abgespielt.spur");
+  EXPECT_GT(Zeilen(aufgenommen).size(), 50u);
+  EXPECT_NE(aufgenommen.find("\"Gewonnen\":true"), std::string::npos);
+  EXPECT_NE(aufgenommen.find("\"Klaenge\":[\"sieg"), std::string::npos);
+  EXPECT_EQ(abgespielt, aufgenommen);
+  const std::string datei = o.Lies("lauf.txt");
+  for (const char* zeile : {"\nsaat ", "\nuhr 30\n", "\nmaus 200 175\n", "\nklick 200 225\n", "\nantwort Map2.txt\n",
+                            "\nfehlermeldung\n", "\n0 Left\n"})
+    EXPECT_NE(datei.find(zeile), std::string::npos) << zeile;
+}
+
+TEST(Lauf, ARecordedRunReplaysInTheWindowToTheSameTrace) {
+  // The window asks the session for every step's length after real time and ends when the
+  // replay does; the boxes play on at real speed.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
+  o.Schreibe("Map2.txt", kZweitesLevel);
+  Optionen aufnahme;
+  aufnahme.aufnahme = o.Pfad("lauf.txt");
+  aufnahme.spur = o.Pfad("aufgenommen.spur");
+  SpieleImFenster(o, aufnahme);
+
+  Optionen wiedergabe;
+  wiedergabe.wiedergabe = o.Pfad("lauf.txt");
+  wiedergabe.spur = o.Pfad("fenster.spur");
+  std::ostringstream aus, meldungen;
+  {
+    Sitzung sitzung(wiedergabe, meldungen, aus);
+    ASSERT_TRUE(sitzung.Bereit());
+    HeadlessPlattform hp(o.ordner);
+    std::int64_t echtzeit = 0;
+    hp.p.echtesWarten = [&](int ms) { echtzeit += ms; };
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    EXPECT_FALSE(sitzung.EingabeVomFenster());
+    bool geschlossen = false;
+    hp.p.schliessen = [&] { geschlossen = true; };
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    // The window's clock: a Qt timer every 5 ms, steps after real time.
+    const std::int64_t beginn = hp.p.uhr.Jetzt();
+    int gewartet = 0;
+    for (int runde = 0; runde < 100000 && !geschlossen; ++runde) {
+      echtzeit += 5;
+      std::int64_t schritt = beginn + echtzeit / 10 * 10 - hp.p.uhr.Jetzt();
+      schritt = sitzung.Schrittweite(schritt);
+      if (schritt <= 0) {
+        ++gewartet;
+        continue;
+      }
+      sitzung.VorSchritt(schritt);
+      hp.p.uhr.Schritt(schritt);
+    }
+    EXPECT_TRUE(geschlossen);
+    EXPECT_GT(gewartet, 0);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  EXPECT_EQ(o.Lies("fenster.spur"), o.Lies("aufgenommen.spur"));
+}
+
+TEST(Lauf, AReplayThatDoesNotFitTheGameIsReportedWithItsLine) {
+  // A box the recording opens but the game does not: status 1 and the line of the box.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const auto lauf = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n100\nmeldung\n20\nok\n100\n");
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf});
+  EXPECT_EQ(a.status, 1);
+  EXPECT_NE(a.fehler.find(lauf + ":3: "), std::string::npos) << a.fehler;
+}
+
+// --- --check ---
+
+struct Prueffall {
+  std::string name;
+  std::string inhalt;               // empty: the file is missing
+  std::vector<std::string> zeilen;  // the start of each report line, after "PATH"
+  bool laedt;
+};
+
+class LaufPruefung : public testing::TestWithParam<Prueffall> {};
+
+TEST_P(LaufPruefung, ReportsEachProblemWithLineAndField) {
+  // --check reads the level as level start does and names line and field of what is wrong.
+  Spielordner o;
+  const auto& f = GetParam();
+  const std::string pfad = f.inhalt.empty() ? o.Pfad(f.name) : o.Schreibe(f.name, f.inhalt);
+  std::ostringstream aus;
+  const int status = PruefeLevels({pfad}, o.ordner, aus);
+  EXPECT_EQ(status, f.laedt ? 0 : 1);
+  const auto zeilen = Zeilen(aus.str());
+  ASSERT_EQ(zeilen.size(), f.zeilen.size()) << aus.str();
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    EXPECT_EQ(zeilen[i].rfind(pfad + f.zeilen[i], 0), 0u) << zeilen[i] << "\nerwartet: " << pfad << f.zeilen[i];
+}
+
+const std::string kBlock = Zeile({"7", "0", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"});
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufPruefung,
+    testing::Values(
+        Prueffall{
+            "gut.txt",
+            Level({kStart, kBlock, Zeile({"16", "900", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"})}),
+            {": in Ordnung (2 Objekte, 1 Gegner)"},
+            true},
+        Prueffall{"fehlt.txt", "", {": Leveldatei"}, false},
+        Prueffall{"anzahl.txt", "zwei\nhg\n", {":1: Anzahl"}, false},
+        Prueffall{"kurz.txt", "3\n" + kStart + "\nhg\n", {":3: zu wenige Zeilen"}, false},
+        Prueffall{"teiler.txt",
+                  Level({kStart, Zeile({"7", "0", "60", "40", "0", "20", "1", "0", "false", "kiste", "1"})}),
+                  {":3: Feld 5: Teiler"},
+                  false},
+        Prueffall{"art.txt",
+                  Level({Zeile({"18", "0", "0", "1", "1", "1", "1", "0", "false", "start"})}),
+                  {":2: Feld 1: "},
+                  false},
+        Prueffall{"zahl.txt",
+                  Level({kStart, Zeile({"3", "0", "0", "1", "1", "1", "1", "viel", "false", "plimm"})}),
+                  {":3: Feld 8: ganze Zahl"},
+                  false},
+        Prueffall{"komma.txt", Level({kStart, "7,0,60,40,1,20,1,0,false,kiste"}), {":3: Feld 10: "}, false},
+        Prueffall{"bild.txt",
+                  Level({kStart, kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
+                  {":4: Feld 10: Bilddatei"},
+                  false},
+        Prueffall{"hintergrund.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
+        Prueffall{"teleporter.txt",
+                  Level({kStart, Zeile({"13", "0", "0", "1", "1", "1", "1", "4", "false", "tele"}),
+                         Zeile({"12", "0", "0", "1", "1", "1", "1", "5", "false", "tele"})}),
+                  {":4: Feld 8: kein früherer Teleporter"},
+                  false},
+        Prueffall{"warnung.txt",
+                  Level({kBlock, kStart,
+                         Zeile({"2", "0", "60", "40", "1", "20", "1", "0", "false", "brett", "7", "0", "100", "0",
+                                "100", "1", "0"})}),
+                  {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1",
+                   ":4: Warnung: Feld 11: Nummer 7", ": in Ordnung (3 Objekte, 0 Gegner)"},
+                  true},
+        Prueffall{"warnung_dann_fehler.txt",
+                  Level({kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
+                  {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1", ":3: Feld 10: Bilddatei"},
+                  false}),
+    [](const testing::TestParamInfo<Prueffall>& i) {
+      std::string n = i.param.name.substr(0, i.param.name.find('.'));
+      n.erase(std::remove(n.begin(), n.end(), '_'), n.end());
+      return n;
+    });
+
+TEST(Lauf, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
+  // Several files in one call: a report for each, status 1 when any one fails.
+  Spielordner o;
+  const auto gut = o.Schreibe("gut.txt", Level({kStart}));
+  const Ausgang a = Starte(o, {"--check", gut, o.Pfad("fehlt.txt"), gut});
+  EXPECT_EQ(a.status, 1);
+  const auto zeilen = Zeilen(a.aus);
+  ASSERT_EQ(zeilen.size(), 3u);
+  EXPECT_EQ(zeilen[0], gut + ": in Ordnung (1 Objekte, 0 Gegner)");
+  EXPECT_EQ(zeilen[1].rfind(o.Pfad("fehlt.txt") + ": ", 0), 0u);
+  EXPECT_EQ(zeilen[2], zeilen[0]);
+  EXPECT_EQ(Starte(o, {"--check", gut}).status, 0);
+}
+
+// --- the soak run ---
+
+TEST(Lauf, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
+  // Random key play on every level beside the executable; nothing breaks on a sound level.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart, Zeile({"4", "500", "119", "40", "1", "40", "1", "0", "false", "mg"}),
+                                  Zeile({"16", "1200", "119", "50", "1", "50", "1", "", "x", "gegner2", "0", "0"}),
+                                  Zeile({"16", "1500", "119", "50", "1", "50", "1", "", "x", "gegner1", "2", "2"})}));
+  o.Schreibe("Map2.txt", kZweitesLevel);
+  const Ausgang a = Starte(o, {"--dauerlauf", "30", "--seed", "4"});
+  EXPECT_EQ(a.status, 0) << a.aus << a.fehler;
+  const auto zeilen = Zeilen(a.aus);
+  ASSERT_FALSE(zeilen.empty());
+  EXPECT_EQ(zeilen.back().rfind("Dauerlauf: 30 s Spielzeit auf 2 Leveln (", 0), 0u) << zeilen.back();
+  EXPECT_NE(zeilen.back().find("nichts kaputt"), std::string::npos);
+}
+
+TEST(Lauf, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
+  // The check after every tick can fail: a level with a wrongly numbered block is caught.
+  Spielordner o;
+  const auto level = o.Schreibe(
+      "schief.txt", Level({kStart, Zeile({"7", "0", "60", "40", "1", "20", "1", "0", "false", "kiste", "5"})}));
+  const Ausgang a = Starte(o, {"--dauerlauf", "1", "--level", level});
+  EXPECT_EQ(a.status, 1);
+  EXPECT_NE(a.aus.find("schief.txt, Takt 1 (t = 20 ms): der Block auf Platz 1 hat die Nummer 5"), std::string::npos)
+      << a.aus;
+  EXPECT_NE(Zeilen(a.aus).back().find("Verstöße"), std::string::npos);
+}
