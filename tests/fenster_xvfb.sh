@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The real window under Xvfb, played with real key presses (xdotool): walking, jumping, turning
+# and the menu work, the exit button ends the program with status 0, and the run recorded in
+# the window replays headless to the very same trace.
+# Usage: fenster_xvfb.sh PLIMMJAGD QUELLORDNER
+set -u
+exe="$1"
+tmp="$(mktemp -d)"
+fehler=0
+falsch() { echo "FEHLER: $*"; fehler=1; }
+for prog in Xvfb xdotool; do
+  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
+done
+
+anzeige=""
+for n in $(seq 90 120); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { anzeige=":$n"; break; }
+done
+Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
+"$exe" --level "$tmp/eben.txt" --record "$tmp/lauf.txt" --trace "$tmp/fenster.spur" --seed 3 \
+  >"$tmp/aus" 2>"$tmp/err" &
+spiel=$!
+fenster="$(xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
+[ -n "$fenster" ] || falsch "kein Fenster \"Plimmjagd\" gefunden"
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+sleep 0.5
+xdotool keydown Right; sleep 0.6; xdotool keyup Right
+xdotool key space; sleep 0.8
+xdotool keydown Left; sleep 0.3; xdotool keyup Left
+sleep 0.3
+xdotool key Escape; sleep 0.8
+# The exit button of the menu: play area at (16, 98), button at (150..350, 250..300).
+xdotool mousemove --window "$fenster" 266 373; sleep 0.2
+xdotool click 1
+for _ in $(seq 100); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$spiel" 2>/dev/null; then
+  falsch "der Knopf Beenden beendet das Programm nicht"
+  kill "$spiel"
+fi
+wait "$spiel"
+status=$?
+[ "$status" = 0 ] || falsch "das Fenster endet mit Status $status: $(cat "$tmp/err")"
+
+python3 - "$tmp/fenster.spur" <<'PY' || fehler=1
+import json, sys
+spur = [json.loads(z) for z in open(sys.argv[1])]
+if not spur:
+    sys.exit("FEHLER: keine Spur aus dem Fenster")
+xs = [z["X"] for z in spur]
+if max(xs) <= xs[0]:
+    sys.exit("FEHLER: nach rechts gelaufen ist die Figur nicht")
+if not any(z["Richtung"] == 1 for z in spur):
+    sys.exit("FEHLER: nach links gedreht hat sich die Figur nicht")
+if max(z["Y"] for z in spur) < spur[0]["Y"] + 100:
+    sys.exit("FEHLER: gesprungen ist die Figur nicht")
+if not spur[-1]["MenueAktiv"]:
+    sys.exit("FEHLER: Escape hat das Menü nicht geöffnet")
+print(f"Fenster: {len(spur)} Takte gespielt, Menü offen")
+PY
+
+"$exe" --headless --level "$tmp/eben.txt" --replay "$tmp/lauf.txt" --trace "$tmp/headless.spur" >"$tmp/aus" 2>"$tmp/err" ||
+  falsch "die Aufzeichnung lässt sich headless nicht abspielen: $(cat "$tmp/err")"
+cmp -s "$tmp/fenster.spur" "$tmp/headless.spur" ||
+  falsch "headless abgespielt weicht die Spur von der im Fenster ab: $(diff "$tmp/fenster.spur" "$tmp/headless.spur" | head -c 600)"
+
+[ "$fehler" = 0 ] && echo "Fenster unter Xvfb in Ordnung"
+exit "$fehler"
