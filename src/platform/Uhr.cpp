@@ -33,7 +33,11 @@ void Uhr::Schritt(std::int64_t ms) {
   ms = ms < 10 ? 10 : ms - ms % 10;
   if (BeiSchritt) BeiSchritt(ms);
   jetzt_ += ms;
+  const std::int64_t zeitDesSchritts = jetzt_;
   for (Timer* t : timer_) {
+    // A handler that slept moved the clock: what came due meanwhile fires at the next step,
+    // after the input that arrived during the pause (the window and a replay alike).
+    if (jetzt_ != zeitDesSchritts) break;
     // A handler may switch other timers; each one is looked at as it stands now.
     if (!t->enabled_ || t->interval_ <= 0 || t->termin_ > jetzt_) continue;
     const std::int64_t p = t->Periode();

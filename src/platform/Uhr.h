@@ -41,7 +41,8 @@ class Timer {
 // The one clock of the game. It moves in 10 ms steps; timers due at the same instant fire in
 // the order they were registered (the window's timer table). A timer whose due times the clock
 // passes several at once fires once and keeps its rhythm. Sleep moves the clock at once; what
-// came due fires at the next step, after the running handler has returned.
+// came due fires at the next step, after the running handler has returned and the input of
+// the pause has arrived.
 class Uhr {
  public:
   std::int64_t Jetzt() const { return jetzt_; }

@@ -1,0 +1,119 @@
+// Level files come from users: whatever the bytes, reading one ends in a level or in a Fehler,
+// never in a crash, undefined behaviour or a leak. A level that loads is also drawn and played a
+// few steps, so odd sizes and places reach the raster copies and the world step.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "level/Leveldatei.h"
+#include "objects/uFigur.h"
+#include "objects/uGegner.h"
+#include "objects/uMap.h"
+#include "objects/uNichtLebende.h"
+#include "platform/Fehler.h"
+#include "platform/headless/Headless.h"
+#include "shell/uMain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 24-bit BMP of one colour.
+void SchreibeBmp(const fs::path& pfad, int breite, int hoehe, std::uint32_t farbe) {
+  const std::uint32_t zeile = ((static_cast<std::uint32_t>(breite) * 3 + 3) / 4) * 4;
+  const std::uint32_t groesse = 54 + zeile * static_cast<std::uint32_t>(hoehe);
+  std::vector<unsigned char> b(groesse, 0);
+  auto setze = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  setze(2, groesse, 4);
+  setze(10, 54, 4);
+  setze(14, 40, 4);
+  setze(18, static_cast<std::uint32_t>(breite), 4);
+  setze(22, static_cast<std::uint32_t>(hoehe), 4);
+  setze(26, 1, 2);
+  setze(28, 24, 2);
+  for (int y = 0; y < hoehe; ++y)
+    for (int x = 0; x < breite; ++x) setze(54 + zeile * y + x * 3, farbe, 3);
+  std::ofstream(pfad, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// The pictures the seed levels name, the game's fixed ones, and backgrounds of odd sizes; the
+// folder goes when the fuzzer ends.
+struct Bilderordner {
+  Bilderordner();
+  ~Bilderordner() {
+    std::error_code ec;
+    fs::remove_all(pfad, ec);
+  }
+  fs::path pfad;
+};
+
+Bilderordner::Bilderordner() : pfad(fs::temp_directory_path() / ("plimm-fuzz-" + std::to_string(getpid()))) {
+  const fs::path& o = pfad;
+  fs::create_directories(o / "bilder");
+  const char* sprites[] = {"a",       "b",       "spieler",   "spieler_o", "mg",     "mg_o",
+                           "laser",   "laser_o", "ammo",      "schuss",    "strahl", "heiltrank",
+                           "gegner1", "gegner2", "gegner2_o", "d",         "t",      "t_o"};
+  std::uint32_t farbe = 0x102030;
+  for (const char* n : sprites) {
+    SchreibeBmp(o / "bilder" / (std::string(n) + ".bmp"), 2, 3, farbe += 0x050403);
+    SchreibeBmp(o / "bilder" / (std::string(n) + "_n.bmp"), 2, 3, 0);
+  }
+  SchreibeBmp(o / "bilder" / "nurbild.bmp", 2, 2, 0x445566);
+  SchreibeBmp(o / "bilder" / "hg.bmp", 520, 24, 0x203040);  // wide enough to cover the view, cheap to draw
+  SchreibeBmp(o / "bilder" / "k.bmp", 3, 2, 0x304050);
+  SchreibeBmp(o / "bilder" / "hoch.bmp", 1, 700, 0x405060);
+}
+
+const fs::path& Ordner() {
+  static const Bilderordner ordner;
+  return ordner.pfad;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  HeadlessPlattform hp(Ordner());
+  TForm1 form(hp.p);
+  Spielzustand& s = form.S;
+  const Leveldatei datei{"fuzz.txt", TeileZeilen(std::string(reinterpret_cast<const char*>(daten), groesse))};
+  // Only Fehler may end a level start; anything else escapes and is reported.
+  try {
+    const std::int32_t n = LeseAnzahl(datei);
+    s.Map = std::make_unique<TMap>(HintergrundName(datei, n), "Level1", 0, 0);
+    BaueDatensaetze(datei, n, s);
+  } catch (const Fehler&) {
+    return 0;
+  }
+  if (s.ObjektListe.empty()) return 0;
+
+  // The rest of level start, then a few world steps with a drawn frame each.
+  const TNichtLebende& erstes = *s.ObjektListe[0];
+  s.Figur = std::make_unique<TFigur>(Minus32(erstes.X, 250), erstes.Y, 40, 80, 0.0);
+  s.Image1 = &form.Image1;
+  s.Puffer = std::make_unique<Bitmap>(s.Map->Breite, s.Map->Hoehe);
+  s.Sprungzeit = 1.0;
+  s.PlattformHoehe = 39;
+  s.PlattformRechts = 10000;
+  s.LevelUnvollstaendig = false;
+  try {
+    for (int i = 0; i < 4 && s.Figur->AnzLeben > 0; ++i) {
+      form.Spielschritt();
+      s.AltX = s.Figur->X;
+      s.AltY = s.Figur->Y;
+    }
+  } catch (const Fehler&) {
+  }
+  return 0;
+}

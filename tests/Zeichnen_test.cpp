@@ -1,0 +1,442 @@
+// Game frames and menu frames, read back pixel by pixel from hand-made pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Testwelt.h"
+#include "objects/uStart.h"
+#include "objects/uZiel.h"
+
+namespace {
+
+using namespace testwelt;
+
+// Background column x has a colour of its own, so a frame tells which picture column is where.
+std::uint32_t Spalte(int x) { return 0x00400000u | (static_cast<std::uint32_t>(x) << 4) | 0x7u; }
+std::optional<int> SpalteAus(std::uint32_t farbe) {
+  if ((farbe & 0xFFC0000Fu) != 0x00400007u) return std::nullopt;
+  return static_cast<int>((farbe >> 4) & 0x3FFFu);
+}
+
+constexpr std::uint32_t Spieler = 0x00F00001, Waffe = 0x00F00002, Objekt = 0x00F00003, Feind = 0x00F00004;
+constexpr std::uint32_t Info = 0x00E00001, InfoHover = 0x00E00002, Exit = 0x00E00003, Karte = 0x00E00004;
+constexpr std::uint32_t GameOver = 0x00E00005, Win = 0x00E00006;
+
+// A level with a striped background 800 × 700 and its start marker far above the view, so that
+// a frame shows only what a test puts into it. The player is moved out of the way too.
+class Zeichnen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = std::make_unique<Welt>(Level({"1,250,5000,10,1,10,1,0,false,kiste,"}, "streifen"), false);
+    Bitmap hg(800, 700);
+    for (int y = 0; y < hg.Height; ++y)
+      for (int x = 0; x < hg.Width; ++x) hg.Pixel(x, y) = Spalte(x);
+    w->SchreibeBild("streifen.bmp", hg);
+    Einfarbig("spieler", Spieler);
+    Einfarbig("mg", Waffe);
+    Einfarbig("objekt", Objekt);
+    Einfarbig("feind", Feind);
+    Knopf("info_b.bmp", 200, 50, Info);
+    Knopf("info_r.bmp", 220, 60, InfoHover);
+    Knopf("info_n.bmp", 220, 60, 0);
+    Knopf("exit_b.bmp", 200, 50, Exit);
+    Knopf("map_b.bmp", 200, 50, Karte);
+    Knopf("gameover.bmp", 30, 20, GameOver);
+    Knopf("gameover_n.bmp", 30, 20, 0);
+    Knopf("win.bmp", 20, 10, Win);
+    Knopf("win_n.bmp", 20, 10, 0);
+    w->form->FormCreate();
+    Figur().Y = 5000;
+  }
+
+  void Einfarbig(const std::string& name, std::uint32_t farbe) {
+    w->SchreibeBild(name + ".bmp", Bitmap(2, 2, farbe));
+    w->SchreibeBild(name + "_n.bmp", Bitmap(2, 2, 0));
+  }
+  void Knopf(const std::string& datei, int b, int h, std::uint32_t farbe) {
+    w->SchreibeBild(datei, Bitmap(b, h, farbe));
+  }
+
+  TFigur& Figur() { return w->Figur(); }
+  Spielzustand& S() { return w->S(); }
+  const Bitmap& Bild() const { return w->form->Image1; }
+  const Bitmap& Puffer() { return *S().Puffer; }
+
+  TNichtLebende& NeuesObjekt(int x, int y, int b, int h, const char* bild = "objekt") {
+    S().ObjektListe.push_back(std::make_unique<TZiel>(x, y, b, h, bild));
+    return *S().ObjektListe.back();
+  }
+  TGegner& NeuerGegner(int x, int y, int b, int h) {
+    S().GegnerListe.push_back(std::make_unique<TGegner>(x, y, b, h, 0, 0, "feind"));
+    return *S().GegnerListe.back();
+  }
+  TWaffe& GibWaffe() {
+    Figur().Waffen.push_back(std::make_unique<TWaffe>(20, 10, 100, 1, 20, 300, "mg", "mg"));
+    Figur().AktuelleWaffe = Figur().Waffen.back().get();
+    return *Figur().AktuelleWaffe;
+  }
+
+  static bool Enthaelt(const Bitmap& b, std::uint32_t farbe) {
+    return std::find(b.Pixels.begin(), b.Pixels.end(), farbe) != b.Pixels.end();
+  }
+  // Leftmost column of a colour in a row, or −1.
+  static int ErsteSpalte(const Bitmap& b, int zeile, std::uint32_t farbe) {
+    for (int x = 0; x < b.Width; ++x)
+      if (b.Pixel(x, zeile) == farbe) return x;
+    return -1;
+  }
+
+  std::unique_ptr<Welt> w;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Background
+
+TEST_F(Zeichnen, AtTheStartTheViewShowsPictureColumnsZeroTo499) {
+  // Figur.X 0, B 800: k = 0 and the second copy lands at column 0.
+  Figur().X = 0;
+  w->form->ZeichneSpiel();
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c) << "Bildschirmspalte " << c;
+}
+
+TEST_F(Zeichnen, FurtherOnThePictureRepeatsWithItsWidth) {
+  // Figur.X 600, B 800: columns 600..799 of the picture, then 0..299 from screen column 200.
+  Figur().X = 600;
+  w->form->ZeichneSpiel();
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c < 200 ? 600 + c : c - 200) << c;
+}
+
+TEST_F(Zeichnen, RowsOfThePictureAreNotMovedVertically) {
+  // Picture row r lands on row r of the frame buffer, whatever the player's height.
+  w->SchreibeBild("streifen.bmp", [] {
+    Bitmap hg(800, 700);
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 800; ++x) hg.Pixel(x, y) = static_cast<std::uint32_t>(0x100000 + y);
+    return hg;
+  }());
+  S().ObjektListe.clear();
+  w->form->FormCreate();
+  Figur().X = 0;
+  Figur().Y = 3000;
+  w->form->ZeichneSpiel();
+  for (int y : {0, 1, 250, 499, 699}) EXPECT_EQ(Puffer().Pixel(100, y), static_cast<std::uint32_t>(0x100000 + y)) << y;
+}
+
+TEST_F(Zeichnen, LeftOfTheWorldTheDivisionTruncatesTowardZero) {
+  // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column −100,
+  // so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
+  Figur().X = 0;
+  w->form->ZeichneSpiel();
+  Figur().X = -900;
+  w->form->ZeichneSpiel();
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c < 100 ? c : c - 100) << c;
+}
+
+TEST_F(Zeichnen, SlightlyLeftOfTheWorldTheViewIsStillCovered) {
+  // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
+  Figur().X = -700;
+  w->form->ZeichneSpiel();
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), 100 + c) << c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Which sprites are drawn
+
+struct Randfall {
+  const char* name;
+  int x, y, hoehe;  // relative to Figur.X = 1000; width 10
+  bool gezeichnet;
+};
+
+void PrintTo(const Randfall& f, std::ostream* os) { *os << f.name; }
+
+class ZeichnenRand : public Zeichnen, public ::testing::WithParamInterface<Randfall> {};
+
+TEST_P(ZeichnenRand, DrawsOnlyObjectsInsideTheFixedView) {
+  // The view test is strict on all four sides and uses 500 in both directions. The play area is
+  // made 600 high and the frame buffer is 700 high, so even sprites at the very border would show.
+  const Randfall f = GetParam();
+  w->form->Image1 = Bitmap(500, 600);
+  Figur().X = 1000;
+  NeuesObjekt(1000 + f.x, f.y, 10, f.hoehe);
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Enthaelt(Puffer(), Objekt), f.gezeichnet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichnen, ZeichnenRand,
+    ::testing::Values(Randfall{"RechterRandEinPixelImBlick", -9, 300, 10, true},
+                      Randfall{"LinksBei500", 500, 300, 10, false}, Randfall{"LinksBei499", 499, 300, 10, true},
+                      Randfall{"ObenBeiNull", 100, 0, 10, false}, Randfall{"ObenBeiEins", 100, 1, 10, true},
+                      Randfall{"UntenBei500", 100, 510, 10, false}, Randfall{"UntenBei499", 100, 509, 10, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeichnen, ObjectsAreDrawnAtTheirScreenPosition) {
+  // Screen column X − Figur.X, screen row H − Y.
+  Figur().X = 1000;
+  NeuesObjekt(1123, 321, 10, 10);
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Bild().Pixel(123, 500 - 321), Objekt);
+  EXPECT_NE(Bild().Pixel(122, 500 - 321), Objekt);
+  EXPECT_NE(Bild().Pixel(123, 500 - 322), Objekt);
+  EXPECT_EQ(Bild().Pixel(132, 500 - 321 + 9), Objekt);
+  EXPECT_NE(Bild().Pixel(133, 500 - 321 + 9), Objekt);
+  EXPECT_NE(Bild().Pixel(132, 500 - 321 + 10), Objekt);
+}
+
+TEST_F(Zeichnen, AStretchedSpriteFillsExactlyItsSizeWithMaskAndPictureAligned) {
+  // A 2 × 2 sprite with one transparent pixel, drawn at 7 × 5: every pixel of the rectangle is a
+  // sprite colour where the mask is black and untouched background elsewhere, and nothing spills.
+  const std::uint32_t a = 0x00C00001, b = 0x00C00002, c = 0x00C00003;
+  Bitmap bild(2, 2), maske(2, 2);
+  bild.Pixels = {a, b, c, 0};
+  maske.Pixels = {0, 0, 0, 0x00FFFFFF};
+  w->SchreibeBild("gefleckt.bmp", bild);
+  w->SchreibeBild("gefleckt_n.bmp", maske);
+  Figur().X = 0;
+  NeuesObjekt(100, 300, 7, 5, "gefleckt");
+  w->form->ZeichneSpiel();
+  for (int y = 198; y < 207; ++y)
+    for (int x = 98; x < 109; ++x) {
+      const std::uint32_t p = Bild().Pixel(x, y);
+      const bool innen = x >= 100 && x < 107 && y >= 200 && y < 205;
+      if (!innen) {
+        EXPECT_EQ(SpalteAus(p), x) << "ausserhalb bei " << x << "," << y;
+      } else {
+        EXPECT_TRUE(p == a || p == b || p == c || SpalteAus(p) == x)
+            << std::hex << p << std::dec << " bei " << x << "," << y;
+      }
+    }
+  EXPECT_EQ(Bild().Pixel(100, 200), a);
+  EXPECT_EQ(Bild().Pixel(106, 200), b);
+  EXPECT_EQ(Bild().Pixel(100, 204), c);
+  EXPECT_EQ(SpalteAus(Bild().Pixel(106, 204)), 106);
+}
+
+TEST_F(Zeichnen, EnemiesCoverObjectsAndLaterObjectsCoverEarlierOnes) {
+  // Drawing order: objects in list order, then enemies.
+  Figur().X = 0;
+  NeuesObjekt(100, 300, 20, 20);
+  NeuerGegner(110, 300, 20, 20);
+  NeuesObjekt(300, 300, 20, 20);
+  NeuesObjekt(310, 300, 20, 20, "kiste");
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Bild().Pixel(115, 210), Feind);
+  EXPECT_EQ(Bild().Pixel(105, 210), Objekt);
+  EXPECT_EQ(Bild().Pixel(315, 210), Farbe("kiste"));
+}
+
+TEST_F(Zeichnen, EnemiesUseTheSameViewTest) {
+  // An enemy just outside the view is skipped like an object.
+  w->form->Image1 = Bitmap(500, 600);
+  Figur().X = 1000;
+  NeuerGegner(1500, 300, 10, 10);
+  NeuerGegner(1100, 0, 10, 10);
+  w->form->ZeichneSpiel();
+  EXPECT_FALSE(Enthaelt(Puffer(), Feind));
+  NeuerGegner(1499, 300, 10, 10);
+  w->form->ZeichneSpiel();
+  EXPECT_TRUE(Enthaelt(Puffer(), Feind));
+}
+
+TEST_F(Zeichnen, ThePlayerIsDrawnAtColumn250WithoutAViewTest) {
+  // The player is drawn at screen column 250 even where an object of the same place would be
+  // skipped (bottom edge above the view).
+  w->form->Image1 = Bitmap(500, 600);
+  Figur().X = 0;
+  Figur().Y = 600;  // bottom edge at 520
+  NeuesObjekt(250, 600, 40, 80);
+  w->form->ZeichneSpiel();
+  EXPECT_FALSE(Enthaelt(Puffer(), Objekt));
+  EXPECT_EQ(Bild().Pixel(250, 0), Spieler);
+  EXPECT_EQ(Bild().Pixel(289, 79), Spieler);
+  EXPECT_NE(Bild().Pixel(249, 0), Spieler);
+  EXPECT_NE(Bild().Pixel(290, 0), Spieler);
+  EXPECT_NE(Bild().Pixel(250, 80), Spieler);
+}
+
+TEST_F(Zeichnen, ThePlayerBelowTheViewIsStillDrawn) {
+  // Figur.Y 0 puts the player below the play area; it lands in the frame buffer all the same.
+  Figur().X = 0;
+  Figur().Y = 0;
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Puffer().Pixel(250, 500), Spieler);
+  EXPECT_EQ(Puffer().Pixel(289, 579), Spieler);
+}
+
+struct Waffenfall {
+  const char* name;
+  int richtung;
+  bool menue;
+  int spalte;
+};
+
+void PrintTo(const Waffenfall& f, std::ostream* os) { *os << f.name; }
+
+class ZeichnenWaffe : public Zeichnen, public ::testing::WithParamInterface<Waffenfall> {};
+
+TEST_P(ZeichnenWaffe, TheWeaponSitsBesideThePlayerOnItsFacingSide) {
+  // In play the weapon is at column 255 facing right and 205 otherwise; in the menu always at 255.
+  const Waffenfall f = GetParam();
+  GibWaffe();
+  Figur().X = 0;
+  Figur().Y = 450;  // above the menu buttons
+  Figur().Richtung = f.richtung;
+  if (f.menue) {
+    w->form->ZeichneMenue();
+  } else {
+    w->form->ZeichneSpiel();
+  }
+  const int zeile = 500 - 450 + 30;
+  EXPECT_EQ(ErsteSpalte(Bild(), zeile, Waffe), f.spalte);
+  EXPECT_EQ(Bild().Pixel(f.spalte + 19, zeile + 9), Waffe);
+  EXPECT_NE(Bild().Pixel(f.spalte + 20, zeile), Waffe);
+  EXPECT_NE(Bild().Pixel(f.spalte, zeile - 1), Waffe);
+  EXPECT_NE(Bild().Pixel(f.spalte, zeile + 10), Waffe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichnen, ZeichnenWaffe,
+    ::testing::Values(Waffenfall{"SpielNichtGedreht", 0, false, 205}, Waffenfall{"SpielLinks", 1, false, 205},
+                      Waffenfall{"SpielRechts", 2, false, 255}, Waffenfall{"MenueNichtGedreht", 0, true, 255},
+                      Waffenfall{"MenueLinks", 1, true, 255}, Waffenfall{"MenueRechts", 2, true, 255}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeichnen, WithoutAWeaponNothingIsDrawnBesideThePlayer) {
+  // No current weapon, no weapon picture, even when the player carries one.
+  GibWaffe();
+  Figur().AktuelleWaffe = nullptr;
+  Figur().X = 0;
+  Figur().Y = 300;
+  w->form->ZeichneSpiel();
+  EXPECT_FALSE(Enthaelt(Bild(), Waffe));
+  EXPECT_TRUE(Enthaelt(Bild(), Spieler));
+}
+
+TEST_F(Zeichnen, TheFrameIsShownThroughTheRepaintHook) {
+  // The play area is repainted at once after each frame.
+  int neu = 0;
+  w->form->Repaint = [&] { ++neu; };
+  w->form->ZeichneSpiel();
+  w->form->ZeichneMenue();
+  EXPECT_EQ(neu, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menu frame
+
+TEST_F(Zeichnen, TheMenuShowsObjectsButNoEnemies) {
+  // A menu over a running game keeps the enemies in their list but does not draw them.
+  Figur().X = 0;
+  NeuesObjekt(400, 300, 20, 20);
+  NeuerGegner(400, 400, 20, 20);
+  w->form->ZeichneMenue();
+  EXPECT_TRUE(Enthaelt(Bild(), Objekt));
+  EXPECT_FALSE(Enthaelt(Bild(), Feind));
+  EXPECT_EQ(S().GegnerListe.size(), 1u);
+  EXPECT_EQ(S().ObjektListe.size(), 2u);
+  EXPECT_FALSE(S().Neustart);
+}
+
+TEST_F(Zeichnen, TheMenuButtonsSitAtTheirPlaces) {
+  // Info at (150, 150), map at (150, 200), exit at (150, 250), each the size of its picture.
+  w->form->ZeichneMenue();
+  const std::pair<int, std::uint32_t> knoepfe[] = {{150, Info}, {200, Karte}, {250, Exit}};
+  for (const auto& [oben, farbe] : knoepfe) {
+    SCOPED_TRACE(oben);
+    EXPECT_EQ(Bild().Pixel(150, oben), farbe);
+    EXPECT_EQ(Bild().Pixel(349, oben + 49), farbe);
+    EXPECT_NE(Bild().Pixel(149, oben), farbe);
+    EXPECT_NE(Bild().Pixel(350, oben), farbe);
+  }
+  EXPECT_NE(Bild().Pixel(150, 149), Info);
+  EXPECT_NE(Bild().Pixel(150, 300), Exit);
+}
+
+TEST_F(Zeichnen, ALargerHoverPictureEnlargesItsButtonMaskIncluded) {
+  // The mask is copied at the size of the picture shown: the normal picture leaves the rest of a
+  // larger mask unused, the hover picture covers its whole larger rectangle.
+  S().MenueAktiv = true;
+  w->form->ZeichneMenue();
+  EXPECT_EQ(Bild().Pixel(349, 199), Info);
+  EXPECT_EQ(SpalteAus(Bild().Pixel(360, 160)), 360);
+  w->form->Image1MouseMove(200, 170);
+  ASSERT_EQ(S().InfoAnzeige, S().InfoHover);
+  w->form->ZeichneMenue();
+  EXPECT_EQ(Bild().Pixel(150, 150), InfoHover);
+  EXPECT_EQ(Bild().Pixel(369, 160), InfoHover);
+  EXPECT_NE(Bild().Pixel(370, 160), InfoHover);
+}
+
+struct Endefall {
+  const char* name;
+  std::int32_t leben;
+  bool gewonnen;
+  std::uint32_t oben;  // colour at (150, 10), or 0 for "no end picture"
+};
+
+void PrintTo(const Endefall& f, std::ostream* os) { *os << f.name; }
+
+class ZeichnenEnde : public Zeichnen, public ::testing::WithParamInterface<Endefall> {};
+
+TEST_P(ZeichnenEnde, TheEndPictureEmptiesBothListsAndAsksForARestart) {
+  // Lives below 1 show game over, a won game the win picture on top after a 300 ms pause; either
+  // empties both lists and sets Neustart. With a life left and no win nothing changes.
+  const Endefall f = GetParam();
+  Figur().X = 0;
+  Figur().AnzLeben = f.leben;
+  S().Gewonnen = f.gewonnen;
+  NeuesObjekt(400, 300, 20, 20);
+  NeuerGegner(400, 400, 20, 20);
+  std::optional<std::uint32_t> waehrendDerPause;
+  w->hp.p.echtesWarten = [&](int) { waehrendDerPause = Puffer().Pixel(150, 10); };
+  const std::int64_t vorher = w->hp.p.uhr.Jetzt();
+  w->form->ZeichneMenue();
+  const bool ende = f.oben != 0;
+  if (ende) {
+    EXPECT_EQ(Bild().Pixel(150, 10), f.oben);
+  } else {
+    EXPECT_FALSE(Enthaelt(Bild(), GameOver));
+    EXPECT_FALSE(Enthaelt(Bild(), Win));
+  }
+  EXPECT_EQ(S().ObjektListe.empty(), ende);
+  EXPECT_EQ(S().GegnerListe.empty(), ende);
+  EXPECT_EQ(S().Neustart, ende);
+  EXPECT_EQ(w->hp.p.uhr.Jetzt() - vorher, f.gewonnen ? 300 : 0);
+  if (f.gewonnen) {
+    ASSERT_TRUE(waehrendDerPause.has_value());
+    EXPECT_NE(*waehrendDerPause, Win);
+    EXPECT_EQ(*waehrendDerPause, f.leben < 1 ? GameOver : Spalte(150));
+  }
+  // Further frames draw the same again and change nothing more.
+  w->form->ZeichneMenue();
+  EXPECT_EQ(S().Neustart, ende);
+  if (ende) {
+    EXPECT_EQ(Bild().Pixel(150, 10), f.oben);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeichnen, ZeichnenEnde,
+                         ::testing::Values(Endefall{"EinLebenUebrig", 1, false, 0},
+                                           Endefall{"KeinLebenMehr", 0, false, GameOver},
+                                           Endefall{"NegativeLeben", -1, false, GameOver},
+                                           Endefall{"Gewonnen", 1, true, Win},
+                                           Endefall{"GewonnenUndVerloren", 0, true, Win}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(Zeichnen, GameOverAndWinPicturesHaveTheirOwnSize) {
+  // Game over 30 × 20 at (150, 10); the win picture 20 × 10 over it leaves the rest of game over visible.
+  Figur().AnzLeben = 0;
+  S().Gewonnen = true;
+  w->form->ZeichneMenue();
+  EXPECT_EQ(Bild().Pixel(169, 19), Win);
+  EXPECT_EQ(Bild().Pixel(170, 19), GameOver);
+  EXPECT_EQ(Bild().Pixel(179, 29), GameOver);
+  EXPECT_NE(Bild().Pixel(180, 29), GameOver);
+  EXPECT_NE(Bild().Pixel(179, 30), GameOver);
+}
+
+}  // namespace
