@@ -10,24 +10,8 @@ namespace benchwelt {
 namespace fs = std::filesystem;
 
 void SchreibeBmp(const fs::path& pfad, const Bitmap& bild) {
-  const std::uint32_t zeile = ((bild.Width * 3 + 3) / 4) * 4;
-  const std::uint32_t groesse = 54 + zeile * bild.Height;
-  std::vector<unsigned char> b(groesse, 0);
-  auto setze = [&](std::size_t at, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  setze(2, groesse, 4);
-  setze(10, 54, 4);
-  setze(14, 40, 4);
-  setze(18, bild.Width, 4);
-  setze(22, bild.Height, 4);
-  setze(26, 1, 2);
-  setze(28, 24, 2);
-  for (int y = 0; y < bild.Height; ++y)
-    for (int x = 0; x < bild.Width; ++x) setze(54 + zeile * (bild.Height - 1 - y) + x * 3, bild.Pixel(x, y), 3);
-  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+  const auto b = KodiereBmp(bild);
+  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 namespace {

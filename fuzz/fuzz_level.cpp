@@ -27,25 +27,8 @@ namespace fs = std::filesystem;
 
 // A 24-bit BMP of one colour.
 void SchreibeBmp(const fs::path& pfad, int breite, int hoehe, std::uint32_t farbe) {
-  const std::uint32_t zeile = ((static_cast<std::uint32_t>(breite) * 3 + 3) / 4) * 4;
-  const std::uint32_t groesse = 54 + zeile * static_cast<std::uint32_t>(hoehe);
-  std::vector<unsigned char> b(groesse, 0);
-  auto setze = [&](std::size_t at, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  setze(2, groesse, 4);
-  setze(10, 54, 4);
-  setze(14, 40, 4);
-  setze(18, static_cast<std::uint32_t>(breite), 4);
-  setze(22, static_cast<std::uint32_t>(hoehe), 4);
-  setze(26, 1, 2);
-  setze(28, 24, 2);
-  for (int y = 0; y < hoehe; ++y)
-    for (int x = 0; x < breite; ++x) setze(54 + zeile * y + x * 3, farbe, 3);
-  std::ofstream(pfad, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  const auto b = KodiereBmp(Bitmap(breite, hoehe, farbe));
+  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 // The pictures the seed levels name, the game's fixed ones, and backgrounds of odd sizes; the

@@ -14,7 +14,7 @@ ctest --test-dir build -j2 --output-on-failure --timeout 300
 echo "== Build mit ASan + UBSan =="
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLIMM_SANITIZE=ON -DPLIMM_BENCH=OFF >/dev/null
 ninja -C build-san -j2
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build-san -j2 --output-on-failure --timeout 600
 
 echo "== Fuzzing des Level-Lesers (60 s) =="

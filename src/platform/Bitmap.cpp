@@ -96,6 +96,28 @@ void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, 
   }
 }
 
+std::vector<unsigned char> KodiereBmp(const Bitmap& bild) {
+  const std::size_t zeile = ((static_cast<std::size_t>(bild.Width) * 3 + 3) / 4) * 4;
+  const std::size_t groesse = 54 + zeile * static_cast<std::size_t>(bild.Height);
+  std::vector<unsigned char> b(groesse, 0);
+  auto setze = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  setze(2, static_cast<std::uint32_t>(groesse), 4);
+  setze(10, 54, 4);
+  setze(14, 40, 4);
+  setze(18, static_cast<std::uint32_t>(bild.Width), 4);
+  setze(22, static_cast<std::uint32_t>(bild.Height), 4);
+  setze(26, 1, 2);
+  setze(28, 24, 2);
+  for (int y = 0; y < bild.Height; ++y)
+    for (int x = 0; x < bild.Width; ++x)
+      setze(54 + zeile * static_cast<std::size_t>(bild.Height - 1 - y) + static_cast<std::size_t>(x) * 3, bild.Pixel(x, y), 3);
+  return b;
+}
+
 Bitmap LeseBmp(const std::vector<unsigned char>& b, const std::string& name) {
   auto kaputt = [&](const std::string& was) { return Fehler("Bilddatei \"" + name + "\" ist kein lesbares BMP: " + was); };
   if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') throw kaputt("Kennung \"BM\" fehlt");
