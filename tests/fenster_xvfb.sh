@@ -34,8 +34,20 @@ xdotool keydown Right; sleep 0.6; xdotool keyup Right
 xdotool key space; sleep 0.8
 xdotool keydown Left; sleep 0.3; xdotool keyup Left
 sleep 0.3
+# The menu's map button (play area at (16, 98), button at (150..350, 200..250)) with a typed
+# name loads that level, and play goes on there.
 xdotool key Escape; sleep 0.8
-# The exit button of the menu: play area at (16, 98), button at (150..350, 250..300).
+xdotool mousemove --window "$fenster" 266 323; sleep 0.2
+xdotool click 1
+box="$(xdotool search --sync --onlyvisible --name '^Case Map$' | head -1)"
+[ -n "$box" ] || falsch "die Eingabebox \"Case Map\" erscheint nicht"
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key ctrl+a; xdotool type Map2.txt; xdotool key Return
+sleep 1
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+xdotool keydown Right; sleep 0.4; xdotool keyup Right
+xdotool key Escape; sleep 0.8
+# The exit button: (150..350, 250..300).
 xdotool mousemove --window "$fenster" 266 373; sleep 0.2
 xdotool click 1
 for _ in $(seq 100); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
@@ -47,7 +59,7 @@ wait "$spiel"
 status=$?
 [ "$status" = 0 ] || falsch "das Fenster endet mit Status $status: $(cat "$tmp/err")"
 
-python3 - "$tmp/fenster.spur" <<'PY' || fehler=1
+python3 - "$tmp/fenster.spur" "$(dirname "$exe")/Map2.txt" <<'PY' || fehler=1
 import json, sys
 spur = [json.loads(z) for z in open(sys.argv[1])]
 if not spur:
@@ -59,9 +71,14 @@ if not any(z["Richtung"] == 1 for z in spur):
     sys.exit("FEHLER: nach links gedreht hat sich die Figur nicht")
 if max(z["Y"] for z in spur) < spur[0]["Y"] + 100:
     sys.exit("FEHLER: gesprungen ist die Figur nicht")
+zeilen = open(sys.argv[2]).read().splitlines()
+arten = [z.split(",")[0] for z in zeilen[1:int(zeilen[0]) + 1]]
+objekte, gegner = sum(a != "16" for a in arten), arten.count("16")
+if not any(len(z["ObjektListe"]) == objekte and len(z["GegnerListe"]) == gegner for z in spur):
+    sys.exit("FEHLER: der mit der Karte gewählte Level Map2.txt wurde nicht geladen")
 if not spur[-1]["MenueAktiv"]:
     sys.exit("FEHLER: Escape hat das Menü nicht geöffnet")
-print(f"Fenster: {len(spur)} Takte gespielt, Menü offen")
+print(f"Fenster: {len(spur)} Takte gespielt, Map2.txt über die Karte geladen, Menü offen")
 PY
 
 "$exe" --headless --level "$tmp/eben.txt" --replay "$tmp/lauf.txt" --trace "$tmp/headless.spur" >"$tmp/aus" 2>"$tmp/err" ||
