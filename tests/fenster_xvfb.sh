@@ -26,7 +26,7 @@ printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 "$exe" --level "$tmp/eben.txt" --record "$tmp/lauf.txt" --trace "$tmp/fenster.spur" --seed 3 \
   >"$tmp/aus" 2>"$tmp/err" &
 spiel=$!
-fenster="$(xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
+fenster="$(timeout 30 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
 [ -n "$fenster" ] || falsch "kein Fenster \"Plimmjagd\" gefunden"
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 sleep 0.5
@@ -39,7 +39,7 @@ sleep 0.3
 xdotool key Escape; sleep 0.8
 xdotool mousemove --window "$fenster" 266 323; sleep 0.2
 xdotool click 1
-box="$(xdotool search --sync --onlyvisible --name '^Case Map$' | head -1)"
+box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Case Map$' | head -1)"
 [ -n "$box" ] || falsch "die Eingabebox \"Case Map\" erscheint nicht"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key ctrl+a; xdotool type Map2.txt; xdotool key Return
