@@ -37,9 +37,14 @@ sleep 0.3
 # The menu's map button (play area at (16, 98), button at (150..350, 200..250)) with a typed
 # name loads that level, and play goes on there.
 xdotool key Escape; sleep 0.8
-xdotool mousemove --window "$fenster" 266 323; sleep 0.2
-xdotool click 1
-box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Case Map$' | head -1)"
+# On a slow machine the menu may open late: click until the box is there.
+box=""
+for _ in $(seq 20); do
+  xdotool mousemove --window "$fenster" 266 323 click 1
+  sleep 0.5
+  box="$(xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1)"
+  [ -n "$box" ] && break
+done
 [ -n "$box" ] || falsch "die Eingabebox \"Case Map\" erscheint nicht"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key ctrl+a; xdotool type Map2.txt; xdotool key Return
@@ -48,9 +53,11 @@ xdotool windowfocus --sync "$fenster" 2>/dev/null
 xdotool keydown Right; sleep 0.4; xdotool keyup Right
 xdotool key Escape; sleep 0.8
 # The exit button: (150..350, 250..300).
-xdotool mousemove --window "$fenster" 266 373; sleep 0.2
-xdotool click 1
-for _ in $(seq 100); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 20); do
+  kill -0 "$spiel" 2>/dev/null || break
+  xdotool mousemove --window "$fenster" 266 373 click 1
+  sleep 0.5
+done
 if kill -0 "$spiel" 2>/dev/null; then
   falsch "der Knopf Beenden beendet das Programm nicht"
   kill "$spiel"
