@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 void SchreibeBmp(const fs::path& pfad, const Bitmap& bild) {
   const auto b = KodiereBmp(bild);
-  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  std::ofstream(pfad, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 namespace {

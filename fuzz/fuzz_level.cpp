@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 // A 24-bit BMP of one colour.
 void SchreibeBmp(const fs::path& pfad, int breite, int hoehe, std::uint32_t farbe) {
   const auto b = KodiereBmp(Bitmap(breite, hoehe, farbe));
-  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  std::ofstream(pfad, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 // The pictures the seed levels name, the game's fixed ones, and backgrounds of odd sizes; the

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 void SchreibeBmp(const fs::path& pfad, const Bitmap& bild) {
   const auto b = KodiereBmp(bild);
-  std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  std::ofstream(pfad, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 std::uint32_t Farbe(const std::string& name) {
@@ -25,11 +26,11 @@ const fs::path& Inhalt() {
     fs::path o = fs::temp_directory_path() / ("plimm-inhalt-" + std::to_string(getpid()));
     fs::create_directories(o / "bilder");
     fs::create_directories(o / "sounds");
-    const char* namen[] = {"spieler", "spieler_o", "mg", "mg_o", "laser", "laser_o", "schuss", "strahl",
-                           "heiltrank", "ammo", "gegner1", "gegner2", "gegner2_o", "gegner1x", "kiste",
-                           "brett", "stein", "tuer", "tuer_o", "d", "tele", "ziel", "start", "respawn",
-                           "leben", "plimm", "schluessel", "trank", "gameover", "win", "x",
-                           "Gegner1", "Gegner2", "gegner"};
+    const char* namen[] = {"spieler",  "spieler_o", "mg",      "mg_o",    "laser",   "laser_o",    "schuss",
+                           "strahl",   "heiltrank", "ammo",    "gegner1", "gegner2", "gegner2_o",  "gegner1x",
+                           "kiste",    "brett",     "stein",   "tuer",    "tuer_o",  "d",          "tele",
+                           "ziel",     "start",     "respawn", "leben",   "plimm",   "schluessel", "trank",
+                           "gameover", "win",       "x",       "Gegner1", "Gegner2", "gegner"};
     for (const char* n : namen) {
       SchreibeBmp(o / "bilder" / (std::string(n) + ".bmp"), Bitmap(2, 2, Farbe(n)));
       SchreibeBmp(o / "bilder" / (std::string(n) + "_n.bmp"), Bitmap(2, 2, 0));
@@ -61,8 +62,8 @@ std::string Level(const std::vector<std::string>& datensaetze, const std::string
 Welt::Welt(const std::string& leveltext, bool starten)
     : ordner([] {
         static std::atomic<int> zaehler{0};
-        fs::path o = fs::temp_directory_path() /
-                     ("plimm-welt-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
+        fs::path o =
+            fs::temp_directory_path() / ("plimm-welt-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
         fs::create_directories(o);
         fs::create_directory_symlink(Inhalt() / "bilder", o / "bilder");
         fs::create_directory_symlink(Inhalt() / "sounds", o / "sounds");
@@ -108,8 +109,10 @@ void Welt::LoescheBild(const std::string& datei) {
 
 TWaffe& GibWaffe(Welt& w, const std::string& name) {
   auto& f = w.Figur();
-  if (name == "mg") f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 100, 1, 20, 300, "mg", "mg"));
-  else f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 50, 2, 10, 800, "laser", "laser"));
+  if (name == "mg")
+    f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 100, 1, 20, 300, "mg", "mg"));
+  else
+    f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 50, 2, 10, 800, "laser", "laser"));
   f.AktuelleWaffe = f.Waffen.back().get();
   RichteWaffe(f.AktuelleWaffe, f.Richtung);
   return *f.AktuelleWaffe;

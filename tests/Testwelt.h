@@ -48,7 +48,9 @@ class Welt {
   Spielzustand& S() { return form->S; }
   TFigur& Figur() { return *form->S.Figur; }
   template <class T>
-  T& Objekt(std::size_t i) { return static_cast<T&>(*form->S.ObjektListe.at(i)); }
+  T& Objekt(std::size_t i) {
+    return static_cast<T&>(*form->S.ObjektListe.at(i));
+  }
 
   std::filesystem::path ordner;
   HeadlessPlattform hp;

@@ -34,8 +34,9 @@ void TForm1::FormCreate() {
   }
   BaueDatensaetze(datei, n, S);
   if (S.ObjektListe.empty())
-    throw LevelFehler(datei.name + ": die Datei enthält kein Objekt, an dessen Platz die Spielfigur beginnen kann "
-                                   "(der erste Datensatz sollte die Startmarke sein).");
+    throw LevelFehler(datei.name +
+                      ": die Datei enthält kein Objekt, an dessen Platz die Spielfigur beginnen kann "
+                      "(der erste Datensatz sollte die Startmarke sein).");
   const TNichtLebende& erstes = *S.ObjektListe[0];
   S.Figur = std::make_unique<TFigur>(Minus32(erstes.X, 250), erstes.Y, 40, 80, 0.0);
   S.Image1 = &Image1;

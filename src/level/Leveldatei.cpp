@@ -75,7 +75,8 @@ class Datensatz {
     while (static_cast<int>(felder_.size()) < bis) {
       const auto komma = text_.find(',', pos_);
       if (komma == std::string::npos)
-        Melde(d_, zeile_, static_cast<int>(felder_.size()) + 1, "Feld fehlt oder ist nicht mit einem Komma abgeschlossen.");
+        Melde(d_, zeile_, static_cast<int>(felder_.size()) + 1,
+              "Feld fehlt oder ist nicht mit einem Komma abgeschlossen.");
       felder_.push_back(text_.substr(pos_, komma - pos_));
       pos_ = komma + 1;
     }
@@ -136,7 +137,8 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Spielzustand& s, std::
     Datensatz f(d, zeile);
     f.Schneide(10);
     const int art = Art(f.Text(1));
-    if (art == 0) f.Fehlerhaft(1, "Art muss genau eine der Zahlen 1 bis 17 sein, gefunden \"" + Kurz(f.Text(1)) + "\".");
+    if (art == 0)
+      f.Fehlerhaft(1, "Art muss genau eine der Zahlen 1 bis 17 sein, gefunden \"" + Kurz(f.Text(1)) + "\".");
     if (art == 2 || art == 7 || art == 14 || art == 17) f.Schneide(11);
     if (art == 2) f.Schneide(17);
     if (art == 16) f.Schneide(12);
@@ -158,51 +160,78 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Spielzustand& s, std::
     }
     std::unique_ptr<TNichtLebende> o;
     try {
-    switch (art) {
-      case 1: o = std::make_unique<TStart>(x, y, b, h, bild); break;
-      case 2: {
-        const std::int32_t nummer = f.Zahl(11);
-        o = std::make_unique<TBewegtesHinderniss>(x, y, b, h, nummer, f.Zahl(12), f.Zahl(13), f.Zahl(14), f.Zahl(15),
-                                                  f.Zahl(16), f.Zahl(17), f.Flag(9), bild);
-        if (nummer != slot)
-          warne(zeile, "Feld 11: Nummer " + std::to_string(nummer) + " ist nicht der Platz " + std::to_string(slot) +
-                           " des Blocks in der Objektliste.");
-        break;
+      switch (art) {
+        case 1:
+          o = std::make_unique<TStart>(x, y, b, h, bild);
+          break;
+        case 2: {
+          const std::int32_t nummer = f.Zahl(11);
+          o = std::make_unique<TBewegtesHinderniss>(x, y, b, h, nummer, f.Zahl(12), f.Zahl(13), f.Zahl(14), f.Zahl(15),
+                                                    f.Zahl(16), f.Zahl(17), f.Flag(9), bild);
+          if (nummer != slot)
+            warne(zeile, "Feld 11: Nummer " + std::to_string(nummer) + " ist nicht der Platz " + std::to_string(slot) +
+                             " des Blocks in der Objektliste.");
+          break;
+        }
+        case 3:
+          o = std::make_unique<TPlimm>(x, y, b, h, f.Zahl(8), bild);
+          break;
+        case 4:
+          o = std::make_unique<THandWaffe>(x, y, b, h, 20, 100, 1, 300, "mg", "mg");
+          break;
+        case 5:
+          o = std::make_unique<THandWaffe>(x, y, b, h, 10, 50, 2, 800, "laser", "laser");
+          break;
+        case 6:
+          o = std::make_unique<THeiltrank>(x, y, b, h, bild);
+          break;
+        case 7: {
+          const std::int32_t nummer = f.Zahl(11);
+          o = std::make_unique<THinderniss>(x, y, b, h, nummer, f.Flag(9), bild);
+          if (nummer != slot)
+            warne(zeile, "Feld 11: Nummer " + std::to_string(nummer) + " ist nicht der Platz " + std::to_string(slot) +
+                             " des Blocks in der Objektliste.");
+          break;
+        }
+        case 8:
+          o = std::make_unique<TMunition>(x, y, b, h, f.Zahl(8), "ammo", f.Text(10));
+          break;
+        case 9:
+          o = std::make_unique<TPlusEinLeben>(x, y, b, h, bild);
+          break;
+        case 10:
+          o = std::make_unique<TRespawn>(x, y, b, h, bild);
+          break;
+        case 11:
+          o = std::make_unique<TSchluessel>(x, y, b, h, f.Zahl(8), bild);
+          break;
+        case 12: {
+          const std::int32_t nummer = f.Zahl(8);
+          TTeleporter* partner = nullptr;
+          for (auto& e : s.ObjektListe)
+            if (e->Art() == Klasse::Teleporter && static_cast<TTeleporter&>(*e).Nummer == nummer)
+              partner = static_cast<TTeleporter*>(e.get());
+          if (!partner)
+            f.Fehlerhaft(8, "kein früherer Teleporter mit der Nummer " + std::to_string(nummer) +
+                                " (das Ziel, Art 13, muss vor dem Sender, Art 12, stehen).");
+          o = std::make_unique<TTeleporter>(x, y, b, h, bild, partner, nummer);
+          break;
+        }
+        case 13:
+          o = std::make_unique<TTeleporter>(x, y, b, h, bild, nullptr, f.Zahl(8));
+          break;
+        case 14:
+          o = std::make_unique<TTuer>(x, y, b, h, f.Zahl(11), 5, bild, "d");
+          break;
+        case 15:
+          o = std::make_unique<TZiel>(x, y, b, h, bild);
+          break;
+        case 17:
+          o = std::make_unique<TTuer>(x, y, b, h, f.Zahl(11), f.Zahl(8), bild, bild + "_o");
+          break;
+        default:
+          break;
       }
-      case 3: o = std::make_unique<TPlimm>(x, y, b, h, f.Zahl(8), bild); break;
-      case 4: o = std::make_unique<THandWaffe>(x, y, b, h, 20, 100, 1, 300, "mg", "mg"); break;
-      case 5: o = std::make_unique<THandWaffe>(x, y, b, h, 10, 50, 2, 800, "laser", "laser"); break;
-      case 6: o = std::make_unique<THeiltrank>(x, y, b, h, bild); break;
-      case 7: {
-        const std::int32_t nummer = f.Zahl(11);
-        o = std::make_unique<THinderniss>(x, y, b, h, nummer, f.Flag(9), bild);
-        if (nummer != slot)
-          warne(zeile, "Feld 11: Nummer " + std::to_string(nummer) + " ist nicht der Platz " + std::to_string(slot) +
-                           " des Blocks in der Objektliste.");
-        break;
-      }
-      case 8: o = std::make_unique<TMunition>(x, y, b, h, f.Zahl(8), "ammo", f.Text(10)); break;
-      case 9: o = std::make_unique<TPlusEinLeben>(x, y, b, h, bild); break;
-      case 10: o = std::make_unique<TRespawn>(x, y, b, h, bild); break;
-      case 11: o = std::make_unique<TSchluessel>(x, y, b, h, f.Zahl(8), bild); break;
-      case 12: {
-        const std::int32_t nummer = f.Zahl(8);
-        TTeleporter* partner = nullptr;
-        for (auto& e : s.ObjektListe)
-          if (e->Art() == Klasse::Teleporter && static_cast<TTeleporter&>(*e).Nummer == nummer)
-            partner = static_cast<TTeleporter*>(e.get());
-        if (!partner)
-          f.Fehlerhaft(8, "kein früherer Teleporter mit der Nummer " + std::to_string(nummer) +
-                              " (das Ziel, Art 13, muss vor dem Sender, Art 12, stehen).");
-        o = std::make_unique<TTeleporter>(x, y, b, h, bild, partner, nummer);
-        break;
-      }
-      case 13: o = std::make_unique<TTeleporter>(x, y, b, h, bild, nullptr, f.Zahl(8)); break;
-      case 14: o = std::make_unique<TTuer>(x, y, b, h, f.Zahl(11), 5, bild, "d"); break;
-      case 15: o = std::make_unique<TZiel>(x, y, b, h, bild); break;
-      case 17: o = std::make_unique<TTuer>(x, y, b, h, f.Zahl(11), f.Zahl(8), bild, bild + "_o"); break;
-      default: break;
-    }
     } catch (const LevelFehler&) {
       throw;
     } catch (const Fehler& e) {

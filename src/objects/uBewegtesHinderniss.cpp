@@ -4,8 +4,10 @@
 #include "uFigur.h"
 
 void TBewegtesHinderniss::Beruehrt(TFigur& figur) {
-  if (Toedlich) figur.VerliereLeben();
-  else Kontakt(figur, 0.0, true);
+  if (Toedlich)
+    figur.VerliereLeben();
+  else
+    Kontakt(figur, 0.0, true);
 }
 
 void TBewegtesHinderniss::Bewege() {

@@ -4,12 +4,16 @@
 // A block that moves back and forth between its turning points and carries the player.
 class TBewegtesHinderniss : public THinderniss {
  public:
-  TBewegtesHinderniss(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe,
-                      std::int32_t nummer, std::int32_t minX, std::int32_t maxX, std::int32_t minY,
-                      std::int32_t maxY, std::int32_t schrittX, std::int32_t schrittY, bool toedlich,
-                      const std::string& bildName)
+  TBewegtesHinderniss(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t nummer,
+                      std::int32_t minX, std::int32_t maxX, std::int32_t minY, std::int32_t maxY, std::int32_t schrittX,
+                      std::int32_t schrittY, bool toedlich, const std::string& bildName)
       : THinderniss(Klasse::BewegtesHinderniss, x, y, breite, hoehe, bildName),
-        MinY(minY), MinX(minX), MaxX(maxX), MaxY(maxY), SchrittX(schrittX), SchrittY(schrittY) {
+        MinY(minY),
+        MinX(minX),
+        MaxX(maxX),
+        MaxY(maxY),
+        SchrittX(schrittX),
+        SchrittY(schrittY) {
     Nummer = nummer;
     Toedlich = toedlich;
   }

@@ -14,8 +14,10 @@ TGegner::TGegner(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32
 }
 
 void TGegner::Agiere() {
-  if (Art == "gegner1") Jage();
-  else if (Art == "gegner2") Schiesse();
+  if (Art == "gegner1")
+    Jage();
+  else if (Art == "gegner2")
+    Schiesse();
 }
 
 void TGegner::Jage() {

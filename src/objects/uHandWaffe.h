@@ -7,8 +7,12 @@ class THandWaffe : public TNichtLebende {
   THandWaffe(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t munition,
              std::int32_t maxMunition, std::int32_t schaden, std::int32_t nachladezeit, const std::string& bildName,
              std::string waffenName)
-      : TNichtLebende(Klasse::HandWaffe, x, y, breite, hoehe, bildName), WaffenName(std::move(waffenName)),
-        Munition(munition), MaxMunition(maxMunition), Schaden(schaden), Nachladezeit(nachladezeit) {}
+      : TNichtLebende(Klasse::HandWaffe, x, y, breite, hoehe, bildName),
+        WaffenName(std::move(waffenName)),
+        Munition(munition),
+        MaxMunition(maxMunition),
+        Schaden(schaden),
+        Nachladezeit(nachladezeit) {}
   std::string WaffenName;
   std::int32_t Munition = 0;
   std::int32_t MaxMunition = 0;

@@ -25,7 +25,9 @@ void THinderniss::Kontakt(TFigur& figur, double kopfTempo, bool setztPlattformNr
 }
 
 void THinderniss::Beruehrt(TFigur& figur) {
-  if (Toedlich) figur.VerliereLeben();
-  else Kontakt(figur, -1.0, false);
+  if (Toedlich)
+    figur.VerliereLeben();
+  else
+    Kontakt(figur, -1.0, false);
   Spiel().PlattformNr = -1;
 }

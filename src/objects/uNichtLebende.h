@@ -6,8 +6,20 @@ class TGegner;
 
 // What kind of object a slot of ObjektListe holds; the world step asks this often.
 enum class Klasse {
-  PlusEinLeben, Respawn, Schluessel, Start, Teleporter, Plimm, Heiltrank, Schuss, HandWaffe, Ziel,
-  Munition, Hinderniss, BewegtesHinderniss, Tuer
+  PlusEinLeben,
+  Respawn,
+  Schluessel,
+  Start,
+  Teleporter,
+  Plimm,
+  Heiltrank,
+  Schuss,
+  HandWaffe,
+  Ziel,
+  Munition,
+  Hinderniss,
+  BewegtesHinderniss,
+  Tuer
 };
 const char* KlassenName(Klasse k);
 

@@ -4,8 +4,8 @@
 // A shot in flight, the player's or an enemy's.
 class TSchuss : public TNichtLebende {
  public:
-  TSchuss(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t schaden,
-          double tempo, const std::string& bildName)
+  TSchuss(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t schaden, double tempo,
+          const std::string& bildName)
       : TNichtLebende(Klasse::Schuss, x, y, breite, hoehe, bildName), Schaden(schaden), StartX(x), Tempo(tempo) {}
 
   std::int32_t Schaden = 0;

@@ -7,7 +7,9 @@ class TTuer : public THinderniss {
   TTuer(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t tuerwert,
         std::int32_t schluesselNr, const std::string& bildName, std::string offenBild)
       : THinderniss(Klasse::Tuer, x, y, breite, hoehe, bildName),
-        SchluesselNr(schluesselNr), OffenBild(std::move(offenBild)), Tuerwert(tuerwert) {}
+        SchluesselNr(schluesselNr),
+        OffenBild(std::move(offenBild)),
+        Tuerwert(tuerwert) {}
 
   bool Offen = false;
   std::int32_t SchluesselNr = 0;

@@ -4,8 +4,13 @@
 
 TWaffe::TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition, std::int32_t schaden,
                std::int32_t munition, std::int32_t nachladezeit, const std::string& bildName, std::string name)
-    : Breite(breite), Hoehe(hoehe), MaxMunition(maxMunition), Schaden(schaden), Munition(munition),
-      Nachladezeit(nachladezeit), Name(std::move(name)) {
+    : Breite(breite),
+      Hoehe(hoehe),
+      MaxMunition(maxMunition),
+      Schaden(schaden),
+      Munition(munition),
+      Nachladezeit(nachladezeit),
+      Name(std::move(name)) {
   Bild = Spiel().LadeBild(bildName, ".bmp");
   Maske = Spiel().LadeBild(bildName, "_n.bmp");
 }

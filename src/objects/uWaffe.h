@@ -7,8 +7,8 @@
 // A weapon the player carries; not a sprite.
 class TWaffe {
  public:
-  TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition, std::int32_t schaden,
-         std::int32_t munition, std::int32_t nachladezeit, const std::string& bildName, std::string name);
+  TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition, std::int32_t schaden, std::int32_t munition,
+         std::int32_t nachladezeit, const std::string& bildName, std::string name);
 
   bool Bereit = true;
   std::int32_t Breite = 0;

@@ -7,25 +7,43 @@
 #include "Fehler.h"
 
 Bitmap::Bitmap(int w, int h, std::uint32_t farbe)
-    : Width(std::max(w, 0)), Height(std::max(h, 0)),
-      Pixels(static_cast<std::size_t>(Width) * Height, farbe) {}
+    : Width(std::max(w, 0)), Height(std::max(h, 0)), Pixels(static_cast<std::size_t>(Width) * Height, farbe) {}
 
 namespace {
 
 template <RasterOp Op>
 inline void Setze(std::uint32_t& d, std::uint32_t s) {
-  if constexpr (Op == SRCCOPY) d = s;
-  else if constexpr (Op == SRCAND) d &= s;
-  else d ^= s;
+  if constexpr (Op == SRCCOPY)
+    d = s;
+  else if constexpr (Op == SRCAND)
+    d &= s;
+  else
+    d ^= s;
 }
 
 template <RasterOp Op>
 void Blt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
   // Clip against source and destination.
-  if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-  if (sy < 0) { dy -= sy; h += sy; sy = 0; }
-  if (dx < 0) { sx -= dx; w += dx; dx = 0; }
-  if (dy < 0) { sy -= dy; h += dy; dy = 0; }
+  if (sx < 0) {
+    dx -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    dy -= sy;
+    h += sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    sx -= dx;
+    w += dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    sy -= dy;
+    h += dy;
+    dy = 0;
+  }
   w = std::min({w, src.Width - sx, dst.Width - dx});
   h = std::min({h, src.Height - sy, dst.Height - dy});
   if (w <= 0 || h <= 0) return;
@@ -81,18 +99,30 @@ std::uint32_t Lies(const std::vector<unsigned char>& b, std::size_t at, int byte
 
 void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy, RasterOp op) {
   switch (op) {
-    case SRCCOPY: Blt<SRCCOPY>(dst, dx, dy, w, h, src, sx, sy); break;
-    case SRCAND: Blt<SRCAND>(dst, dx, dy, w, h, src, sx, sy); break;
-    case SRCINVERT: Blt<SRCINVERT>(dst, dx, dy, w, h, src, sx, sy); break;
+    case SRCCOPY:
+      Blt<SRCCOPY>(dst, dx, dy, w, h, src, sx, sy);
+      break;
+    case SRCAND:
+      Blt<SRCAND>(dst, dx, dy, w, h, src, sx, sy);
+      break;
+    case SRCINVERT:
+      Blt<SRCINVERT>(dst, dx, dy, w, h, src, sx, sy);
+      break;
   }
 }
 
-void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw,
-                int sh, RasterOp op) {
+void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh,
+                RasterOp op) {
   switch (op) {
-    case SRCCOPY: Stretch<SRCCOPY>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh); break;
-    case SRCAND: Stretch<SRCAND>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh); break;
-    case SRCINVERT: Stretch<SRCINVERT>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh); break;
+    case SRCCOPY:
+      Stretch<SRCCOPY>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+      break;
+    case SRCAND:
+      Stretch<SRCAND>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+      break;
+    case SRCINVERT:
+      Stretch<SRCINVERT>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+      break;
   }
 }
 
@@ -114,12 +144,15 @@ std::vector<unsigned char> KodiereBmp(const Bitmap& bild) {
   setze(28, 24, 2);
   for (int y = 0; y < bild.Height; ++y)
     for (int x = 0; x < bild.Width; ++x)
-      setze(54 + zeile * static_cast<std::size_t>(bild.Height - 1 - y) + static_cast<std::size_t>(x) * 3, bild.Pixel(x, y), 3);
+      setze(54 + zeile * static_cast<std::size_t>(bild.Height - 1 - y) + static_cast<std::size_t>(x) * 3,
+            bild.Pixel(x, y), 3);
   return b;
 }
 
 Bitmap LeseBmp(const std::vector<unsigned char>& b, const std::string& name) {
-  auto kaputt = [&](const std::string& was) { return Fehler("Bilddatei \"" + name + "\" ist kein lesbares BMP: " + was); };
+  auto kaputt = [&](const std::string& was) {
+    return Fehler("Bilddatei \"" + name + "\" ist kein lesbares BMP: " + was);
+  };
   if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') throw kaputt("Kennung \"BM\" fehlt");
   const std::uint32_t datenStart = Lies(b, 10, 4);
   const std::uint32_t kopfGroesse = Lies(b, 14, 4);
@@ -128,10 +161,10 @@ Bitmap LeseBmp(const std::vector<unsigned char>& b, const std::string& name) {
   const std::int32_t hoeheRoh = static_cast<std::int32_t>(Lies(b, 22, 4));
   const int bits = static_cast<int>(Lies(b, 28, 2));
   const std::uint32_t kompression = Lies(b, 30, 4);
-  if (breite <= 0 || hoeheRoh == 0 || hoeheRoh == INT32_MIN || breite > 16384 || hoeheRoh > 16384 ||
-      hoeheRoh < -16384)
+  if (breite <= 0 || hoeheRoh == 0 || hoeheRoh == INT32_MIN || breite > 16384 || hoeheRoh > 16384 || hoeheRoh < -16384)
     throw kaputt("ungültige Größe");
-  if (!(kompression == 0 || (kompression == 3 && bits == 32))) throw kaputt("komprimierte Bilder werden nicht unterstützt");
+  if (!(kompression == 0 || (kompression == 3 && bits == 32)))
+    throw kaputt("komprimierte Bilder werden nicht unterstützt");
   if (bits != 24 && bits != 32 && bits != 8) throw kaputt("nur 8, 24 oder 32 Bit je Pixel werden unterstützt");
   const bool vonOben = hoeheRoh < 0;
   const int hoehe = vonOben ? -hoeheRoh : hoeheRoh;

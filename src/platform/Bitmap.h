@@ -25,8 +25,8 @@ void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx
 
 // Scaled copy of the source rectangle into the destination rectangle, nearest neighbour.
 // Mask and picture of one sprite pick the same source pixels, so they stay aligned.
-void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw,
-                int sh, RasterOp op);
+void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh,
+                RasterOp op);
 
 // Encodes a 24-bit uncompressed BMP (bottom-up rows), the form LeseBmp reads back.
 std::vector<unsigned char> KodiereBmp(const Bitmap& bild);

@@ -46,8 +46,10 @@ void TForm1::ZeichneSzene(bool mitGegnern, bool waffeImmerRechts) {
     const std::int64_t quelle1 = fx - (k - 1) * b;
     const std::int64_t ziel2 = k * b - fx;
     // Source columns outside the picture copy nothing; keep the arithmetic in range.
-    if (quelle1 > -b && quelle1 < b) BitBlt(puffer, 0, 0, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
-    if (ziel2 > -b && ziel2 < puffer.Width) BitBlt(puffer, static_cast<int>(ziel2), 0, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
+    if (quelle1 > -b && quelle1 < b)
+      BitBlt(puffer, 0, 0, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
+    if (ziel2 > -b && ziel2 < puffer.Width)
+      BitBlt(puffer, static_cast<int>(ziel2), 0, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
   }
   for (const auto& o : S.ObjektListe)
     if (Sichtbar(*o, fx)) ZeichneSprite(puffer, *o, fx, hoehe);
@@ -60,8 +62,9 @@ void TForm1::ZeichneSzene(bool mitGegnern, bool waffeImmerRechts) {
                   figur.Breite, figur.Hoehe, figur.Maske, figur.Bild);
   if (const TWaffe* w = figur.AktuelleWaffe) {
     const int links = (waffeImmerRechts || figur.Richtung == 2) ? 255 : 205;
-    ZeichneMaskiert(puffer, links, static_cast<int>(std::clamp<std::int64_t>(obenFigur + 30, INT32_MIN / 2, INT32_MAX / 2)),
-                    w->Breite, w->Hoehe, w->Maske, w->Bild);
+    ZeichneMaskiert(puffer, links,
+                    static_cast<int>(std::clamp<std::int64_t>(obenFigur + 30, INT32_MIN / 2, INT32_MAX / 2)), w->Breite,
+                    w->Hoehe, w->Maske, w->Bild);
   }
 }
 

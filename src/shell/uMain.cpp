@@ -31,8 +31,8 @@ TForm1::~TForm1() {
 }
 
 std::vector<TLabel*> TForm1::Labels() {
-  return {&Label2, &lblMB, &Label3, &lblLebenspunkte, &Label4, &lblAnzLeben, &Label5,
-          &lblWaffen, &Label7, &lblAktuelleWaffe, &label2000, &lblUnverwundbar, &Label6, &lblUebrige};
+  return {&Label2,    &lblMB,  &Label3,           &lblLebenspunkte, &Label4,          &lblAnzLeben, &Label5,
+          &lblWaffen, &Label7, &lblAktuelleWaffe, &label2000,       &lblUnverwundbar, &Label6,      &lblUebrige};
 }
 
 void TForm1::SpieleKlang(const std::string& klang, int anzahl) {
@@ -47,8 +47,10 @@ void TForm1::StarteMusik() {
 }
 
 void TForm1::chMusikClick() {
-  if (chMusikChecked) P.musik->Play();
-  else P.musik->Stop();
+  if (chMusikChecked)
+    P.musik->Play();
+  else
+    P.musik->Stop();
 }
 
 void TForm1::tmrMGTimer() {

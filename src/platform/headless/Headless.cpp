@@ -13,8 +13,7 @@ void StummeMusik::Oeffne(const std::filesystem::path& datei) {
   ++geoeffnet;
 }
 
-std::optional<std::string> SkriptDialoge::Eingabe(const std::string& titel, const std::string&,
-                                                  const std::string&) {
+std::optional<std::string> SkriptDialoge::Eingabe(const std::string& titel, const std::string&, const std::string&) {
   eingaben.push_back(titel);
   if (antworten.empty()) return std::nullopt;
   auto a = antworten.front();
