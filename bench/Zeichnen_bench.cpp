@@ -1,9 +1,7 @@
 // The game frame with 200 sprites in view, beside a frame that only copies the bytes it must touch.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
 
 #include "Benchwelt.h"
 #include "objects/uFigur.h"
@@ -50,38 +48,9 @@ struct Zeichenwelt {
   }
 };
 
-// Row-wise memcpy of the rectangle, clipped to both bitmaps: the least a copy can cost.
-void Kopiere(Bitmap& ziel, int dx, int dy, int w, int h, const std::uint32_t* quelle, int quellBreite, int sx,
-             int quellHoehe, int sy) {
-  if (sx < 0) {
-    dx -= sx;
-    w += sx;
-    sx = 0;
-  }
-  if (sy < 0) {
-    dy -= sy;
-    h += sy;
-    sy = 0;
-  }
-  if (dx < 0) {
-    sx -= dx;
-    w += dx;
-    dx = 0;
-  }
-  if (dy < 0) {
-    sy -= dy;
-    h += dy;
-    dy = 0;
-  }
-  w = std::min({w, quellBreite - sx, ziel.Width - dx});
-  h = std::min({h, quellHoehe - sy, ziel.Height - dy});
-  for (int y = 0; y < h; ++y)
-    std::memcpy(&ziel.Pixels[static_cast<std::size_t>(dy + y) * ziel.Width + dx],
-                quelle + static_cast<std::size_t>(sy + y) * quellBreite + sx, static_cast<std::size_t>(w) * 4);
-}
-
 // The bytes one frame must write: the two background copies, each sprite's destination twice
-// (mask and picture) and the presentation, with plain copies into the same bitmaps.
+// (mask and picture) and the presentation, with plain unscaled copies (row-wise memcpy) into the
+// same bitmaps.
 void Grundlinie(TForm1& form) {
   Spielzustand& s = form.S;
   Bitmap& puffer = *s.Puffer;
@@ -89,17 +58,16 @@ void Grundlinie(TForm1& form) {
   const std::int32_t fx = s.Figur->X;
   const std::int64_t b = s.Map->Breite;
   const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
-  Kopiere(puffer, 0, 0, hg.Width, hg.Height, hg.Pixels.data(), hg.Width, static_cast<int>(fx - (k - 1) * b), hg.Height,
-          0);
-  Kopiere(puffer, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg.Pixels.data(), hg.Width, 0, hg.Height, 0);
-  static const std::vector<std::uint32_t> zeile(500 * 500, 0x00FF00FF);
+  BitBlt(puffer, 0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b), 0, SRCCOPY);
+  BitBlt(puffer, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0, 0, SRCCOPY);
+  static const Bitmap flaeche(500, 500, 0x00FF00FF);
   auto sprite = [&](const TMap& o) {
     const int links = o.X - fx, oben = form.Image1.Height - o.Y;
-    for (int pass = 0; pass < 2; ++pass) Kopiere(puffer, links, oben, o.Breite, o.Hoehe, zeile.data(), 500, 0, 500, 0);
+    for (int pass = 0; pass < 2; ++pass) BitBlt(puffer, links, oben, o.Breite, o.Hoehe, flaeche, 0, 0, SRCCOPY);
   };
   for (const auto& o : s.ObjektListe) sprite(*o);
   for (const auto& g : s.GegnerListe) sprite(*g);
-  Kopiere(form.Image1, 0, 0, 500, 500, puffer.Pixels.data(), puffer.Width, 0, puffer.Height, 0);
+  BitBlt(form.Image1, 0, 0, 500, 500, puffer, 0, 0, SRCCOPY);
   benchmark::ClobberMemory();
 }
 

@@ -570,8 +570,14 @@ const std::string kZweitesLevel = Level({Zeile({"1", "100", "300", "40", "1", "8
                                          Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
                                          Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
 
-// Plays a run through everything a player can do in the window while a session records it.
-void SpieleImFenster(const Spielordner& o, const Optionen& optionen) {
+// Plays a run through everything a player can do in the window while a session records it to
+// lauf.txt, with its trace in aufgenommen.spur.
+void NimmImFensterAuf(const Spielordner& o) {
+  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
+  o.Schreibe("Map2.txt", kZweitesLevel);
+  Optionen optionen;
+  optionen.aufnahme = o.Pfad("lauf.txt");
+  optionen.spur = o.Pfad("aufgenommen.spur");
   std::ostringstream aus, meldungen;
   Sitzung sitzung(optionen, meldungen, aus);
   ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
@@ -652,12 +658,7 @@ TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
   // Keys, late steps, mouse, boxes with their answers and the time they stayed open, error
   // boxes and the seed: the replay retraces the recorded run tick for tick.
   Spielordner o;
-  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
-  Optionen aufnahme;
-  aufnahme.aufnahme = o.Pfad("lauf.txt");
-  aufnahme.spur = o.Pfad("aufgenommen.spur");
-  SpieleImFenster(o, aufnahme);
+  NimmImFensterAuf(o);
 
   const Ausgang a = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt"), "--trace", o.Pfad("abgespielt.spur")});
   ASSERT_EQ(a.status, 0) << a.fehler;
@@ -676,12 +677,7 @@ TEST(Lauf, ARecordedRunReplaysInTheWindowToTheSameTrace) {
   // The window asks the session for every step's length after real time and ends when the
   // replay does; the boxes play on at real speed.
   Spielordner o;
-  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
-  Optionen aufnahme;
-  aufnahme.aufnahme = o.Pfad("lauf.txt");
-  aufnahme.spur = o.Pfad("aufgenommen.spur");
-  SpieleImFenster(o, aufnahme);
+  NimmImFensterAuf(o);
 
   Optionen wiedergabe;
   wiedergabe.wiedergabe = o.Pfad("lauf.txt");
