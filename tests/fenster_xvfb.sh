@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The real window under Xvfb, played with real key presses (xdotool): walking, jumping, turning
-# and the menu work, the exit button ends the program with status 0, and the run recorded in
-# the window replays headless to the very same trace.
+# and the menu work (a capture of the window shows it over the frozen scene), the exit button ends
+# the program with status 0, and the run recorded in the window replays headless to the very same
+# trace.
 # Usage: fenster_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
-for prog in Xvfb xdotool; do
+for prog in Xvfb xdotool xwd; do
   command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
 done
 
@@ -52,6 +53,8 @@ sleep 1
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 xdotool keydown Right; sleep 0.4; xdotool keyup Right
 xdotool key Escape; sleep 0.8
+# What the screen shows now: the menu over the frozen scene of Map2.txt.
+xwd -silent -id "$fenster" -out "$tmp/menue.xwd" || falsch "xwd kann das Fenster nicht aufnehmen"
 # The exit button: (150..350, 250..300).
 for _ in $(seq 20); do
   kill -0 "$spiel" 2>/dev/null || break
@@ -65,6 +68,41 @@ fi
 wait "$spiel"
 status=$?
 [ "$status" = 0 ] || falsch "das Fenster endet mit Status $status: $(cat "$tmp/err")"
+
+# The capture: the info button's picture where its mask lets it through, at the play area's
+# place (16, 98) plus the button's (150, 150); around the buttons the scene, not a black area.
+python3 - "$tmp/menue.xwd" "$(dirname "$exe")/bilder" <<'PY' || fehler=1
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+kopf = struct.unpack(">25I", d[:100])
+(kopflaenge, _, _, tiefe, breite, hoehe, _, reihenfolge, _, _, _, bpp, zeile) = kopf[:13]
+rot, gruen, blau = kopf[14:17]
+farben = kopf[19]
+if bpp != 32 or tiefe != 24:
+    sys.exit(f"FEHLER: unerwartetes XWD ({tiefe} Bit Tiefe, {bpp} Bit je Punkt)")
+daten = d[kopflaenge + 12 * farben:]
+def schirm(x, y):
+    v = struct.unpack("<I" if reihenfolge == 0 else ">I", daten[y * zeile + 4 * x:y * zeile + 4 * x + 4])[0]
+    teil = lambda m: (v & m) >> (m & -m).bit_length() - 1
+    return (teil(rot), teil(gruen), teil(blau))
+def bmp(pfad):
+    b = open(pfad, "rb").read()
+    start, w, h = struct.unpack("<I", b[10:14])[0], *struct.unpack("<ii", b[18:26])
+    z = ((w * 3 + 3) // 4) * 4
+    return w, h, lambda x, y: tuple(b[start + z * (h - 1 - y) + 3 * x + i] for i in (2, 1, 0))
+w, h, bild = bmp(sys.argv[2] + "/info_b.bmp")
+_, _, maske = bmp(sys.argv[2] + "/info_n.bmp")
+if breite < 16 + 500 or hoehe < 98 + 500:
+    sys.exit(f"FEHLER: das Fenster ist nur {breite} x {hoehe} groß")
+punkte = [(x, y) for y in range(h) for x in range(w) if maske(x, y) == (0, 0, 0)]
+falsch = [(x, y) for x, y in punkte if schirm(16 + 150 + x, 98 + 150 + y) != bild(x, y)]
+if not punkte or len(falsch) > len(punkte) // 100:
+    sys.exit(f"FEHLER: der Knopf Info steht nicht auf dem Schirm ({len(falsch)} von {len(punkte)} Punkten anders)")
+szene = {schirm(16 + x, 98 + y) for y in range(0, 500, 7) for x in range(0, 140, 7)}
+if len(szene) < 8:
+    sys.exit(f"FEHLER: neben den Knöpfen ist keine Szene zu sehen ({len(szene)} Farben)")
+print(f"Fenster: Menü über der Szene auf dem Schirm ({len(punkte)} Knopfpunkte, {len(szene)} Szenenfarben)")
+PY
 
 python3 - "$tmp/fenster.spur" "$(dirname "$exe")/Map2.txt" <<'PY' || fehler=1
 import json, sys
