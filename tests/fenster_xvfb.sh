@@ -6,6 +6,7 @@
 # Usage: fenster_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
+quelle="$2"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
@@ -71,8 +72,9 @@ status=$?
 
 # The capture: the info button's picture where its mask lets it through, at the play area's
 # place (16, 98) plus the button's (150, 150); around the buttons the scene, not a black area.
-python3 - "$tmp/menue.xwd" "$(dirname "$exe")/bilder" <<'PY' || fehler=1
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/menue.xwd" "$(dirname "$exe")/bilder" <<'PY' || fehler=1
 import struct, sys
+from bildpunkte import bmp
 d = open(sys.argv[1], "rb").read()
 kopf = struct.unpack(">25I", d[:100])
 (kopflaenge, _, _, tiefe, breite, hoehe, _, reihenfolge, _, _, _, bpp, zeile) = kopf[:13]
@@ -85,11 +87,6 @@ def schirm(x, y):
     v = struct.unpack("<I" if reihenfolge == 0 else ">I", daten[y * zeile + 4 * x:y * zeile + 4 * x + 4])[0]
     teil = lambda m: (v & m) >> (m & -m).bit_length() - 1
     return (teil(rot), teil(gruen), teil(blau))
-def bmp(pfad):
-    b = open(pfad, "rb").read()
-    start, w, h = struct.unpack("<I", b[10:14])[0], *struct.unpack("<ii", b[18:26])
-    z = ((w * 3 + 3) // 4) * 4
-    return w, h, lambda x, y: tuple(b[start + z * (h - 1 - y) + 3 * x + i] for i in (2, 1, 0))
 w, h, bild = bmp(sys.argv[2] + "/info_b.bmp")
 _, _, maske = bmp(sys.argv[2] + "/info_n.bmp")
 if breite < 16 + 500 or hoehe < 98 + 500:

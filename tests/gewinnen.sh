@@ -37,8 +37,9 @@ done
 # that follows shows the game-over picture.
 "$exe" --headless --replay "$quelle/tests/replays/verliert_Map101.txt" --seed 7 --trace "$tmp/verloren.spur" \
   --screenshot "$tmp/verloren.png" 2>"$tmp/err" || { echo "FEHLER: Verlierlauf: $(cat "$tmp/err")"; fehler=1; }
-python3 - "$tmp/verloren.spur" "$tmp/verloren.png" "$ordner/bilder/gameover.bmp" <<'PY' || fehler=1
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/verloren.spur" "$tmp/verloren.png" "$ordner/bilder/gameover.bmp" <<'PY' || fehler=1
 import json, struct, sys, zlib
+import bildpunkte
 spur = [json.loads(z) for z in open(sys.argv[1])]
 letzter = spur[-1]
 if letzter["AnzLeben"] > 0 or not letzter["MenueAktiv"] or letzter["Gewonnen"]:
@@ -59,12 +60,7 @@ roh = zlib.decompress(idat)
 def bildpunkt(x, y):
     z = roh[y * (breite * 3 + 1) + 1:]
     return tuple(z[3 * x:3 * x + 3])
-b = open(sys.argv[3], "rb").read()
-start, w, h = struct.unpack("<I", b[10:14])[0], *struct.unpack("<ii", b[18:26])
-zeile = ((w * 3 + 3) // 4) * 4
-def bmp(x, y):
-    q = start + zeile * (h - 1 - y) + 3 * x
-    return (b[q + 2], b[q + 1], b[q])
+w, h, bmp = bildpunkte.bmp(sys.argv[3])
 x, y = w // 2, h // 2
 if bildpunkt(150 + x, 10 + y) != bmp(x, y):
     sys.exit(f"FEHLER: das Bild nach dem Verlierlauf zeigt nicht das Game-over-Bild bei ({150 + x}, {10 + y})")
