@@ -136,6 +136,19 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       w.saat = *s;
       continue;
     }
+    if (wort == "level") {
+      if (woerter.size() < 3) throw fehler("erwartet \"level NAME PRUEFSUMME\".");
+      if (begonnen || w.level) throw fehler("\"level\" gehört einmal an den Anfang, vor die Tasten.");
+      const std::string& summe = woerter[2];
+      if (summe.size() != 16 || summe.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw fehler("Prüfsumme \"" + summe + "\" hat nicht 16 Hexziffern.");
+      // The name may hold blanks: everything between the word and the checksum.
+      const std::size_t anfang = zeile.find(woerter[1], zeile.find(erstes) + erstes.size());
+      const std::size_t ende = zeile.rfind(summe);
+      w.level = zeile.substr(anfang, zeile.find_last_not_of(" \t", ende - 1) + 1 - anfang);
+      w.levelPruefsumme = summe;
+      continue;
+    }
     begonnen = true;
     if (wort == "uhr") {
       genau(2, "uhr MS");
@@ -200,6 +213,7 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
   std::string aus = "plimmjagd-replay 1\n";
   for (const auto& k : kommentar) aus += "# " + k + "\n";
   if (w.saat) aus += "saat " + std::to_string(*w.saat) + "\n";
+  if (w.level && w.levelPruefsumme) aus += "level " + *w.level + " " + *w.levelPruefsumme + "\n";
 
   std::int64_t beginn = 0;  // of the key line not yet written
   Tastensatz tasten = 0;

@@ -39,6 +39,9 @@ struct Ereignis {
 struct Wiedergabe {
   std::string name;  // the file, for messages
   std::optional<std::uint64_t> saat;
+  // The level the run was made on ("level NAME PRUEFSUMME" in the header), when known.
+  std::optional<std::string> level;
+  std::optional<std::string> levelPruefsumme;
   std::vector<Ereignis> ereignisse;  // by time
   std::int64_t dauer = 0;            // the sum of all durations: the run ends there
 };
