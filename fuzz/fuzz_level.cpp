@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "level/Leveldatei.h"
+#include "level/LevelStart.h"
 #include "objects/uFigur.h"
 #include "objects/uGegner.h"
 #include "objects/uMap.h"
@@ -74,22 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const Leveldatei datei{"fuzz.txt", TeileZeilen(std::string(reinterpret_cast<const char*>(daten), groesse))};
   // Only Fehler may end a level start; anything else escapes and is reported.
   try {
-    const std::int32_t n = LeseAnzahl(datei);
-    s.Map = std::make_unique<TMap>(HintergrundName(datei, n), "Level1", 0, 0);
-    BaueDatensaetze(datei, n, s);
+    BaueLevel(datei, s);
   } catch (const Fehler&) {
     return 0;
   }
-  if (s.ObjektListe.empty()) return 0;
 
   // The rest of level start, then a few world steps with a drawn frame each.
-  const TNichtLebende& erstes = *s.ObjektListe[0];
-  s.Figur = std::make_unique<TFigur>(Minus32(erstes.X, 250), erstes.Y, 40, 80, 0.0);
-  s.Image1 = &form.Image1;
   s.Puffer = std::make_unique<Bitmap>(s.Map->Breite, s.Map->Hoehe);
   s.Sprungzeit = 1.0;
-  s.PlattformHoehe = 39;
-  s.PlattformRechts = 10000;
+  s.PlattformHoehe = kStartPlattformHoehe;
+  s.PlattformRechts = kStartPlattformRechts;
   s.LevelUnvollstaendig = false;
   try {
     for (int i = 0; i < 4 && s.Figur->AnzLeben > 0; ++i) {

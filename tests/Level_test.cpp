@@ -550,7 +550,6 @@ TEST(LevelStart, ResetsTheLevelValuesAndKeepsTheRest) {
   EXPECT_EQ(s.DeltaY, 14);
   EXPECT_EQ(s.Boden, 77);
   EXPECT_EQ(s.MapDatei, "Map101.txt");
-  EXPECT_EQ(s.Image1, &w.form->Image1);
 }
 
 TEST(LevelStart, PlatformNumberIsZeroAfterTheFirstStart) {

@@ -1,89 +1,82 @@
-// Level start: the creation handler of the form, run again for every restart and map choice.
+// Level start: run by the form's creation handler, again for every restart and map choice.
+#include "LevelStart.h"
+
+#include "../objects/Fensterdienste.h"
+#include "../objects/Spielmasse.h"
+#include "../objects/Spielzustand.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"
 #include "../objects/uNichtLebende.h"
-#include "../shell/uMain.h"
-#include "Leveldatei.h"
 
-void TForm1::FormCreate() {
-  // Until the last step has run, the level is not fit for the tick.
-  S.LevelUnvollstaendig = true;
-  P.zufall.Randomize(P.saat());
-  StarteMusik();
-  SpieleKlang("start", 8);
-  S.Gewonnen = false;
-  S.Schuesse = 0;
-  S.PlattformHoehe = 39;
-  S.Neustart = false;
-  tmrUnverwundbar.SetEnabled(false);
-  tmrUnverwundbar.SetEnabled(true);
-  S.PlattformLinks = 0;
-  S.PlattformRechts = 10000;
-  if (S.MapDatei.empty()) S.MapDatei = "Map101.txt";
-
-  const Leveldatei datei = LeseLeveldatei(P.exeOrdner / S.MapDatei, S.MapDatei);
+void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht) {
   const std::int32_t n = LeseAnzahl(datei);
+  const std::size_t hintergrundZeile = static_cast<std::size_t>(n) + 2;
   try {
-    S.Map = std::make_unique<TMap>(HintergrundName(datei, n), "Level1", 0, 0);
+    s.Map = std::make_unique<TMap>(HintergrundName(datei, n), "Level1", 0, 0);
   } catch (const LevelFehler&) {
     throw;
   } catch (const Fehler& e) {
-    throw LevelFehler(datei.name + ", Zeile " + std::to_string(static_cast<std::int64_t>(n) + 2) +
-                      " (Hintergrundbild): " + e.what());
+    if (!bericht)
+      throw LevelFehler(datei.name + ", Zeile " + std::to_string(hintergrundZeile) + " (Hintergrundbild): " + e.what(),
+                        hintergrundZeile, 0, std::string("Hintergrundbild: ") + e.what());
+    bericht->hintergrundFehler = std::string("Hintergrundbild: ") + e.what();
   }
-  BaueDatensaetze(datei, n, S);
-  if (S.ObjektListe.empty())
+  BaueDatensaetze(datei, n, s, bericht ? &bericht->warnungen : nullptr);
+  if (s.ObjektListe.empty()) {
+    if (bericht) {
+      bericht->ohneStart = true;
+      return;
+    }
     throw LevelFehler(datei.name +
                       ": die Datei enthält kein Objekt, an dessen Platz die Spielfigur beginnen kann "
                       "(der erste Datensatz sollte die Startmarke sein).");
-  const TNichtLebende& erstes = *S.ObjektListe[0];
-  S.Figur = std::make_unique<TFigur>(Minus32(erstes.X, 250), erstes.Y, 40, 80, 0.0);
-  S.Image1 = &Image1;
-  S.Puffer = std::make_unique<Bitmap>(S.Map->Breite, S.Map->Hoehe);
-  LadeMenueBilder();
-  S.Sprungzeit = 1.0;
-  S.MenueAktiv = false;
-  S.LevelUnvollstaendig = false;
-  Timer_Menue.SetEnabled(false);
-  timer_run.SetEnabled(true);
+  }
+  const TNichtLebende& erstes = *s.ObjektListe[0];
+  s.Figur = std::make_unique<TFigur>(Minus32(erstes.X, kSpielerSpalte), erstes.Y, kFigurBreite, kFigurHoehe, 0.0);
 }
 
-void TForm1::LadeMenueBilder() {
-  S.InfoBild = S.LadeBild("info_b", ".bmp");
-  S.InfoMaske = S.LadeBild("info_n", ".bmp");
-  S.InfoHover = S.LadeBild("info_r", ".bmp");
-  S.InfoAnzeige = S.InfoBild;
-  S.ExitBild = S.LadeBild("exit_b", ".bmp");
-  S.ExitMaske = S.LadeBild("exit_n", ".bmp");
-  S.ExitHover = S.LadeBild("exit_r", ".bmp");
-  S.ExitAnzeige = S.ExitBild;
-  S.MapBild = S.LadeBild("map_b", ".bmp");
-  S.MapMaske = S.LadeBild("map_n", ".bmp");
-  S.MapHover = S.LadeBild("map_r", ".bmp");
-  S.MapAnzeige = S.MapBild;
-  S.GameOverBild = S.LadeBild("gameover", ".bmp");
-  S.GameOverMaske = S.LadeBild("gameover_n", ".bmp");
-  S.WinBild = S.LadeBild("win", ".bmp");
-  S.WinMaske = S.LadeBild("win_n", ".bmp");
+void LadeMenueBilder(Spielzustand& s) {
+  s.InfoBild = s.LadeBild("info_b", ".bmp");
+  s.InfoMaske = s.LadeBild("info_n", ".bmp");
+  s.InfoHover = s.LadeBild("info_r", ".bmp");
+  s.InfoAnzeige = s.InfoBild;
+  s.ExitBild = s.LadeBild("exit_b", ".bmp");
+  s.ExitMaske = s.LadeBild("exit_n", ".bmp");
+  s.ExitHover = s.LadeBild("exit_r", ".bmp");
+  s.ExitAnzeige = s.ExitBild;
+  s.MapBild = s.LadeBild("map_b", ".bmp");
+  s.MapMaske = s.LadeBild("map_n", ".bmp");
+  s.MapHover = s.LadeBild("map_r", ".bmp");
+  s.MapAnzeige = s.MapBild;
+  s.GameOverBild = s.LadeBild("gameover", ".bmp");
+  s.GameOverMaske = s.LadeBild("gameover_n", ".bmp");
+  s.WinBild = s.LadeBild("win", ".bmp");
+  s.WinMaske = s.LadeBild("win_n", ".bmp");
 }
 
-bool TForm1::ProgrammStart() {
-  try {
-    FormCreate();
-    return true;
-  } catch (const std::exception& e) {
-    P.dialoge->FehlerBox(e.what());
-  }
-  // No level to play: the menu over a black play area, so another level can be chosen.
-  timer_run.SetEnabled(false);
-  try {
-    if (!S.InfoBild || !S.WinMaske) LadeMenueBilder();
-  } catch (const std::exception& e) {
-    P.dialoge->FehlerBox(e.what());
-    return false;
-  }
-  S.MenueAktiv = true;
-  Timer_Menue.SetEnabled(true);
-  return true;
+void LevelStart(Spielzustand& s, Fensterdienste& d) {
+  // Until the last step has run, the level is not fit for the tick.
+  s.LevelUnvollstaendig = true;
+  s.P->zufall.Randomize(s.P->saat());
+  d.StarteMusik();
+  d.SpieleKlang("start", 8);
+  s.Gewonnen = false;
+  s.Schuesse = 0;
+  s.PlattformHoehe = kStartPlattformHoehe;
+  s.Neustart = false;
+  d.SchalteTimer(Zeitgeber::tmrUnverwundbar, false);
+  d.SchalteTimer(Zeitgeber::tmrUnverwundbar, true);
+  s.PlattformLinks = 0;
+  s.PlattformRechts = kStartPlattformRechts;
+  if (s.MapDatei.empty()) s.MapDatei = "Map101.txt";
+
+  BaueLevel(LeseLeveldatei(s.P->exeOrdner / s.MapDatei, s.MapDatei), s);
+  s.Puffer = std::make_unique<Bitmap>(s.Map->Breite, s.Map->Hoehe);
+  LadeMenueBilder(s);
+  s.Sprungzeit = 1.0;
+  s.MenueAktiv = false;
+  s.LevelUnvollstaendig = false;
+  d.SchalteTimer(Zeitgeber::Timer_Menue, false);
+  d.SchalteTimer(Zeitgeber::timer_run, true);
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "../objects/Spielzustand.h"
 #include "../objects/uBewegtesHinderniss.h"
 #include "../objects/uGegner.h"
 #include "../objects/uHandWaffe.h"
@@ -20,7 +21,6 @@
 #include "../objects/uZiel.h"
 #include "../platform/Fehler.h"
 #include "../platform/Zahlen.h"
-#include "../shell/Spielzustand.h"
 
 std::vector<std::string> TeileZeilen(const std::string& text) {
   std::vector<std::string> zeilen;

@@ -2,11 +2,13 @@
 #include <limits>
 #include <string>
 
+#include "../objects/Fensterdienste.h"
+#include "../objects/Spielmasse.h"
+#include "../objects/Spielzustand.h"
 #include "../objects/uBewegtesHinderniss.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uSchuss.h"
-#include "../shell/uMain.h"
 #include "Welt.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -24,32 +26,36 @@ bool Ueberlappt(const TMap& a, const TMap& b) {
 }
 
 bool UeberlapptFigur(const TMap& a, const TFigur& f) {
-  return Ueberlappt(a.X, a.Y, a.Breite, a.Hoehe, static_cast<std::int64_t>(f.X) + 250, f.Y, f.Breite, f.Hoehe);
+  return Ueberlappt(a.X, a.Y, a.Breite, a.Hoehe, static_cast<std::int64_t>(f.X) + kSpielerSpalte, f.Y, f.Breite,
+                    f.Hoehe);
 }
 
-void EntferneObjekt(std::size_t i) {
-  auto& liste = Spiel().ObjektListe;
+void EntferneObjekt(Spielzustand& s, std::size_t i) {
+  auto& liste = s.ObjektListe;
   liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
   for (std::size_t j = i; j < liste.size(); ++j)
     if (liste[j]->IstBlock()) static_cast<THinderniss&>(*liste[j]).Nummer = static_cast<std::int32_t>(j);
 }
 
-void TForm1::Spielschritt() {
+void Weltschritt(Spielzustand& S, Fensterdienste& d) {
   TFigur& figur = *S.Figur;
   auto& objekte = S.ObjektListe;
   auto& gegner = S.GegnerListe;
 
   // 1. Status labels
-  lblMB.Caption = std::to_string(figur.MB);
-  lblLebenspunkte.Caption = std::to_string(figur.Lebenspunkte);
-  lblAnzLeben.Caption = std::to_string(figur.AnzLeben);
-  lblWaffen.Caption.clear();
-  if (!figur.Waffen.empty()) lblWaffen.Caption = std::to_string(S.Schuesse);
-  if (figur.AktuelleWaffe) {
-    lblAktuelleWaffe.Caption = figur.AktuelleWaffe->Name;
-    lblUebrige.Caption = std::to_string(figur.AktuelleWaffe->Munition);
+  {
+    Statuswerte w;
+    w.MB = std::to_string(figur.MB);
+    w.Lebenspunkte = std::to_string(figur.Lebenspunkte);
+    w.AnzLeben = std::to_string(figur.AnzLeben);
+    if (!figur.Waffen.empty()) w.Waffen = std::to_string(S.Schuesse);
+    if (figur.AktuelleWaffe) {
+      w.AktuelleWaffe = figur.AktuelleWaffe->Name;
+      w.Uebrige = std::to_string(figur.AktuelleWaffe->Munition);
+    }
+    w.Unverwundbar = figur.Unverwundbar ? "True" : "False";
+    d.ZeigeStatus(w);
   }
-  lblUnverwundbar.Caption = figur.Unverwundbar ? "True" : "False";
 
   // 2. Shots fly, moving blocks move and carry their rider.
   for (std::size_t i = 0; i < objekte.size();) {
@@ -57,7 +63,7 @@ void TForm1::Spielschritt() {
     if (o.Art() == Klasse::Schuss) {
       if (static_cast<TSchuss&>(o).Fliege()) {
         S.Schuesse = Minus32(S.Schuesse, 1);
-        EntferneObjekt(i);
+        EntferneObjekt(S, i);
         continue;
       }
     } else if (o.Art() == Klasse::BewegtesHinderniss) {
@@ -98,7 +104,7 @@ void TForm1::Spielschritt() {
       ++i;
       continue;
     }
-    EntferneObjekt(i);
+    EntferneObjekt(S, i);
   }
 
   // 7. Shots hit enemies: the first one in list order.
@@ -114,10 +120,10 @@ void TForm1::Spielschritt() {
       schuss.Trifft(*gegner[g]);
       S.Schuesse = Minus32(S.Schuesse, 1);
       if (gegner[g]->Lebenspunkte < 1) {
-        SpieleKlang("gegnertod", 7);
+        d.SpieleKlang("gegnertod", 7);
         gegner.erase(gegner.begin() + static_cast<std::ptrdiff_t>(g));
       }
-      EntferneObjekt(i);
+      EntferneObjekt(S, i);
       getroffen = true;
       break;
     }
@@ -126,10 +132,10 @@ void TForm1::Spielschritt() {
 
   // 8. The world floor and the frame
   if (static_cast<std::int64_t>(figur.Hoehe) + S.Boden < figur.Y) {
-    ZeichneSpiel();
+    d.ZeichneSpiel();
   } else {
     figur.Y = Plus32(figur.Hoehe, S.Boden);
-    ZeichneSpiel();
+    d.ZeichneSpiel();
     S.Sprungzeit = 0.0;
     figur.TempoY = 0.0;
   }
@@ -145,8 +151,8 @@ void TForm1::Spielschritt() {
   }
 
   // 10. Leaving the platform's span
-  if (static_cast<std::int64_t>(figur.X) + 250 > S.PlattformRechts ||
-      static_cast<std::int64_t>(figur.X) + 250 + figur.Breite < S.PlattformLinks) {
+  if (static_cast<std::int64_t>(figur.X) + kSpielerSpalte > S.PlattformRechts ||
+      static_cast<std::int64_t>(figur.X) + kSpielerSpalte + figur.Breite < S.PlattformLinks) {
     S.PlattformHoehe = 0;
     S.PlattformNr = 0;
   }

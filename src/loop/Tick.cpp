@@ -1,15 +1,18 @@
 // The game tick: keys, one world step, the jump clock, the lost game.
+#include "../objects/Fensterdienste.h"
+#include "../objects/Spielmasse.h"
+#include "../objects/Spielzustand.h"
 #include "../objects/uFigur.h"
-#include "../shell/uMain.h"
+#include "Welt.h"
 
-void TForm1::timer_runTimer() {
+void Spieltakt(Spielzustand& S, Fensterdienste& d) {
   // Never a tick on a level whose start did not finish.
   if (S.LevelUnvollstaendig || !S.Figur) {
-    timer_run.SetEnabled(false);
+    d.SchalteTimer(Zeitgeber::timer_run, false);
     return;
   }
   TFigur& figur = *S.Figur;
-  Tastatur& keys = P.tastatur;
+  Tastatur& keys = S.P->tastatur;
 
   if (keys.GetAsyncKeyState(VK::SPACE) || keys.GetAsyncKeyState(VK::T) || keys.GetAsyncKeyState(VK::UP)) {
     if (figur.TempoY > -1.0 && figur.TempoY < 1.0) {
@@ -28,25 +31,25 @@ void TForm1::timer_runTimer() {
   }
   if (keys.GetAsyncKeyState(VK::ESCAPE)) {
     S.MenueAktiv = true;
-    Timer_Menue.SetEnabled(true);
-    P.Sleep(250);
-    timer_run.SetEnabled(false);
+    d.SchalteTimer(Zeitgeber::Timer_Menue, true);
+    d.Sleep(kMenuePause);
+    d.SchalteTimer(Zeitgeber::timer_run, false);
   }
   if (keys.GetAsyncKeyState(VK::K1)) figur.AktuelleWaffe = nullptr;
   if (keys.GetAsyncKeyState(VK::K2)) figur.WaehleWaffe("mg");
   if (keys.GetAsyncKeyState(VK::K3)) figur.WaehleWaffe("laser");
   if (keys.GetAsyncKeyState(VK::CONTROL)) figur.Feuere();
 
-  Spielschritt();
+  Weltschritt(S, d);
 
   S.Sprungzeit = static_cast<double>(static_cast<long double>(S.Sprungzeit) + 0.1L);
   S.AltX = figur.X;
   S.AltY = figur.Y;
   if (figur.AnzLeben <= 0) {
     S.MenueAktiv = true;
-    SpieleKlang("verloren", 10);
-    Timer_Menue.SetEnabled(true);
-    P.Sleep(250);
-    timer_run.SetEnabled(false);
+    d.SpieleKlang("verloren", 10);
+    d.SchalteTimer(Zeitgeber::Timer_Menue, true);
+    d.Sleep(kMenuePause);
+    d.SchalteTimer(Zeitgeber::timer_run, false);
   }
 }

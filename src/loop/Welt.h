@@ -4,6 +4,8 @@
 #include "../objects/uMap.h"
 
 class TFigur;
+struct Spielzustand;
+class Fensterdienste;
 
 // Strict rectangle overlap: rectangles that share only an edge do not touch. For the player, the
 // left edge is its world X (Figur.X + 250).
@@ -11,4 +13,10 @@ bool Ueberlappt(const TMap& a, const TMap& b);
 bool UeberlapptFigur(const TMap& a, const TFigur& figur);
 // The one way an object leaves ObjektListe in play: later elements move down and every block
 // among them gets its new slot as Nummer.
-void EntferneObjekt(std::size_t i);
+void EntferneObjekt(Spielzustand& s, std::size_t i);
+
+// The world step: labels, shots and moving blocks, enemies, contacts, hits, the frame, vertical
+// motion and the floors.
+void Weltschritt(Spielzustand& s, Fensterdienste& d);
+// The game tick: keys, one world step, the jump clock, the lost game.
+void Spieltakt(Spielzustand& s, Fensterdienste& d);

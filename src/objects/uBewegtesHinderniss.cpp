@@ -1,6 +1,6 @@
 #include "uBewegtesHinderniss.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void TBewegtesHinderniss::Beruehrt(TFigur& figur) {

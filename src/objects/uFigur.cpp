@@ -1,7 +1,8 @@
 #include "uFigur.h"
 
-#include "../shell/Spielzustand.h"
-#include "../shell/uMain.h"
+#include "Fensterdienste.h"
+#include "Spielmasse.h"
+#include "Spielzustand.h"
 #include "uNichtLebende.h"
 #include "uRespawn.h"
 #include "uSchuss.h"
@@ -13,18 +14,16 @@ TFigur::TFigur(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t
   LadeBilder("spieler");
 }
 
-std::int32_t TFigur::WeltX() const { return Plus32(X, 250); }
+std::int32_t TFigur::WeltX() const { return Plus32(X, kSpielerSpalte); }
 
 void TFigur::Drehe(std::int32_t d) {
   if (d == 1 && Richtung != 1) {
-    Bild = Spiel().LadeBild("spieler_o", ".bmp");
-    Maske = Spiel().LadeBild("spieler_o", "_n.bmp");
+    LadeBilder("spieler_o");
     Richtung = 1;
     if (AktuelleWaffe) RichteWaffe(AktuelleWaffe, 1);
   }
   if (d == 2 && Richtung != 2) {
-    Bild = Spiel().LadeBild("spieler", ".bmp");
-    Maske = Spiel().LadeBild("spieler", "_n.bmp");
+    LadeBilder("spieler");
     Richtung = 2;
     if (AktuelleWaffe) RichteWaffe(AktuelleWaffe, 2);
   }
@@ -34,7 +33,7 @@ void TFigur::Verletze(std::int32_t n) {
   if (!Unverwundbar) Lebenspunkte = Minus32(Lebenspunkte, n);
   if (Lebenspunkte == 1) {
     Unverwundbar = true;
-    Spiel().Form1->tmrUnverwundbar.SetEnabled(true);
+    Spiel().Dienste->SchalteTimer(Zeitgeber::tmrUnverwundbar, true);
   }
   if (Lebenspunkte <= 0) VerliereLeben();
 }
@@ -52,7 +51,7 @@ void TFigur::VerliereLeben() {
     if (liste[i]->Art() == Klasse::Start) ziel = liste[i].get();
   }
   if (!ziel) return;
-  X = Minus32(ziel->X, 250);
+  X = Minus32(ziel->X, kSpielerSpalte);
   Y = ziel->Y;
   TempoY = 0.0;
   Spiel().Sprungzeit = 0.0;
@@ -71,17 +70,17 @@ void TFigur::Feuere() {
   auto& s = Spiel();
   const bool rechts = Richtung == 2;
   const double tempo = rechts ? 15.0 : -15.0;
-  auto schiesse = [&](std::int32_t vorne, std::int32_t hoehe, const char* bild, Timer& t) {
+  auto schiesse = [&](std::int32_t vorne, std::int32_t hoehe, const char* bild, Zeitgeber t) {
     const std::int32_t x = Plus32(WeltX(), rechts ? vorne : -70);
     // Built before it is counted, so a missing picture cannot leave the counter off by one.
     auto schuss = std::make_unique<TSchuss>(x, Minus32(Y, hoehe), 56, 6, w->Schaden, tempo, bild);
     s.Schuesse = Plus32(s.Schuesse, 1);
     s.ObjektListe.push_back(std::move(schuss));
-    t.SetInterval(w->Nachladezeit);
-    t.SetEnabled(true);
+    s.Dienste->SetzeIntervall(t, w->Nachladezeit);
+    s.Dienste->SchalteTimer(t, true);
   };
-  if (w->Name == "laser") schiesse(30, 35, "strahl", s.Form1->tmrLaser);
-  if (w->Name == "mg") schiesse(40, 33, "schuss", s.Form1->tmrMG);
+  if (w->Name == "laser") schiesse(30, 35, "strahl", Zeitgeber::tmrLaser);
+  if (w->Name == "mg") schiesse(40, 33, "schuss", Zeitgeber::tmrMG);
   w->Bereit = false;
   w->Munition = Minus32(w->Munition, 1);
 }

@@ -1,6 +1,7 @@
 #include "uGegner.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielmasse.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 #include "uSchuss.h"
 
@@ -22,7 +23,7 @@ void TGegner::Agiere() {
 
 void TGegner::Jage() {
   const TFigur& f = *Spiel().Figur;
-  const std::int64_t p = static_cast<std::int64_t>(f.X) + 250;
+  const std::int64_t p = static_cast<std::int64_t>(f.X) + kSpielerSpalte;
   if (!(static_cast<std::int64_t>(f.X) - 250 <= X && X <= static_cast<std::int64_t>(f.X) + 750)) return;
   // Both tests in turn: the second sees what the first did.
   if (p >= X) X = Trunc32(static_cast<double>(X) + TempoX);
@@ -34,18 +35,16 @@ void TGegner::Jage() {
 void TGegner::Schiesse() {
   auto& s = Spiel();
   const TFigur& f = *s.Figur;
-  const std::int64_t p = static_cast<std::int64_t>(f.X) + 250;
+  const std::int64_t p = static_cast<std::int64_t>(f.X) + kSpielerSpalte;
   if (!(p - 300 <= X && X <= p + 300) || !Schussbereit) return;
   std::int32_t spalte;
   double tempo;
   if (p + f.Breite < X) {
-    Bild = s.LadeBild(BildName, ".bmp");
-    Maske = s.LadeBild(BildName, "_n.bmp");
+    LadeBilder(BildName);
     spalte = Minus32(X, 21);
     tempo = -15.0;
   } else {
-    Bild = s.LadeBild(BildName + "_o", ".bmp");
-    Maske = s.LadeBild(BildName + "_o", "_n.bmp");
+    LadeBilder(BildName + "_o");
     spalte = Plus32(X, Breite);
     tempo = 15.0;
   }

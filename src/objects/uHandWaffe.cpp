@@ -1,6 +1,6 @@
 #include "uHandWaffe.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void THandWaffe::Beruehrt(TFigur& figur) {

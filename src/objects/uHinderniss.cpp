@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void THinderniss::Kontakt(TFigur& figur, double kopfTempo, bool setztPlattformNr) {

@@ -1,6 +1,6 @@
 #include "uMap.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 
 TMap::TMap(const std::string& bildName, std::string name, std::int32_t x, std::int32_t y)
     : X(x), Y(y), Name(std::move(name)) {
@@ -12,7 +12,4 @@ TMap::TMap(const std::string& bildName, std::string name, std::int32_t x, std::i
 TMap::TMap(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe)
     : Hoehe(hoehe), Breite(breite), X(x), Y(y) {}
 
-void TMap::LadeBilder(const std::string& bildName) {
-  Bild = Spiel().LadeBild(bildName, ".bmp");
-  Maske = Spiel().LadeBild(bildName, "_n.bmp");
-}
+void TMap::LadeBilder(const std::string& bildName) { Spiel().LadeBildpaar(bildName, Bild, Maske); }

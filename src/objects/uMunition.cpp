@@ -1,6 +1,6 @@
 #include "uMunition.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void TMunition::Beruehrt(TFigur& figur) {

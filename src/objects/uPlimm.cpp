@@ -1,6 +1,6 @@
 #include "uPlimm.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void TPlimm::Beruehrt(TFigur& figur) { figur.MB = Plus32(figur.MB, Wert); }

@@ -1,6 +1,6 @@
 #include "uSchuss.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 #include "uGegner.h"
 

@@ -1,10 +1,11 @@
 #include "uTeleporter.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielmasse.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void TTeleporter::Beruehrt(TFigur& figur) {
-  const std::int64_t p = static_cast<std::int64_t>(figur.X) + 250;
+  const std::int64_t p = static_cast<std::int64_t>(figur.X) + kSpielerSpalte;
   if (p > static_cast<std::int64_t>(X) + 10 && p < static_cast<std::int64_t>(X) + 45 && Partner) {
     figur.X = Minus32(Partner->X, 225);
     figur.Y = Partner->Y;

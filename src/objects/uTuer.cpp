@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 #include "uFigur.h"
 
 void TTuer::Beruehrt(TFigur& figur) {
   const auto& bund = figur.Schluesselbund;
   if (!Offen && std::find(bund.begin(), bund.end(), SchluesselNr) != bund.end()) {
     Offen = true;
-    Bild = Spiel().LadeBild(OffenBild, ".bmp");
-    Maske = Spiel().LadeBild(OffenBild, "_n.bmp");
+    LadeBilder(OffenBild);
   }
   if (Offen) return;
   Kontakt(figur, 0.0, false);

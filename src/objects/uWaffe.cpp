@@ -1,6 +1,6 @@
 #include "uWaffe.h"
 
-#include "../shell/Spielzustand.h"
+#include "Spielzustand.h"
 
 TWaffe::TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition, std::int32_t schaden,
                std::int32_t munition, std::int32_t nachladezeit, const std::string& bildName, std::string name)
@@ -11,8 +11,7 @@ TWaffe::TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition
       Munition(munition),
       Nachladezeit(nachladezeit),
       Name(std::move(name)) {
-  Bild = Spiel().LadeBild(bildName, ".bmp");
-  Maske = Spiel().LadeBild(bildName, "_n.bmp");
+  Spiel().LadeBildpaar(bildName, Bild, Maske);
 }
 
 void RichteWaffe(TWaffe* w, std::int32_t f) {
@@ -20,10 +19,8 @@ void RichteWaffe(TWaffe* w, std::int32_t f) {
   // Only the two kinds the game knows have facing pictures.
   if (w->Name != "mg" && w->Name != "laser") return;
   if (f == 1) {
-    w->Bild = Spiel().LadeBild(w->Name + "_o", ".bmp");
-    w->Maske = Spiel().LadeBild(w->Name + "_o", "_n.bmp");
+    Spiel().LadeBildpaar(w->Name + "_o", w->Bild, w->Maske);
   } else if (f == 2) {
-    w->Bild = Spiel().LadeBild(w->Name, ".bmp");
-    w->Maske = Spiel().LadeBild(w->Name, "_n.bmp");
+    Spiel().LadeBildpaar(w->Name, w->Bild, w->Maske);
   }
 }

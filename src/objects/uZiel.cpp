@@ -1,13 +1,13 @@
 #include "uZiel.h"
 
-#include "../shell/Spielzustand.h"
-#include "../shell/uMain.h"
+#include "Fensterdienste.h"
+#include "Spielzustand.h"
 
 void TZiel::Beruehrt(TFigur&) {
   auto& s = Spiel();
-  s.Form1->SpieleKlang("sieg", 10);
+  s.Dienste->SpieleKlang("sieg", 10);
   s.Gewonnen = true;
   s.MenueAktiv = true;
-  s.Form1->Timer_Menue.SetEnabled(true);
-  s.Form1->timer_run.SetEnabled(false);
+  s.Dienste->SchalteTimer(Zeitgeber::Timer_Menue, true);
+  s.Dienste->SchalteTimer(Zeitgeber::timer_run, false);
 }

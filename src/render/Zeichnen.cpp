@@ -1,9 +1,15 @@
 // Game frame and menu frame: composed in Puffer, shown in Image1 with one copy.
+#include "Zeichnen.h"
+
+#include <algorithm>
+
+#include "../objects/Fensterdienste.h"
+#include "../objects/Spielmasse.h"
+#include "../objects/Spielzustand.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"
 #include "../objects/uNichtLebende.h"
-#include "../shell/uMain.h"
 
 namespace {
 
@@ -24,9 +30,7 @@ void ZeichneSprite(Bitmap& ziel, const TMap& o, std::int32_t fx, int hoehe) {
   ZeichneMaskiert(ziel, static_cast<int>(links), static_cast<int>(oben), o.Breite, o.Hoehe, o.Maske, o.Bild);
 }
 
-}  // namespace
-
-void TForm1::ZeichneSzene(bool mitGegnern, bool waffeImmerRechts) {
+void ZeichneSzene(Spielzustand& S, const Bitmap& Image1, bool mitGegnern, bool waffeImmerRechts) {
   if (!S.Puffer) S.Puffer = std::make_unique<Bitmap>(Image1.Width, Image1.Height);
   Bitmap& puffer = *S.Puffer;
   if (!S.Map || !S.Figur) {
@@ -58,8 +62,9 @@ void TForm1::ZeichneSzene(bool mitGegnern, bool waffeImmerRechts) {
       if (Sichtbar(*g, fx)) ZeichneSprite(puffer, *g, fx, hoehe);
 
   const std::int64_t obenFigur = static_cast<std::int64_t>(hoehe) - figur.Y;
-  ZeichneMaskiert(puffer, 250, static_cast<int>(std::clamp<std::int64_t>(obenFigur, INT32_MIN / 2, INT32_MAX / 2)),
-                  figur.Breite, figur.Hoehe, figur.Maske, figur.Bild);
+  ZeichneMaskiert(puffer, kSpielerSpalte,
+                  static_cast<int>(std::clamp<std::int64_t>(obenFigur, INT32_MIN / 2, INT32_MAX / 2)), figur.Breite,
+                  figur.Hoehe, figur.Maske, figur.Bild);
   if (const TWaffe* w = figur.AktuelleWaffe) {
     const int links = (waffeImmerRechts || figur.Richtung == 2) ? 255 : 205;
     ZeichneMaskiert(puffer, links,
@@ -68,19 +73,19 @@ void TForm1::ZeichneSzene(bool mitGegnern, bool waffeImmerRechts) {
   }
 }
 
-void TForm1::Praesentiere() {
+void Praesentiere(const Spielzustand& S, Bitmap& Image1) {
   BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, *S.Puffer, 0, 0, SRCCOPY);
-  if (Repaint) Repaint();
 }
 
-void TForm1::ZeichneSpiel() {
-  if (!SpielbildZeichnen) return;
-  ZeichneSzene(true, false);
-  Praesentiere();
+}  // namespace
+
+void ZeichneSpielbild(Spielzustand& S, Bitmap& Image1) {
+  ZeichneSzene(S, Image1, true, false);
+  Praesentiere(S, Image1);
 }
 
-void TForm1::ZeichneMenue() {
-  ZeichneSzene(false, true);
+void ZeichneMenuebild(Spielzustand& S, Bitmap& Image1, Fensterdienste& d) {
+  ZeichneSzene(S, Image1, false, true);
   Bitmap& puffer = *S.Puffer;
   auto knopf = [&](int x, int y, const BildPtr& maske, const BildPtr& bild) {
     if (!bild) return;
@@ -88,21 +93,21 @@ void TForm1::ZeichneMenue() {
     if (maske) BitBlt(puffer, x, y, bild->Width, bild->Height, *maske, 0, 0, SRCAND);
     BitBlt(puffer, x, y, bild->Width, bild->Height, *bild, 0, 0, SRCINVERT);
   };
-  knopf(150, 150, S.InfoMaske, S.InfoAnzeige);
-  knopf(150, 250, S.ExitMaske, S.ExitAnzeige);
-  knopf(150, 200, S.MapMaske, S.MapAnzeige);
+  knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, S.InfoAnzeige);
+  knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, S.ExitAnzeige);
+  knopf(kKarteKnopf.x, kKarteKnopf.y, S.MapMaske, S.MapAnzeige);
   if (S.Figur && S.Figur->AnzLeben < 1) {
-    knopf(150, 10, S.GameOverMaske, S.GameOverBild);
+    knopf(kErgebnisX, kErgebnisY, S.GameOverMaske, S.GameOverBild);
     S.ObjektListe.clear();
     S.GegnerListe.clear();
     S.Neustart = true;
   }
   if (S.Gewonnen) {
-    P.Sleep(300);
-    knopf(150, 10, S.WinMaske, S.WinBild);
+    d.Sleep(kSiegPause);
+    knopf(kErgebnisX, kErgebnisY, S.WinMaske, S.WinBild);
     S.ObjektListe.clear();
     S.GegnerListe.clear();
     S.Neustart = true;
   }
-  Praesentiere();
+  Praesentiere(S, Image1);
 }

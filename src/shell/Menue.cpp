@@ -6,9 +6,9 @@
 #include "uMain.h"
 
 namespace {
-bool InInfo(int x, int y) { return x > 150 && x < 350 && y > 150 && y < 200; }
-bool InKarte(int x, int y) { return x > 150 && x < 350 && y > 200 && y < 250; }
-bool InExit(int x, int y) { return x > 150 && x < 350 && y > 250 && y < 300; }
+bool InInfo(int x, int y) { return kInfoKnopf.Enthaelt(x, y); }
+bool InKarte(int x, int y) { return kKarteKnopf.Enthaelt(x, y); }
+bool InExit(int x, int y) { return kExitKnopf.Enthaelt(x, y); }
 }  // namespace
 
 void TForm1::Timer_MenueTimer() {
@@ -22,7 +22,7 @@ void TForm1::Timer_MenueTimer() {
   }
   if (S.Neustart || S.LevelUnvollstaendig) FormCreate();
   S.MenueAktiv = false;
-  P.Sleep(250);
+  P.Sleep(kMenuePause);
   Timer_Menue.SetEnabled(false);
   timer_run.SetEnabled(true);
 }

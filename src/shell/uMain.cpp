@@ -1,9 +1,12 @@
 #include "uMain.h"
 
+#include "../level/LevelStart.h"
+#include "../loop/Welt.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"
 #include "../objects/uNichtLebende.h"
+#include "../render/Zeichnen.h"
 
 TForm1::TForm1(Plattform& p)
     : P(p),
@@ -14,7 +17,7 @@ TForm1::TForm1(Plattform& p)
       tmrUnverwundbar(p.uhr, "tmrUnverwundbar", 5000, true),
       tmrGegner(p.uhr, "tmrGegner", 1000, true) {
   S.P = &p;
-  S.Form1 = this;
+  S.Dienste = this;
   SetzeSpiel(&S);
   timer_run.OnTimer = [this] { timer_runTimer(); };
   Timer_Menue.OnTimer = [this] { Timer_MenueTimer(); };
@@ -33,6 +36,44 @@ TForm1::~TForm1() {
 std::vector<TLabel*> TForm1::Labels() {
   return {&Label2,    &lblMB,  &Label3,           &lblLebenspunkte, &Label4,          &lblAnzLeben, &Label5,
           &lblWaffen, &Label7, &lblAktuelleWaffe, &label2000,       &lblUnverwundbar, &Label6,      &lblUebrige};
+}
+
+// Level start, and the program's first one: if it fails, the menu over a black play area.
+void TForm1::FormCreate() { LevelStart(S, *this); }
+
+bool TForm1::ProgrammStart() {
+  try {
+    FormCreate();
+    return true;
+  } catch (const std::exception& e) {
+    P.dialoge->FehlerBox(e.what());
+  }
+  // No level to play: the menu over a black play area, so another level can be chosen.
+  timer_run.SetEnabled(false);
+  try {
+    if (!S.InfoBild || !S.WinMaske) LadeMenueBilder(S);
+  } catch (const std::exception& e) {
+    P.dialoge->FehlerBox(e.what());
+    return false;
+  }
+  S.MenueAktiv = true;
+  Timer_Menue.SetEnabled(true);
+  return true;
+}
+
+void TForm1::timer_runTimer() { Spieltakt(S, *this); }
+
+void TForm1::Spielschritt() { Weltschritt(S, *this); }
+
+void TForm1::ZeichneSpiel() {
+  if (!SpielbildZeichnen) return;
+  ZeichneSpielbild(S, Image1);
+  if (Repaint) Repaint();
+}
+
+void TForm1::ZeichneMenue() {
+  ZeichneMenuebild(S, Image1, *this);
+  if (Repaint) Repaint();
 }
 
 void TForm1::SpieleKlang(const std::string& klang, int anzahl) {
@@ -77,4 +118,38 @@ void TForm1::tmrGegnerTimer() {
 
 void TForm1::Close() {
   if (P.schliessen) P.schliessen();
+}
+
+Timer& TForm1::Zu(Zeitgeber t) {
+  switch (t) {
+    case Zeitgeber::timer_run:
+      return timer_run;
+    case Zeitgeber::Timer_Menue:
+      return Timer_Menue;
+    case Zeitgeber::tmrMG:
+      return tmrMG;
+    case Zeitgeber::tmrLaser:
+      return tmrLaser;
+    case Zeitgeber::tmrUnverwundbar:
+      return tmrUnverwundbar;
+    case Zeitgeber::tmrGegner:
+      break;
+  }
+  return tmrGegner;
+}
+
+void TForm1::SchalteTimer(Zeitgeber t, bool an) { Zu(t).SetEnabled(an); }
+
+void TForm1::SetzeIntervall(Zeitgeber t, int ms) { Zu(t).SetInterval(ms); }
+
+void TForm1::Sleep(int ms) { P.Sleep(ms); }
+
+void TForm1::ZeigeStatus(const Statuswerte& w) {
+  lblMB.Caption = w.MB;
+  lblLebenspunkte.Caption = w.Lebenspunkte;
+  lblAnzLeben.Caption = w.AnzLeben;
+  lblWaffen.Caption = w.Waffen;
+  if (w.AktuelleWaffe) lblAktuelleWaffe.Caption = *w.AktuelleWaffe;
+  if (w.Uebrige) lblUebrige.Caption = *w.Uebrige;
+  lblUnverwundbar.Caption = w.Unverwundbar;
 }

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "../objects/Fensterdienste.h"
+#include "../objects/Spielmasse.h"
+#include "../objects/Spielzustand.h"
 #include "../platform/Bitmap.h"
 #include "../platform/Plattform.h"
-#include "Spielzustand.h"
 
 // A label of the window: place, size and text (the front end shows it).
 struct TLabel {
@@ -16,10 +18,12 @@ struct TLabel {
 
 // The game's form: the window's components, its six timers and every handler. It is not a
 // widget; the Qt front end shows its components and feeds it input, tests drive it headless.
-class TForm1 {
+// Each handler is short and calls the layer below; the form is what the world asks of the
+// window (Fensterdienste).
+class TForm1 : public Fensterdienste {
  public:
   explicit TForm1(Plattform& p);
-  ~TForm1();
+  ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -57,8 +61,8 @@ class TForm1 {
   static constexpr const char* chMusikCaption = "nervige Hintergrundmusik";
   bool chMusikChecked = true;
 
-  // Play area, 500 × 500; Repaint shows it at once.
-  Bitmap Image1{500, 500};
+  // Play area; Repaint shows it at once.
+  Bitmap Image1{kBildBreite, kBildHoehe};
   std::function<void()> Repaint;
   // Headless runs leave the game frames out when nobody will see them; they change nothing else.
   bool SpielbildZeichnen = true;
@@ -75,7 +79,7 @@ class TForm1 {
   void timer_runTimer();
   void Spielschritt();
   // Frames
-  void ZeichneSpiel();
+  void ZeichneSpiel() override;
   void ZeichneMenue();
   // Menu
   void Timer_MenueTimer();
@@ -91,14 +95,18 @@ class TForm1 {
   void tmrUnverwundbarTimer();
   void tmrGegnerTimer();
   // Music and cues
-  void StarteMusik();
+  void StarteMusik() override;
   void chMusikClick();
-  void SpieleKlang(const std::string& klang, int anzahl);
+  void SpieleKlang(const std::string& klang, int anzahl) override;
   // Close the main window (ends the program).
   void Close();
 
+  // What the world asks of the window.
+  void SchalteTimer(Zeitgeber t, bool an) override;
+  void SetzeIntervall(Zeitgeber t, int ms) override;
+  void Sleep(int ms) override;
+  void ZeigeStatus(const Statuswerte& w) override;
+
  private:
-  void LadeMenueBilder();
-  void ZeichneSzene(bool mitGegnern, bool waffeImmerRechts);
-  void Praesentiere();
+  Timer& Zu(Zeitgeber t);
 };

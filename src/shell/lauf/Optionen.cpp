@@ -1,7 +1,8 @@
 #include "Optionen.h"
 
-#include <charconv>
 #include <limits>
+
+#include "../../platform/Zahlen.h"
 
 namespace {
 
@@ -10,13 +11,8 @@ bool BeginntMit(const std::string& s, const std::string& anfang) { return s.rfin
 // Decimal digits only, no sign, no blanks.
 template <class Zahl>
 std::optional<Zahl> LeseZahl(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  for (char c : text)
-    if (c < '0' || c > '9') return std::nullopt;
-  Zahl wert{};
-  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-  if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
-  return wert;
+  if (!text.empty() && text[0] == '-') return std::nullopt;
+  return Ganzzahl<Zahl>(text);
 }
 
 bool EndetAufPng(const std::string& pfad) {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "../../level/Leveldatei.h"
+#include "../../level/LevelStart.h"
+#include "../../objects/Spielzustand.h"
 #include "../../objects/uGegner.h"
 #include "../../objects/uMap.h"
 #include "../../objects/uNichtLebende.h"
 #include "../../platform/headless/Headless.h"
-#include "../Spielzustand.h"
 
 Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
   Pruefbericht b;
@@ -22,34 +22,33 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
     b.zeilen.push_back(z + " " + was);
   };
 
-  std::vector<std::string> warnungen;
   bool fehlerfrei = true;
   try {
     std::error_code ec;
     const auto absolut = std::filesystem::absolute(pfad, ec);
     const Leveldatei datei = LeseLeveldatei(ec ? std::filesystem::path(pfad) : absolut, pfad);
-    const std::int32_t n = LeseAnzahl(datei);
+    Baubericht bericht;
     // A missing background stops level start; the records are still worth checking.
-    try {
-      s.Map = std::make_unique<TMap>(HintergrundName(datei, n), "Level1", 0, 0);
-    } catch (const Fehler& e) {
-      problem(static_cast<std::size_t>(n) + 2, 0, std::string("Hintergrundbild: ") + e.what());
+    auto hintergrund = [&] {
+      if (!bericht.hintergrundFehler) return;
+      problem(static_cast<std::size_t>(LeseAnzahl(datei)) + 2, 0, *bericht.hintergrundFehler);
       fehlerfrei = false;
-    }
+    };
     try {
-      BaueDatensaetze(datei, n, s, &warnungen);
+      BaueLevel(datei, s, &bericht);
     } catch (const LevelFehler&) {
-      b.zeilen.insert(b.zeilen.end(), warnungen.begin(), warnungen.end());
-      warnungen.clear();
+      hintergrund();
+      b.zeilen.insert(b.zeilen.end(), bericht.warnungen.begin(), bericht.warnungen.end());
       throw;
     }
-    if (s.ObjektListe.empty()) {
+    hintergrund();
+    if (bericht.ohneStart) {
       problem(0, 0,
               "kein Objekt, an dessen Platz die Spielfigur beginnen kann (der erste Datensatz sollte die "
               "Startmarke sein, Art 1).");
       fehlerfrei = false;
     }
-    b.zeilen.insert(b.zeilen.end(), warnungen.begin(), warnungen.end());
+    b.zeilen.insert(b.zeilen.end(), bericht.warnungen.begin(), bericht.warnungen.end());
     b.laedt = fehlerfrei;
     if (b.laedt)
       b.zeilen.push_back(pfad + ": in Ordnung (" + std::to_string(s.ObjektListe.size()) + " Objekte, " +

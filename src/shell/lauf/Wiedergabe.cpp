@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "../../level/Leveldatei.h"
+#include "../../platform/Zahlen.h"
 
 const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
                                             {"T", VK::T},
@@ -45,14 +46,6 @@ std::vector<std::string> Woerter(const std::string& zeile) {
 std::string Klein(std::string s) {
   for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return s;
-}
-
-template <class Zahl>
-std::optional<Zahl> Ganzzahl(const std::string& text) {
-  Zahl wert{};
-  const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-  if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
-  return wert;
 }
 
 std::string Tastenliste() {

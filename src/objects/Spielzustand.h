@@ -12,16 +12,16 @@ class TMap;
 class TFigur;
 class TNichtLebende;
 class TGegner;
-class TForm1;
+class Fensterdienste;
 
 // The variables every part of the game shares. One instance per running game (tests make a
 // fresh one); the objects reach it through Spiel().
 struct Spielzustand {
   Plattform* P = nullptr;
-  TForm1* Form1 = nullptr;
+  // What the world asks of the window: timers, cues, music, pauses, labels, frames.
+  Fensterdienste* Dienste = nullptr;
 
-  // Window and drawing
-  Bitmap* Image1 = nullptr;
+  // Drawing
   std::unique_ptr<Bitmap> Puffer;
   BildPtr InfoBild, InfoMaske, InfoHover, ExitBild, ExitMaske, ExitHover, MapBild, MapMaske, MapHover;
   BildPtr GameOverBild, GameOverMaske, WinBild, WinMaske;
@@ -58,6 +58,8 @@ struct Spielzustand {
 
   // Picture from bilder/ beside the executable: name + ending, e.g. ("spieler", "_n.bmp").
   BildPtr LadeBild(const std::string& name, const std::string& endung) const;
+  // A sprite's picture and its mask ("name.bmp", "name_n.bmp"), the picture read first.
+  void LadeBildpaar(const std::string& name, BildPtr& bild, BildPtr& maske) const;
 };
 
 // The game state that is running now.

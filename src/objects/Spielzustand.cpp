@@ -24,6 +24,11 @@ BildPtr Spielzustand::LadeBild(const std::string& name, const std::string& endun
   return P->bilder.Lade(P->exeOrdner / "bilder" / (name + endung));
 }
 
+void Spielzustand::LadeBildpaar(const std::string& name, BildPtr& bild, BildPtr& maske) const {
+  bild = LadeBild(name, ".bmp");
+  maske = LadeBild(name, "_n.bmp");
+}
+
 std::int32_t Trunc32(long double v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483647.0L) return std::numeric_limits<std::int32_t>::max();
