@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLIMM_APP_ID));  // icon and name under Wayland
 
     QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     TForm1 form(plattform.p);
