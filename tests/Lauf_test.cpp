@@ -301,6 +301,81 @@ INSTANTIATE_TEST_SUITE_P(
                     Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
                     Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
 
+// --- keys pressed while a handler sleeps ---
+
+// Start marker and goal on one spot: the first tick wins, the menu's win frames sleep 300 ms.
+const std::string kSofortGewonnen =
+    Level({kStart, Zeile({"15", "300", "119", "40", "1", "80", "1", "0", "false", "ziel"})});
+
+struct Schlaffall {
+  const char* name;
+  std::string zeilen;
+  std::vector<std::int64_t> takte;  // the times of the ticks in the trace
+};
+
+class LaufSchlaf : public testing::TestWithParam<Schlaffall> {};
+
+TEST_P(LaufSchlaf, AKeyPressedDuringASleepIsSeenByTheFirstQueryAfterIt) {
+  // The key state is asynchronous: Escape pressed while a win frame sleeps is seen by that
+  // handler's query right after the pause, which restarts the level there.
+  Spielordner o;
+  o.Schreibe("Map101.txt", kSofortGewonnen);
+  const auto lauf = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n" + GetParam().zeilen);
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  std::vector<std::int64_t> takte;
+  for (const auto& z : Zeilen(a.aus)) takte.push_back(Zahl(z, "t"));
+  EXPECT_EQ(takte, GetParam().takte);
+}
+
+// The model: win frames at 30 (sleeps to 330), 340 (to 640), 650 (to 950), one every 310 ms; the
+// frame that sees Escape starts the level, sleeps 250 ms on leaving, the first tick follows 10 ms
+// later and wins again.
+INSTANTIATE_TEST_SUITE_P(Lauf, LaufSchlaf,
+                         testing::Values(Schlaffall{"InTheSecondWinSleep", "500\n20 Escape\n600\n", {20, 900}},
+                                         Schlaffall{"InTheFirstWinSleep", "100\n20 Escape\n800\n", {20, 590}},
+                                         Schlaffall{"PressedAndReleasedInASleep", "600\n0 Escape\n400\n", {20, 900}},
+                                         Schlaffall{"BeforeTheThirdFrame", "650\n20 Escape\n600\n", {20, 1210}},
+                                         Schlaffall{"NeverInTheMenu", "1000\n", {20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lauf, AKeyPressedDuringASleepIsRecordedWhereTheGameSawIt) {
+  // In the window the keys pressed during a pause arrive before it ends (the platform fetches
+  // them); the recording keeps them there, so its replay restarts the level at the same tick.
+  Spielordner o;
+  o.Schreibe("Map101.txt", kSofortGewonnen);
+  Optionen optionen;
+  optionen.aufnahme = o.Pfad("lauf.txt");
+  optionen.spur = o.Pfad("aufgenommen.spur");
+  std::ostringstream aus, meldungen;
+  {
+    Sitzung sitzung(optionen, meldungen, aus);
+    ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+    HeadlessPlattform hp(o.ordner);
+    int pausen = 0;
+    hp.p.echtesWarten = [&](int) {
+      // The second win frame's pause: Escape goes down and up again before it ends.
+      if (++pausen == 2) {
+        hp.p.tastatur.Druecken(VK::ESCAPE);
+        hp.p.tastatur.Loslassen(VK::ESCAPE);
+      }
+    };
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    for (int i = 0; i < 120; ++i) hp.p.uhr.Schritt(10);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  const std::string aufgenommen = o.Lies("aufgenommen.spur");
+  ASSERT_GE(Zeilen(aufgenommen).size(), 2u);
+  EXPECT_EQ(Zahl(Zeilen(aufgenommen)[1], "t"), 900) << "the tick after the restart at the second frame";
+
+  const Ausgang a = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt"), "--trace", o.Pfad("abgespielt.spur")});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  EXPECT_EQ(o.Lies("abgespielt.spur"), aufgenommen);
+}
+
 TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
   Spielordner o;

@@ -61,7 +61,17 @@ bool TForm1::ProgrammStart() {
   return true;
 }
 
-void TForm1::timer_runTimer() { Spieltakt(S, *this); }
+void TForm1::timer_runTimer() {
+  if (BeiTaktBeginn) BeiTaktBeginn();
+  try {
+    Spieltakt(S, *this);
+  } catch (...) {
+    // A tick that fails is still a tick.
+    if (BeiTaktEnde) BeiTaktEnde();
+    throw;
+  }
+  if (BeiTaktEnde) BeiTaktEnde();
+}
 
 void TForm1::Spielschritt() { Weltschritt(S, *this); }
 

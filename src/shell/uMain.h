@@ -87,6 +87,9 @@ class TForm1 : public Fensterdienste {
   void Image1MouseDown(int x, int y);
   // Told of every mouse move and press over Image1 before its handler runs (replay recorder).
   std::function<void(bool klick, int x, int y)> BeiMaus;
+  // Around every tick of timer_run (traces, tick limits); BeiTaktEnde also after a failed tick.
+  std::function<void()> BeiTaktBeginn;
+  std::function<void()> BeiTaktEnde;
   void Info();
   void KarteWaehlen();
   // Reload, invulnerability, enemies

@@ -69,59 +69,50 @@ void Sitzung::Verbinde(TForm1& form) {
     p.uhr.BeiFehler = [&p](const std::exception& e) { p.dialoge->FehlerBox(e.what()); };
   }
   if (wiedergabe_) {
-    abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_);
+    Abspielhaken haken;
+    haken.BeiMaus = [this](bool klick, int x, int y) { Maus(klick, x, y); };
+    haken.BeiAbbruchFrage = [this] { return ende_ || geschlossen_; };
+    haken.BeiWarten = p.echtesWarten;
+    abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
     wiedergabe_.reset();
-    abspieler_->maus = [this](bool klick, int x, int y) { Maus(klick, x, y); };
-    abspieler_->abbrechen = [this] { return ende_ || geschlossen_; };
-    abspieler_->warte = p.echtesWarten;
     p.dialoge = abspieler_.get();
+    p.BeiSchlafende = [this] { abspieler_->NachSchlaf(); };
   }
   if (o_.aufnahme) {
     aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
     aufnahme_->saat = o_.saat;
     p.dialoge = aufnahme_.get();
-    p.uhr.BeiSchritt = [this, davor = p.uhr.BeiSchritt](std::int64_t ms) {
-      aufnahme_->Schritt(ms);
-      if (davor) davor(ms);
-    };
-    p.tastatur.BeiAenderung = [this, davor = p.tastatur.BeiAenderung](int vk, bool unten) {
-      aufnahme_->Taste(vk, unten);
-      if (davor) davor(vk, unten);
-    };
-    form.BeiMaus = [this, davor = form.BeiMaus](bool klick, int x, int y) {
-      aufnahme_->Maus(klick, x, y);
-      if (davor) davor(klick, x, y);
-    };
+    // A run is either recorded or replayed: these hooks are the recorder's alone.
+    p.uhr.BeiSchritt = [this](std::int64_t ms) { aufnahme_->Schritt(ms); };
+    p.tastatur.BeiAenderung = [this](int vk, bool unten) { aufnahme_->Taste(vk, unten); };
+    form.BeiMaus = [this](bool klick, int x, int y) { aufnahme_->Maus(klick, x, y); };
+    p.BeiSchlafende = [this] { aufnahme_->Schlafende(); };
   }
   if (spur_) {
     klaenge_ = std::make_unique<KlangMitschnitt>(p.klang);
     p.klang = klaenge_.get();
   }
   if (spur_ || o_.ticks || nachJedemTick) {
-    form.timer_run.OnTimer = [this, tick = form.timer_run.OnTimer] {
-      const std::int64_t t = form_->P.uhr.Jetzt();
-      if (klaenge_) {
-        klaenge_->namen.clear();
-        klaenge_->mitschreiben = true;
-      }
-      auto danach = [&] {
-        if (klaenge_) klaenge_->mitschreiben = false;
-        ++ticks_;
-        if (spur_)
-          *spur_ << Spurzeile(*form_, ticks_, t, klaenge_ ? klaenge_->namen : std::vector<std::string>{}) << '\n';
-        if (nachJedemTick) nachJedemTick();
-        if (o_.ticks && ticks_ >= *o_.ticks) Ende();
-      };
-      // A tick that fails is still a tick: its line is written before the error goes on.
-      try {
-        if (tick) tick();
-      } catch (...) {
-        danach();
-        throw;
-      }
-      danach();
-    };
+    form.BeiTaktBeginn = [this] { TaktBeginn(); };
+    form.BeiTaktEnde = [this] { TaktEnde(); };
   }
+}
+
+void Sitzung::TaktBeginn() {
+  taktZeit_ = form_->P.uhr.Jetzt();
+  if (klaenge_) {
+    klaenge_->namen.clear();
+    klaenge_->mitschreiben = true;
+  }
+}
+
+void Sitzung::TaktEnde() {
+  if (klaenge_) klaenge_->mitschreiben = false;
+  ++ticks_;
+  if (spur_)
+    *spur_ << Spurzeile(*form_, ticks_, taktZeit_, klaenge_ ? klaenge_->namen : std::vector<std::string>{}) << '\n';
+  if (nachJedemTick) nachJedemTick();
+  if (o_.ticks && ticks_ >= *o_.ticks) Ende();
 }
 
 void Sitzung::Maus(bool klick, int x, int y) {

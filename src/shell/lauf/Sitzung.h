@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "Abspieler.h"
 #include "Aufnahme.h"
 #include "Optionen.h"
 #include "Spur.h"
-#include "Wiedergabe.h"
 
 class TForm1;
 
@@ -54,6 +54,8 @@ class Sitzung {
  private:
   void Ende();
   void Maus(bool klick, int x, int y);
+  void TaktBeginn();
+  void TaktEnde();
 
   Optionen o_;
   std::ostream& meldungen_;
@@ -68,6 +70,7 @@ class Sitzung {
   std::unique_ptr<KlangMitschnitt> klaenge_;
   std::string level_;  // the level at the start, for the recording's header
   std::int64_t ticks_ = 0;
+  std::int64_t taktZeit_ = 0;  // the clock at the start of the running tick
   bool ende_ = false;
   bool geschlossen_ = false;
 };
