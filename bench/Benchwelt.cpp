@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 #include <fstream>
 
 namespace benchwelt {
@@ -55,18 +56,22 @@ const std::vector<std::string>& Spritenamen() {
   return namen;
 }
 
+Groesse Spritegroesse(std::size_t i) {
+  static const int seiten[] = {32, 40, 48, 56, 64};
+  const int s = seiten[i % 5];
+  return {s, i % 3 == 2 ? s / 2 : s};
+}
+
 const fs::path& Inhalt() {
   static const Ordner ordner = [] {
     Ordner o{fs::temp_directory_path() / ("plimm-bench-" + std::to_string(getpid()))};
     const fs::path bilder = o.pfad / "bilder";
     fs::create_directories(bilder);
     fs::create_directories(o.pfad / "sounds");
-    // Sizes between 32 and 64: every sprite is scaled when it is drawn at its record's size.
-    static const int seiten[] = {32, 40, 48, 56, 64};
-    int i = 0;
+    std::size_t i = 0;
     for (const auto& n : Spritenamen()) {
-      const int s = seiten[i % 5];
-      SchreibeSprite(bilder, n, s, i % 3 == 2 ? s / 2 : s, i < 4);
+      const Groesse g = Spritegroesse(i);
+      SchreibeSprite(bilder, n, g.w, g.h, i < 4);
       ++i;
     }
     for (const char* n :
@@ -92,6 +97,12 @@ const fs::path& Inhalt() {
     return o;
   }();
   return ordner.pfad;
+}
+
+double CpuSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 std::string Zeile(const std::vector<std::string>& felder) {
