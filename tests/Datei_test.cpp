@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,11 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Each fixture its own folder (parameterised test names hold a '/').
+std::atomic<int> zaehler{0};
+
 class Dateiordner : public ::testing::Test {
  protected:
   Dateiordner()
-      : ordner(fs::temp_directory_path() / ("plimm-datei-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+      : ordner(fs::temp_directory_path() /
+               ("plimm-datei-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++))) {
     fs::remove_all(ordner);
     fs::create_directories(ordner);
   }

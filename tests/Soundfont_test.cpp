@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,6 +15,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Each fixture its own folder (parameterised test names hold a '/').
+std::atomic<int> zaehler{0};
 
 struct Suchfall {
   const char* name;
@@ -32,8 +36,8 @@ void PrintTo(const Suchfall& f, std::ostream* os) { *os << f.name; }
 class SoundfontSuche : public ::testing::TestWithParam<Suchfall> {
  protected:
   SoundfontSuche()
-      : wurzel(fs::temp_directory_path() / ("plimm-wurzel-" + std::to_string(getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+      : wurzel(fs::temp_directory_path() /
+               ("plimm-wurzel-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++))) {
     fs::remove_all(wurzel);
     fs::create_directories(wurzel);
   }

@@ -33,7 +33,8 @@ grep -q "stumm" "$tmp/err" || falsch "die Zeile sagt nicht, dass die Musik stumm
 grep -q -- "--soundfont" "$tmp/err" || falsch "die Zeile sagt nicht, wie man Musik bekommt: $(cat "$tmp/err")"
 grep -q "gibtsnicht.sf2" "$tmp/err" || falsch "die Zeile nennt SDL_SOUNDFONTS nicht: $(cat "$tmp/err")"
 grep -q "Musikstück" "$tmp/err" && falsch "ohne Soundfont scheitert das Musikstück: $(cat "$tmp/err")"
-[ "$(wc -l <"$tmp/err")" = 1 ] || falsch "mehr als eine Zeile auf stderr: $(cat "$tmp/err")"
+# Qt's own note about XDG_RUNTIME_DIR is not ours.
+[ "$(grep -vc '^QStandardPaths' "$tmp/err")" = 1 ] || falsch "mehr als eine Zeile auf stderr: $(cat "$tmp/err")"
 
 # A real soundfont of this machine, if it has one (scripts/setup.sh installs timgm6mb-soundfont).
 echte=""

@@ -69,6 +69,9 @@ class StillesStderr {
 }  // namespace
 
 SdlAudiogeraet::SdlAudiogeraet(const std::optional<std::filesystem::path>& soundfont) {
+  // Before the mixer opens: Timidity reads its configuration then.
+  const Synthesizer synthesizer = SucheSynthesizer(Suchorte::AusUmgebung(soundfont));
+  if (!synthesizer.timidityCfg.empty()) setenv("TIMIDITY_CFG", synthesizer.timidityCfg.c_str(), 1);
   // SDL would turn Ctrl+C into an event nobody here reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::string grund;
@@ -90,16 +93,14 @@ SdlAudiogeraet::SdlAudiogeraet(const std::optional<std::filesystem::path>& sound
     return;
   }
   Mix_AllocateChannels(kKlangKanal + 1);
-  WaehleSynthesizer(soundfont);
+  PruefeSynthesizer(synthesizer);
 }
 
-void SdlAudiogeraet::WaehleSynthesizer(const std::optional<std::filesystem::path>& soundfont) {
-  const Synthesizer s = SucheSynthesizer(Suchorte::AusUmgebung(soundfont));
+void SdlAudiogeraet::PruefeSynthesizer(const Synthesizer& s) {
   if (const std::string meldung = SynthesizerMeldung(s); !meldung.empty()) std::cerr << meldung << "\n";
   if (!s.Gefunden()) return;
-  // FluidSynth takes the soundfont from here; Timidity its configuration from the environment.
+  // FluidSynth reads the soundfont from here when a piece is loaded.
   if (!s.soundfont.empty()) Mix_SetSoundFonts(s.soundfont.c_str());
-  if (!s.timidityCfg.empty()) setenv("TIMIDITY_CFG", s.timidityCfg.c_str(), 1);
   Mix_Music* probe = nullptr;
   {
     StillesStderr still;  // FluidSynth and Timidity talk on stderr while they look around

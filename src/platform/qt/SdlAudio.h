@@ -9,6 +9,7 @@
 #include "../Plattform.h"
 
 struct Mix_Chunk;
+struct Synthesizer;
 struct _Mix_Music;
 
 // The sound card, opened once for cues and music. Without one the game runs silent and says
@@ -27,7 +28,7 @@ class SdlAudiogeraet {
   bool MitMusik() const { return musik_; }
 
  private:
-  void WaehleSynthesizer(const std::optional<std::filesystem::path>& soundfont);
+  void PruefeSynthesizer(const Synthesizer& s);
   bool sdl_ = false;
   bool bereit_ = false;
   bool musik_ = false;
