@@ -2,6 +2,7 @@
 // and the soak run, driven through the core's entry points as the executable calls them.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -544,22 +545,11 @@ Bitmap LiesPng(const std::vector<unsigned char>& d) {
       idat.insert(idat.end(), d.begin() + static_cast<long>(i) + 8, d.begin() + static_cast<long>(i + 8 + n));
     i += 12 + n;
   }
-  std::vector<unsigned char> roh;
-  std::size_t p = 2;
-  for (bool letzter = false; !letzter && p + 5 <= idat.size();) {
-    letzter = idat[p] & 1;
-    EXPECT_EQ(idat[p] & 6, 0);
-    const std::size_t n = idat[p + 1] | (idat[p + 2] << 8);
-    EXPECT_EQ(n ^ 0xFFFF, static_cast<std::size_t>(idat[p + 3] | (idat[p + 4] << 8)));
-    roh.insert(roh.end(), idat.begin() + static_cast<long>(p) + 5, idat.begin() + static_cast<long>(p + 5 + n));
-    p += 5 + n;
-  }
-  std::uint32_t a = 1, b = 0;
-  for (unsigned char c : roh) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  EXPECT_EQ(Gross(idat, p), (b << 16) | a);
+  // zlib checks the stream's own Adler-32 as it inflates.
+  std::vector<unsigned char> roh(static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h));
+  uLongf laenge = roh.size();
+  EXPECT_EQ(uncompress(roh.data(), &laenge, idat.data(), static_cast<uLong>(idat.size())), Z_OK);
+  roh.resize(laenge);
   Bitmap bild(w, h);
   EXPECT_EQ(roh.size(), static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h));
   for (int y = 0; y < h && roh.size() >= static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h); ++y) {
@@ -574,7 +564,7 @@ Bitmap LiesPng(const std::vector<unsigned char>& d) {
 }  // namespace
 
 TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
-  // Larger than one stored block, odd sizes: every pixel comes back, checksums included.
+  // Odd sizes and no two neighbours alike: every pixel comes back, checksums included.
   Bitmap bild(301, 77);
   for (int y = 0; y < bild.Height; ++y)
     for (int x = 0; x < bild.Width; ++x)
@@ -583,6 +573,16 @@ TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
   EXPECT_EQ(zurueck.Width, bild.Width);
   EXPECT_EQ(zurueck.Height, bild.Height);
   EXPECT_EQ(zurueck.Pixels, bild.Pixels);
+}
+
+TEST(Lauf, AScreenshotOfLargeFlatAreasIsCompressed) {
+  // A play-area frame is mostly background: stored raw it would take 750 KB.
+  Bitmap bild(500, 500, 0x203040);
+  for (int y = 100; y < 180; ++y)
+    for (int x = 250; x < 290; ++x) bild.Pixel(x, y) = 0xC08020;
+  const auto png = KodierePng(bild);
+  EXPECT_LT(png.size(), 20000u);
+  EXPECT_EQ(LiesPng(png).Pixels, bild.Pixels);
 }
 
 TEST(Lauf, ChecksumsMatchTheirPublishedCheckValues) {

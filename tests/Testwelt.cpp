@@ -21,8 +21,19 @@ std::uint32_t Farbe(const std::string& name) {
   return (h & 0x00FFFFFF) | 0x00010101;  // never black
 }
 
+namespace {
+// The shared content folder; removed when the test process ends.
+struct Inhaltsordner {
+  fs::path pfad;
+  ~Inhaltsordner() {
+    std::error_code ec;
+    fs::remove_all(pfad, ec);
+  }
+};
+}  // namespace
+
 const fs::path& Inhalt() {
-  static const fs::path ordner = [] {
+  static const Inhaltsordner ordner{[] {
     fs::path o = fs::temp_directory_path() / ("plimm-inhalt-" + std::to_string(getpid()));
     fs::create_directories(o / "bilder");
     fs::create_directories(o / "sounds");
@@ -43,8 +54,8 @@ const fs::path& Inhalt() {
     SchreibeBmp(o / "bilder" / "hg.bmp", Bitmap(800, 500, 0x00203040));
     for (int i = 1; i <= 6; ++i) std::ofstream(o / "sounds" / ("HG" + std::to_string(i) + ".mid"));
     return o;
-  }();
-  return ordner;
+  }()};
+  return ordner.pfad;
 }
 
 std::string Zeile(const std::vector<std::string>& felder) {

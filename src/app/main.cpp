@@ -10,13 +10,16 @@
 int main(int argc, char* argv[]) {
   // --help, --version, --check and --headless are answered without a window.
   return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
+    // Hauptprogramm has checked the command line; only the window's music needs this option.
+    const auto soundfont = LeseOptionen({argv + 1, argv + argc}).optionen.soundfont;
     BereiteAnzeigeVor();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMM_APP_ID));  // icon and name under Wayland
 
-    QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                          soundfont ? std::optional<std::filesystem::path>(*soundfont) : std::nullopt);
     TForm1 form(plattform.p);
     lauf.Verbinde(form);
     // The first level starts before the window is shown, music and start cue included.

@@ -1,7 +1,5 @@
 #include "Leveldatei.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "../objects/Spielzustand.h"
@@ -19,6 +17,7 @@
 #include "../objects/uTeleporter.h"
 #include "../objects/uTuer.h"
 #include "../objects/uZiel.h"
+#include "../platform/Datei.h"
 #include "../platform/Fehler.h"
 #include "../platform/Zahlen.h"
 
@@ -43,15 +42,7 @@ std::vector<std::string> TeileZeilen(const std::string& text) {
 }
 
 Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name) {
-  std::ifstream f(pfad, std::ios::binary);
-  if (!f) throw Fehler("Leveldatei \"" + name + "\" kann nicht geöffnet werden (" + pfad.string() + ").");
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    // A folder opens like a file and fails only at the first read.
-    throw Fehler("Leveldatei \"" + name + "\" kann nicht gelesen werden (" + pfad.string() + ").");
-  }
+  const std::string text = LeseDatei(pfad, "Leveldatei", name);
   return Leveldatei{name, TeileZeilen(text)};
 }
 

@@ -89,12 +89,6 @@ void Stretch(Bitmap& dst, long long dx, long long dy, long long dw, long long dh
   }
 }
 
-std::uint32_t Lies(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
-  return v;
-}
-
 template <RasterOp Op>
 void Unskaliert(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
   if (&dst == &src) {
@@ -170,50 +164,4 @@ std::vector<unsigned char> KodiereBmp(const Bitmap& bild) {
       setze(54 + zeile * static_cast<std::size_t>(bild.Height - 1 - y) + static_cast<std::size_t>(x) * 3,
             bild.Pixel(x, y), 3);
   return b;
-}
-
-Bitmap LeseBmp(const std::vector<unsigned char>& b, const std::string& name) {
-  auto kaputt = [&](const std::string& was) {
-    return Fehler("Bilddatei \"" + name + "\" ist kein lesbares BMP: " + was);
-  };
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') throw kaputt("Kennung \"BM\" fehlt");
-  const std::uint32_t datenStart = Lies(b, 10, 4);
-  const std::uint32_t kopfGroesse = Lies(b, 14, 4);
-  if (kopfGroesse < 40) throw kaputt("unbekannter Dateikopf");
-  const std::int32_t breite = static_cast<std::int32_t>(Lies(b, 18, 4));
-  const std::int32_t hoeheRoh = static_cast<std::int32_t>(Lies(b, 22, 4));
-  const int bits = static_cast<int>(Lies(b, 28, 2));
-  const std::uint32_t kompression = Lies(b, 30, 4);
-  if (breite <= 0 || hoeheRoh == 0 || hoeheRoh == INT32_MIN || breite > 16384 || hoeheRoh > 16384 || hoeheRoh < -16384)
-    throw kaputt("ungültige Größe");
-  if (!(kompression == 0 || (kompression == 3 && bits == 32)))
-    throw kaputt("komprimierte Bilder werden nicht unterstützt");
-  if (bits != 24 && bits != 32 && bits != 8) throw kaputt("nur 8, 24 oder 32 Bit je Pixel werden unterstützt");
-  const bool vonOben = hoeheRoh < 0;
-  const int hoehe = vonOben ? -hoeheRoh : hoeheRoh;
-  const std::size_t zeile = ((static_cast<std::size_t>(breite) * bits + 31) / 32) * 4;
-  if (datenStart > b.size() || zeile * hoehe > b.size() - datenStart) throw kaputt("Datei ist zu kurz");
-  std::vector<std::uint32_t> palette;
-  if (bits == 8) {
-    std::uint32_t farben = Lies(b, 46, 4);
-    if (farben == 0 || farben > 256) farben = 256;
-    const std::size_t palStart = 14 + static_cast<std::size_t>(kopfGroesse);  // no 32-bit wrap
-    if (palStart + farben * 4 > datenStart) throw kaputt("Farbtabelle fehlt");
-    for (std::uint32_t i = 0; i < farben; ++i) palette.push_back(Lies(b, palStart + i * 4, 3));
-  }
-  Bitmap bild(breite, hoehe);
-  for (int y = 0; y < hoehe; ++y) {
-    const std::size_t quelle = datenStart + zeile * static_cast<std::size_t>(vonOben ? y : hoehe - 1 - y);
-    for (int x = 0; x < breite; ++x) {
-      std::uint32_t farbe;
-      if (bits == 8) {
-        const unsigned idx = b[quelle + x];
-        farbe = idx < palette.size() ? palette[idx] : 0;
-      } else {
-        farbe = Lies(b, quelle + static_cast<std::size_t>(x) * (bits / 8), 3);
-      }
-      bild.Pixel(x, y) = farbe;
-    }
-  }
-  return bild;
 }

@@ -32,6 +32,3 @@ void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, 
 
 // Encodes a 24-bit uncompressed BMP (bottom-up rows), the form LeseBmp reads back.
 std::vector<unsigned char> KodiereBmp(const Bitmap& bild);
-
-// Decodes an uncompressed BMP (24 or 32 bit, or 8 bit with palette); throws Fehler on anything else.
-Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name);

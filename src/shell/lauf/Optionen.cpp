@@ -83,6 +83,8 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       text(o.aufnahme, "einen Pfad für die Aufzeichnung");
     else if (name == "--replay")
       text(o.wiedergabe, "einen Pfad zu einer Aufzeichnung");
+    else if (name == "--soundfont")
+      text(o.soundfont, "einen Pfad zu einer Soundfont (.sf2 oder .sf3)");
     else if (name == "--trace")
       text(o.spur, "einen Pfad oder - für die Standardausgabe");
     else if (name == "--screenshot") {
@@ -128,7 +130,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
   if (!a.ok()) return a;
 
   const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
-                      o.saat || o.dauerlauf;
+                      o.saat || o.dauerlauf || o.soundfont;
   if (pruefenGesehen && spielt)
     fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
@@ -141,6 +143,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
 std::string Kurzhilfe() {
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
+         "                  [--soundfont DATEI]\n"
          "       plimmjagd --check DATEI...\n"
          "Mehr mit: plimmjagd --help\n";
 }
@@ -157,6 +160,10 @@ Spielen:
                         aus "bilder/" neben dem Programm.
   --seed N              den Zufallsgenerator bei jedem Levelstart mit N säen statt mit der Uhr
                         (Musikstück und Klangvarianten werden wiederholbar).
+  --soundfont DATEI     die Musik im Fenster mit dieser Soundfont (.sf2 oder .sf3) spielen.
+                        Ohne die Option gilt SDL_SOUNDFONTS, dann die üblichen Orte
+                        (/usr/share/sounds/sf2, /usr/share/sounds/sf3, /usr/share/soundfonts).
+                        Ohne Soundfont und ohne Timidity bleibt die Musik stumm.
 
 Aufzeichnen und Abspielen:
   --record DATEI        im Fenster spielen und den Lauf beim Programmende als Aufzeichnung in

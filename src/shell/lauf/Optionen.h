@@ -17,6 +17,7 @@ struct Optionen {
   std::optional<std::string> spur;  // --trace; "-" is standard output
   std::optional<std::string> bildschirmfoto;
   std::optional<std::uint64_t> saat;
+  std::optional<std::string> soundfont;  // for the music in the window
   // Hidden: random key play on every shipped level for this many seconds of game time in all.
   std::optional<std::int64_t> dauerlauf;
 };
