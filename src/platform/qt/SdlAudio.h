@@ -19,6 +19,8 @@ class SdlAudiogeraet {
   SdlAudiogeraet& operator=(const SdlAudiogeraet&) = delete;
 
   bool Bereit() const { return bereit_; }
+  // Volumes in percent (0 is silent), for the music and for the cues; kept for later pieces.
+  void SetzeLautstaerke(int musik, int klang);
 
  private:
   bool sdl_ = false;

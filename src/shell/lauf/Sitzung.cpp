@@ -76,23 +76,7 @@ void Sitzung::Verbinde(TForm1& form) {
     abspieler_->warte = p.echtesWarten;
     p.dialoge = abspieler_.get();
   }
-  if (o_.aufnahme) {
-    aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
-    aufnahme_->saat = o_.saat;
-    p.dialoge = aufnahme_.get();
-    p.uhr.BeiSchritt = [this, davor = p.uhr.BeiSchritt](std::int64_t ms) {
-      aufnahme_->Schritt(ms);
-      if (davor) davor(ms);
-    };
-    p.tastatur.BeiAenderung = [this, davor = p.tastatur.BeiAenderung](int vk, bool unten) {
-      aufnahme_->Taste(vk, unten);
-      if (davor) davor(vk, unten);
-    };
-    form.BeiMaus = [this, davor = form.BeiMaus](bool klick, int x, int y) {
-      aufnahme_->Maus(klick, x, y);
-      if (davor) davor(klick, x, y);
-    };
-  }
+  if (o_.aufnahme) NimmAuf();
   if (spur_) {
     klaenge_ = std::make_unique<KlangMitschnitt>(p.klang);
     p.klang = klaenge_.get();
@@ -122,6 +106,68 @@ void Sitzung::Verbinde(TForm1& form) {
       danach();
     };
   }
+}
+
+void Sitzung::NimmAuf() {
+  Plattform& p = form_->P;
+  aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
+  aufnahme_->saat = o_.saat;
+  vorAufnahme_ = p.dialoge;
+  p.dialoge = aufnahme_.get();
+  if (aufnahmeHaken_) return;
+  // Once; a recording that ends leaves them listening to nothing.
+  aufnahmeHaken_ = true;
+  p.uhr.BeiSchritt = [this, davor = p.uhr.BeiSchritt](std::int64_t ms) {
+    if (aufnahme_) aufnahme_->Schritt(ms);
+    if (davor) davor(ms);
+  };
+  p.tastatur.BeiAenderung = [this, davor = p.tastatur.BeiAenderung](int vk, bool unten) {
+    if (aufnahme_) aufnahme_->Taste(vk, unten);
+    if (davor) davor(vk, unten);
+  };
+  form_->BeiMaus = [this, davor = form_->BeiMaus](bool klick, int x, int y) {
+    if (aufnahme_) aufnahme_->Maus(klick, x, y);
+    if (davor) davor(klick, x, y);
+  };
+}
+
+bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
+  if (aufnahme_ || abspieler_ || !form_) return false;
+  if (!std::ofstream(datei, std::ios::binary | std::ios::app)) {
+    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden.\n";
+    return false;
+  }
+  o_.aufnahme = datei;
+  // The run is replayed from a level start: a fresh seed for it, kept in the file.
+  const auto saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  o_.saat = saat;
+  saatVorAufnahme_ = form_->P.saat;
+  form_->P.saat = [saat] { return saat; };
+  NimmAuf();
+  if (levelNeu) levelNeu();
+  level_ = form_->S.MapDatei;
+  aufnahme_->Beginne();
+  return true;
+}
+
+bool Sitzung::BeendeAufnahme() {
+  if (!aufnahme_) return false;
+  const bool ok = SchreibeAufnahme();
+  form_->P.dialoge = vorAufnahme_;
+  if (saatVorAufnahme_) form_->P.saat = std::move(saatVorAufnahme_);
+  saatVorAufnahme_ = nullptr;
+  aufnahme_.reset();
+  return ok;
+}
+
+bool Sitzung::SchreibeAufnahme() {
+  const std::string text = SchreibeWiedergabe(aufnahme_->Ergebnis(), {"Level: " + level_});
+  std::ofstream datei(*o_.aufnahme, std::ios::binary);
+  datei << text;
+  datei.close();
+  if (datei) return true;
+  meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
+  return false;
 }
 
 void Sitzung::Maus(bool klick, int x, int y) {
@@ -183,13 +229,7 @@ int Sitzung::Beende(int status) {
     if (status == 0) status = 1;
   };
   if (abspieler_ && !abspieler_->Abweichung().empty()) fehlschlag(abspieler_->Abweichung());
-  if (aufnahme_) {
-    const std::string text = SchreibeWiedergabe(aufnahme_->Ergebnis(), {"Level: " + level_});
-    std::ofstream datei(*o_.aufnahme, std::ios::binary);
-    datei << text;
-    datei.close();
-    if (!datei) fehlschlag("Aufzeichnung \"" + *o_.aufnahme + "\" kann nicht geschrieben werden.");
-  }
+  if (aufnahme_ && !SchreibeAufnahme() && status == 0) status = 1;
   if (o_.bildschirmfoto && form_) {
     try {
       SchreibePng(*o_.bildschirmfoto, form_->Image1);
