@@ -4,7 +4,8 @@
 # menu's buttons hit at zoom 1, 2 and 3 exactly inside their borders; the first start picks the
 # zoom that fits the screen, a second instance opens beside the first, Strg+Plus zooms, F11
 # shows the play area large on black, and --zuruecksetzen forgets it all again.
-# The captures of zoom 2 and fullscreen are kept as docs/zoom2.png and docs/vollbild.png.
+# With PLIMM_DOKU_BILDER=1 the captures of zoom 2 and fullscreen become docs/zoom2.png and
+# docs/vollbild.png.
 # Usage: zoom_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -16,19 +17,19 @@ for prog in Xvfb xdotool xwd; do
   command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
 done
 
-anzeige=""
-for n in $(seq 121 160); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { anzeige=":$n"; break; }
-done
-# Screen 0 is tall enough for the window at zoom 2; screen 1 is a common desktop.
-Xvfb "$anzeige" -screen 0 1920x1440x24 -screen 1 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+# Screen 0 is tall enough for the window at zoom 2; screen 1 is a common desktop. Xvfb picks a
+# free display itself, so parallel runs do not meet.
+Xvfb -displayfd 3 -screen 0 1920x1440x24 -screen 1 1920x1080x24 -nolisten tcp 3>"$tmp/anzeige" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 100); do [ -s "$tmp/anzeige" ] && break; sleep 0.1; done
+anzeige=":$(head -1 "$tmp/anzeige")"
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export DISPLAY="$anzeige.0"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests"
+doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo ""; }
 
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 
@@ -75,7 +76,7 @@ menueleiste=$((hoehe - 1212))
 menue
 xwd -silent -id "$fenster" -out "$tmp/zoom2.xwd" || falsch "xwd kann das Fenster nicht aufnehmen"
 ende
-python3 - "$tmp/zoom2.xwd" "$tmp/zoom2.png" "$menueleiste" "$quelle/docs/zoom2.png" <<'PY' || fehler=1
+python3 - "$tmp/zoom2.xwd" "$tmp/zoom2.png" "$menueleiste" "$(doku zoom2.png)" <<'PY' || fehler=1
 import sys
 from bildpunkte import png, xwd, schreibe_png
 sb, sh, schirm = xwd(sys.argv[1])
@@ -90,7 +91,8 @@ anders = sum(schirm(x0 + x, y0 + y) != bild(x // 2, y // 2) for y in range(1000)
 farben = {bild(x, y) for y in range(0, 500, 5) for x in range(0, 500, 5)}
 if anders or len(farben) < 8:
     sys.exit(f"FEHLER: bei Zoom 2 weichen {anders} Bildschirmpunkte vom Bildschirmfoto ab ({len(farben)} Farben)")
-schreibe_png(sys.argv[4], sb, sh, schirm)
+if sys.argv[4]:
+    schreibe_png(sys.argv[4], sb, sh, schirm)
 print(f"Zoom 2: 1000 x 1000 Punkte, je 2 x 2 ein Spielpunkt des Bildschirmfotos ({len(farben)} Farben)")
 PY
 
@@ -170,7 +172,7 @@ read -r x y breite hoehe < <(geometrie "$fenster")
 [ "$x $y $breite $hoehe" = "0 0 1920 1080" ] || falsch "F11: das Fenster ist $breite x $hoehe bei ($x, $y)"
 xwd -silent -root -out "$tmp/vollbild.xwd" || falsch "xwd kann den Schirm nicht aufnehmen"
 ende
-python3 - "$tmp/vollbild.xwd" "$tmp/vollbild.png" "$quelle/docs/vollbild.png" <<'PY' || fehler=1
+python3 - "$tmp/vollbild.xwd" "$tmp/vollbild.png" "$(doku vollbild.png)" <<'PY' || fehler=1
 import sys
 from bildpunkte import png, xwd, schreibe_png
 sb, sh, schirm = xwd(sys.argv[1])
@@ -186,7 +188,8 @@ if any(p != (0, 0, 0) for p in rand):
 schrift = {schirm(x, y) for y in range(0, 80) for x in range(460, 1460)}
 if len(schrift) < 2:
     sys.exit("FEHLER: über der Spielfläche stehen keine Anzeigen")
-schreibe_png(sys.argv[3], sb, sh, schirm)
+if sys.argv[3]:
+    schreibe_png(sys.argv[3], sb, sh, schirm)
 print("Vollbild: Spielfläche zweifach, mittig auf Schwarz, die Anzeigen darüber")
 PY
 

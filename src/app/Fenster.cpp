@@ -548,11 +548,11 @@ void Fenster::Steuerung() {
         QStringLiteral("<table cellspacing=6>"
                        "<tr><th align=left>Tastatur</th><th align=left>Spielpad</th><th align=left></th></tr>"
                        "<tr><td>← →</td><td>Steuerkreuz, linker Stick</td><td>laufen</td></tr>"
-                       "<tr><td>↑</td><td>Steuerkreuz oben, Stick oben</td><td>Tür, Teleporter</td></tr>"
-                       "<tr><td>Leertaste</td><td>A</td><td>springen</td></tr>"
-                       "<tr><td>Strg</td><td>X, B</td><td>schießen</td></tr>"
-                       "<tr><td>1 2 3</td><td>Schultertasten (reihum)</td><td>Waffe wählen</td></tr>"
-                       "<tr><td>Esc</td><td>Start</td><td>Menü</td></tr>"
+                       "<tr><td>Leertaste, T, ↑</td><td>A, Steuerkreuz oben, Stick oben</td><td>springen</td></tr>"
+                       "<tr><td>Strg</td><td>X, B</td><td>feuern</td></tr>"
+                       "<tr><td>1 / 2 / 3</td><td>Schultertasten (reihum)</td>"
+                       "<td>keine Waffe / Maschinengewehr / Laser</td></tr>"
+                       "<tr><td>Esc</td><td>Start</td><td>Menü öffnen und verlassen</td></tr>"
                        "<tr><td>Strg + Plus / Minus / 0</td><td></td><td>Zoom</td></tr>"
                        "<tr><td>F11, Alt + Eingabe</td><td></td><td>Vollbild</td></tr>"
                        "</table>"));
@@ -589,9 +589,18 @@ int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
   QTimer padTakt;
   QObject::connect(&padTakt, &QTimer::timeout, [&pad] { pad.Pumpe(); });
   if (pad.Bereit()) padTakt.start(5);
+  // After a Sleep the pads are read at once, as the keyboard is.
+  auto warten = p.echtesWarten;
+  if (warten)
+    p.echtesWarten = [warten, &pad](int ms) {
+      warten(ms);
+      pad.Pumpe();
+    };
 
   // Another instance holds the first lock: this one opens a step further.
-  const QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  const QString ordner = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
+                             ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                             : QDir::tempPath();
   std::vector<std::unique_ptr<QLockFile>> sperren;
   int versatz = 0;
   for (; versatz < 8; ++versatz) {
@@ -613,6 +622,7 @@ int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
   const int status = QApplication::exec();
   takt.Anhalten();
   padTakt.stop();
+  p.echtesWarten = warten;
   p.schliessen = nullptr;
   return status;
 }

@@ -2,11 +2,15 @@
 // zoom, the play area's pixels, and the settings kept between runs.
 #include "app/Fenster.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <cmath>
 #include <filesystem>
@@ -239,5 +243,54 @@ TEST(Fenster, TheWindowKeepsItsZoomForTheNextRunAndTheCommandLineWins) {
     EXPECT_EQ(f.Form().size(), QSize(1052, 1212));
     EXPECT_EQ(f.Form().Flaeche()->size(), QSize(1000, 1000));
   }
+  Einstellungen::Vergiss();
+}
+
+namespace {
+QAction* Aktion(QWidget& fenster, const QString& menue, const QString& text) {
+  for (QMenu* m : fenster.findChildren<QMenu*>())
+    if (m->title() == menue)
+      for (QAction* a : m->actions())
+        if (a->text() == text) return a;
+  ADD_FAILURE() << "keine Aktion " << text.toStdString() << " im Menü " << menue.toStdString();
+  static QAction leer;
+  return &leer;
+}
+}  // namespace
+
+TEST(Fenster, TheSoundMenuSetsTheMixersVolumesAndAReplayLeavesNoWayIntoTheGame) {
+  App();
+  Einstellungen::Vergiss();
+  Welt w(kLevel);
+  QtPlattform qp(w.ordner);
+  if (!qp.audio.Bereit()) GTEST_SKIP() << "kein Audiogerät (SDL_AUDIODRIVER=dummy fehlt?)";
+  TForm1 form(qp.p);
+  {
+    ::Fenster f(qp, form, {});
+    const QStringList menues = [&] {
+      QStringList t;
+      for (QAction* a : f.menuBar()->actions()) t << a->text();
+      return t;
+    }();
+    EXPECT_EQ(menues, QStringList({"&Spiel", "&Ansicht", "&Ton", "&Hilfe"}));
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    Aktion(f, QStringLiteral("Musiklautstärke"), QStringLiteral("50 %"))->trigger();
+    Aktion(f, QStringLiteral("Klanglautstärke"), QStringLiteral("25 %"))->trigger();
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    Aktion(f, QStringLiteral("&Ton"), QStringLiteral("Ton aus"))->trigger();
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
+    EXPECT_TRUE(Aktion(f, QStringLiteral("&Spiel"), QStringLiteral("Level öffnen…"))->isEnabled());
+  }
+  // Kept for the next run.
+  EXPECT_TRUE(Einstellungen::Lies().tonAus);
+  EXPECT_EQ(Einstellungen::Lies().musik, 50);
+  FensterHaken wiedergabe;
+  wiedergabe.eingabe = false;
+  ::Fenster f(qp, form, wiedergabe);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_FALSE(Aktion(f, QStringLiteral("&Spiel"), QStringLiteral("Level öffnen…"))->isEnabled());
+  EXPECT_FALSE(Aktion(f, QStringLiteral("&Spiel"), QStringLiteral("Aufnahme starten…"))->isEnabled());
   Einstellungen::Vergiss();
 }

@@ -187,7 +187,7 @@ Fenster:
   --zuruecksetzen       die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
                         Hintergrundmusik) vergessen und wie beim ersten Start beginnen.
   Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
-  schießt, die Schultertasten wählen die Waffe, Start öffnet das Menü.
+  feuert, die Schultertasten wählen die Waffe reihum, Start öffnet das Menü.
 
 Aufzeichnen und Abspielen:
   --record DATEI        im Fenster spielen und den Lauf beim Programmende als Aufzeichnung in

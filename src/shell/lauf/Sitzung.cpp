@@ -147,6 +147,9 @@ bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void(
   if (levelNeu) levelNeu();
   level_ = form_->S.MapDatei;
   aufnahme_->Beginne();
+  // Keys held since before the recording are held in it from its start.
+  for (int vk = 0; vk < 256; ++vk)
+    if (form_->P.tastatur.IstUnten(vk)) aufnahme_->Taste(vk, true);
   return true;
 }
 
