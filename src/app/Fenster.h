@@ -88,7 +88,6 @@ class Formular : public QWidget {
   void Aktualisiere();
   // A key from a pad: down while the pad or the keyboard holds it.
   void PadTaste(int vk, bool unten);
-  std::function<void()> beimSchliessen;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

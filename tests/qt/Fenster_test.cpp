@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 
 #include "Testwelt.h"
 #include "app/Ansicht.h"
@@ -36,13 +37,24 @@ const fs::path& Einstellungsordner() {
   return ordner;
 }
 
+// One QApplication for the test run, gone before the program's statics are.
+class QtUmgebung : public testing::Environment {
+ public:
+  void TearDown() override { app.reset(); }
+  std::unique_ptr<QApplication> app;
+};
+QtUmgebung* const kQt = static_cast<QtUmgebung*>(testing::AddGlobalTestEnvironment(new QtUmgebung));
+
 QApplication& App() {
   Einstellungsordner();
+  // Offscreen and silent also when started by hand.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   static int argc = 1;
   static char name[] = "plimmjagd_qt_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  if (!kQt->app) kQt->app = std::make_unique<QApplication>(argc, argv);
+  return *kQt->app;
 }
 
 const std::string kLevel = Level({Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"})});
