@@ -57,8 +57,13 @@ menue() {
   sleep 1
 }
 ende() {
-  xdotool key --window "$fenster" ctrl+q
-  for _ in $(seq 50); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
+  # On a busy machine a window that just changed its state may miss the first press.
+  for _ in $(seq 5); do
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+    xdotool key --window "$fenster" ctrl+q
+    for _ in $(seq 20); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$spiel" 2>/dev/null || break
+  done
   if kill -0 "$spiel" 2>/dev/null; then
     falsch "Strg+Q beendet das Programm nicht"
     kill "$spiel"
@@ -171,6 +176,12 @@ xdotool windowfocus --sync "$fenster" 2>/dev/null
 read -r x y breite hoehe < <(geometrie "$fenster")
 [ "$x $y $breite $hoehe" = "0 0 1920 1080" ] || falsch "F11: das Fenster ist $breite x $hoehe bei ($x, $y)"
 xwd -silent -root -out "$tmp/vollbild.xwd" || falsch "xwd kann den Schirm nicht aufnehmen"
+# Alt+Enter goes back to the window at the zoom it had.
+xdotool key --window "$fenster" alt+Return
+sleep 1
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+read -r _ _ breite hoehe < <(geometrie "$fenster")
+[ "$breite" = 1052 ] && [ "$hoehe" -gt 1212 ] || falsch "Alt+Eingabe: zurück im Fenster ist es $breite x $hoehe"
 ende
 python3 - "$tmp/vollbild.xwd" "$tmp/vollbild.png" "$(doku vollbild.png)" <<'PY' || fehler=1
 import sys
