@@ -131,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionenFall{{"--screenshot", "bild.bmp"}, false},
                     OptionenFall{{"--trace", "a", "--trace", "b"}, false}, OptionenFall{{"--check"}, false},
                     OptionenFall{{"--check", "a.txt", "--headless"}, false}, OptionenFall{{"--help=ja"}, false},
-                    OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false}));
+                    OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false},
+                    OptionenFall{{"--zoom", "4", "--fullscreen", "--zuruecksetzen"}, true},
+                    OptionenFall{{"--zoom=1", "--replay", "r.txt"}, true}, OptionenFall{{"--zoom", "5"}, false},
+                    OptionenFall{{"--zoom", "0"}, false}, OptionenFall{{"--zoom", "1.5"}, false},
+                    OptionenFall{{"--zoom", "2", "--zoom", "2"}, false}, OptionenFall{{"--fullscreen=ja"}, false},
+                    OptionenFall{{"--headless", "--ticks", "5", "--zoom", "2"}, false},
+                    OptionenFall{{"--check", "a.txt", "--fullscreen"}, false}));
 
 TEST(Lauf, WithoutArgumentsTheWindowPlaysAPlainSession) {
   // No arguments: straight to the window, which gets a session that asks for nothing.
@@ -158,7 +164,7 @@ TEST(Lauf, HelpAndVersionAnswerOnStandardOutput) {
   const Ausgang hilfe = Starte(o, {"--help"});
   EXPECT_EQ(hilfe.status, 0);
   for (const char* option : {"--level", "--check", "--record", "--replay", "--headless", "--trace", "--screenshot",
-                             "--seed", "--ticks", "plimmjagd-replay 1"})
+                             "--seed", "--ticks", "--zoom", "--fullscreen", "--zuruecksetzen", "plimmjagd-replay 1"})
     EXPECT_NE(hilfe.aus.find(option), std::string::npos) << option;
   const Ausgang version = Starte(o, {"--version"});
   EXPECT_EQ(version.status, 0);

@@ -123,6 +123,13 @@ SdlAudiogeraet::~SdlAudiogeraet() {
   }
 }
 
+void SdlAudiogeraet::SetzeLautstaerke(int musik, int klang) {
+  if (!bereit_) return;
+  auto stufe = [](int prozent) { return std::clamp(prozent, 0, 100) * MIX_MAX_VOLUME / 100; };
+  Mix_VolumeMusic(stufe(musik));
+  Mix_Volume(-1, stufe(klang));
+}
+
 void SdlKlang::Freigabe::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 
 SdlKlang::~SdlKlang() {

@@ -26,6 +26,8 @@ class SdlAudiogeraet {
   bool Bereit() const { return bereit_; }
   // Whether MIDI pieces can be played (a synthesizer was found and answered).
   bool MitMusik() const { return musik_; }
+  // Volumes in percent (0 is silent), for the music and for the cues; kept for later pieces.
+  void SetzeLautstaerke(int musik, int klang);
 
  private:
   void PruefeSynthesizer(const Synthesizer& s);

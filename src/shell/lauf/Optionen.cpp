@@ -77,7 +77,20 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       schalter(o.version);
     else if (name == "--headless")
       schalter(o.headless);
-    else if (name == "--level")
+    else if (name == "--fullscreen")
+      schalter(o.vollbild);
+    else if (name == "--zuruecksetzen")
+      schalter(o.zuruecksetzen);
+    else if (name == "--zoom") {
+      if (!einmal(o.zoom.has_value())) continue;
+      const auto w = nimmWert("eine Zahl von 1 bis 4");
+      if (!w) continue;
+      const auto z = LeseZahl<int>(*w);
+      if (!z || *z < 1 || *z > 4)
+        fehler("--zoom: \"" + *w + "\" ist keine ganze Zahl von 1 bis 4.");
+      else
+        o.zoom = *z;
+    } else if (name == "--level")
       text(o.level, "einen Pfad zur Leveldatei");
     else if (name == "--record")
       text(o.aufnahme, "einen Pfad für die Aufzeichnung");
@@ -131,7 +144,10 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
 
   const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
                       o.saat || o.dauerlauf || o.soundfont;
-  if (pruefenGesehen && spielt)
+  const bool fenster = o.zoom || o.vollbild || o.zuruecksetzen;
+  if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
+    fehler("--zoom, --fullscreen und --zuruecksetzen gelten nur für das Fenster.");
+  else if (pruefenGesehen && spielt)
     fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
     fehler("--dauerlauf lässt sich nur mit --seed und --level verbinden.");
@@ -143,7 +159,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
 std::string Kurzhilfe() {
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
-         "                  [--soundfont DATEI]\n"
+         "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--zuruecksetzen]\n"
          "       plimmjagd --check DATEI...\n"
          "Mehr mit: plimmjagd --help\n";
 }
@@ -164,6 +180,16 @@ Spielen:
                         Ohne die Option gilt SDL_SOUNDFONTS, dann die üblichen Orte
                         (/usr/share/sounds/sf2, /usr/share/sounds/sf3, /usr/share/soundfonts).
                         Ohne Soundfont und ohne Timidity bleibt die Musik stumm.
+
+Fenster:
+  --zoom N              das Fenster N-fach vergrößert zeigen (1 bis 4); ohne die Angabe gilt die
+                        Vergrößerung vom letzten Mal, beim ersten Start die größte, die auf den
+                        Bildschirm passt. Strg + Plus / Minus / 0 ändern sie im Spiel.
+  --fullscreen          im Vollbild beginnen (F11 oder Alt + Eingabe schalten um).
+  --zuruecksetzen       die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
+                        Hintergrundmusik) vergessen und wie beim ersten Start beginnen.
+  Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
+  feuert, die Schultertasten wählen die Waffe reihum, Start öffnet das Menü.
 
 Aufzeichnen und Abspielen:
   --record DATEI        im Fenster spielen und den Lauf beim Programmende als Aufzeichnung in

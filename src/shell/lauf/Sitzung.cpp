@@ -78,16 +78,7 @@ void Sitzung::Verbinde(TForm1& form) {
     p.dialoge = abspieler_.get();
     p.BeiSchlafende = [this] { abspieler_->NachSchlaf(); };
   }
-  if (o_.aufnahme) {
-    aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
-    aufnahme_->saat = o_.saat;
-    p.dialoge = aufnahme_.get();
-    // A run is either recorded or replayed: these hooks are the recorder's alone.
-    p.uhr.BeiSchritt = [this](std::int64_t ms) { aufnahme_->Schritt(ms); };
-    p.tastatur.BeiAenderung = [this](int vk, bool unten) { aufnahme_->Taste(vk, unten); };
-    form.BeiMaus = [this](bool klick, int x, int y) { aufnahme_->Maus(klick, x, y); };
-    p.BeiSchlafende = [this] { aufnahme_->Schlafende(); };
-  }
+  if (o_.aufnahme) NimmAuf();
   if (spur_) {
     klaenge_ = std::make_unique<KlangMitschnitt>(p.klang);
     p.klang = klaenge_.get();
@@ -113,6 +104,72 @@ void Sitzung::TaktEnde() {
     *spur_ << Spurzeile(*form_, ticks_, taktZeit_, klaenge_ ? klaenge_->namen : std::vector<std::string>{}) << '\n';
   if (nachJedemTick) nachJedemTick();
   if (o_.ticks && ticks_ >= *o_.ticks) Ende();
+}
+
+void Sitzung::NimmAuf() {
+  Plattform& p = form_->P;
+  aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
+  aufnahme_->saat = o_.saat;
+  vorAufnahme_ = p.dialoge;
+  p.dialoge = aufnahme_.get();
+  if (aufnahmeHaken_) return;
+  // Once; a recording that ends leaves them listening to nothing.
+  aufnahmeHaken_ = true;
+  // A run is either recorded or replayed: these hooks are the recorder's alone.
+  p.uhr.BeiSchritt = [this](std::int64_t ms) {
+    if (aufnahme_) aufnahme_->Schritt(ms);
+  };
+  p.tastatur.BeiAenderung = [this](int vk, bool unten) {
+    if (aufnahme_) aufnahme_->Taste(vk, unten);
+  };
+  form_->BeiMaus = [this](bool klick, int x, int y) {
+    if (aufnahme_) aufnahme_->Maus(klick, x, y);
+  };
+  p.BeiSchlafende = [this] {
+    if (aufnahme_) aufnahme_->Schlafende();
+  };
+}
+
+bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
+  if (aufnahme_ || abspieler_ || !form_) return false;
+  if (!std::ofstream(datei, std::ios::binary | std::ios::app)) {
+    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden.\n";
+    return false;
+  }
+  o_.aufnahme = datei;
+  // The run is replayed from a level start: a fresh seed for it, kept in the file.
+  const auto saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  o_.saat = saat;
+  saatVorAufnahme_ = form_->P.saat;
+  form_->P.saat = [saat] { return saat; };
+  NimmAuf();
+  if (levelNeu) levelNeu();
+  level_ = form_->S.MapDatei;
+  aufnahme_->Beginne();
+  // Keys held since before the recording are held in it from its start.
+  for (int vk = 0; vk < 256; ++vk)
+    if (form_->P.tastatur.IstUnten(vk)) aufnahme_->Taste(vk, true);
+  return true;
+}
+
+bool Sitzung::BeendeAufnahme() {
+  if (!aufnahme_) return false;
+  const bool ok = SchreibeAufnahme();
+  form_->P.dialoge = vorAufnahme_;
+  if (saatVorAufnahme_) form_->P.saat = std::move(saatVorAufnahme_);
+  saatVorAufnahme_ = nullptr;
+  aufnahme_.reset();
+  return ok;
+}
+
+bool Sitzung::SchreibeAufnahme() {
+  const std::string text = SchreibeWiedergabe(aufnahme_->Ergebnis(), {"Level: " + level_});
+  std::ofstream datei(*o_.aufnahme, std::ios::binary);
+  datei << text;
+  datei.close();
+  if (datei) return true;
+  meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
+  return false;
 }
 
 void Sitzung::Maus(bool klick, int x, int y) {
@@ -174,13 +231,7 @@ int Sitzung::Beende(int status) {
     if (status == 0) status = 1;
   };
   if (abspieler_ && !abspieler_->Abweichung().empty()) fehlschlag(abspieler_->Abweichung());
-  if (aufnahme_) {
-    const std::string text = SchreibeWiedergabe(aufnahme_->Ergebnis(), {"Level: " + level_});
-    std::ofstream datei(*o_.aufnahme, std::ios::binary);
-    datei << text;
-    datei.close();
-    if (!datei) fehlschlag("Aufzeichnung \"" + *o_.aufnahme + "\" kann nicht geschrieben werden.");
-  }
+  if (aufnahme_ && !SchreibeAufnahme() && status == 0) status = 1;
   if (o_.bildschirmfoto && form_) {
     try {
       SchreibePng(*o_.bildschirmfoto, form_->Image1);

@@ -47,6 +47,14 @@ class Sitzung {
   // Writes the recording and the screenshot; returns status, or 1 when something failed.
   int Beende(int status);
 
+  // The window's menu: records from now into datei; levelNeu starts the level anew (through the
+  // game's map choice), so the file replays from that level start with --level and --replay.
+  // False when a recording or replay runs or the file cannot be written (the reason is printed).
+  bool StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu);
+  // Writes the recording now and stops it; false when it could not be written.
+  bool BeendeAufnahme();
+  bool NimmtAuf() const { return aufnahme_ != nullptr; }
+
   std::int64_t Ticks() const { return ticks_; }
   // After every tick of timer_run (the long soak run checks the state here).
   std::function<void()> nachJedemTick;
@@ -56,6 +64,8 @@ class Sitzung {
   void Maus(bool klick, int x, int y);
   void TaktBeginn();
   void TaktEnde();
+  void NimmAuf();
+  bool SchreibeAufnahme();
 
   Optionen o_;
   std::ostream& meldungen_;
@@ -67,6 +77,9 @@ class Sitzung {
   std::optional<Wiedergabe> wiedergabe_;  // read, until Verbinde gives it a platform
   std::unique_ptr<Abspieler> abspieler_;
   std::unique_ptr<Aufnahme> aufnahme_;
+  Dialoge* vorAufnahme_ = nullptr;
+  std::function<std::uint64_t()> saatVorAufnahme_;
+  bool aufnahmeHaken_ = false;
   std::unique_ptr<KlangMitschnitt> klaenge_;
   std::string level_;  // the level at the start, for the recording's header
   std::int64_t ticks_ = 0;
