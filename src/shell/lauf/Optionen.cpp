@@ -81,7 +81,16 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       schalter(o.version);
     else if (name == "--headless")
       schalter(o.headless);
-    else if (name == "--level")
+    else if (name == "--testlauf")
+      schalter(o.testlauf);
+    else if (name == "--editor") {
+      if (!einmal(o.editor)) continue;
+      o.editor = true;
+      if (wert)
+        o.editorDatei = *wert;
+      else if (i + 1 < argumente.size() && !BeginntMit(argumente[i + 1], "-"))
+        o.editorDatei = argumente[++i];
+    } else if (name == "--level")
       text(o.level, "einen Pfad zur Leveldatei");
     else if (name == "--record")
       text(o.aufnahme, "einen Pfad für die Aufzeichnung");
@@ -133,7 +142,9 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
 
   const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
                       o.saat || o.dauerlauf;
-  if (pruefenGesehen && spielt)
+  if (o.editor && (spielt || pruefenGesehen || o.testlauf))
+    fehler("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden.");
+  else if (pruefenGesehen && spielt)
     fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
     fehler("--dauerlauf lässt sich nur mit --seed und --level verbinden.");
@@ -146,12 +157,14 @@ std::string Kurzhilfe() {
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
          "       plimmjagd --check DATEI...\n"
+         "       plimmjagd --editor [DATEI]\n"
          "Mehr mit: plimmjagd --help\n";
 }
 
 std::string Hilfetext() {
   return R"HILFE(Aufruf: plimmjagd [OPTION]...
        plimmjagd --check DATEI...
+       plimmjagd --editor [DATEI]
 
 Ohne Argumente startet das Spiel wie immer im Fenster mit dem Level "Map101.txt".
 
@@ -188,6 +201,12 @@ Leveldateien prüfen:
                         eines gibt. Warnungen (die Datei lädt trotzdem): der erste Datensatz
                         ist keine Startmarke, die Nummer eines Blocks ist nicht sein Platz in
                         der Objektliste.
+
+Level bearbeiten:
+  --editor [DATEI]      den Level-Editor auf DATEI öffnen; gibt es die Datei nicht (oder fehlt
+                        DATEI), beginnt ein neuer Level mit Startmarke, Boden und Ziel.
+                        Steht neben DATEI ein Beweis DATEI.gewinn.txt (NAME.txt wird zu
+                        NAME.gewinn.txt), prüft --check ihn mit: "gewinnbar (Beweis: ...)".
 
 Sonstiges:
   -h, --help            diese Hilfe zeigen
