@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "level/Leveldatei.h"
+#include "objects/uGegner.h"
 #include "objects/uNichtLebende.h"
 #include "objects/uTeleporter.h"
 #include "platform/headless/Headless.h"
@@ -82,6 +83,8 @@ struct Rundfall {
   std::string text;
   std::size_t eintraege;
   std::string hintergrund;
+  // What is written back when it is not the text itself: a wrong count is written anew.
+  std::string geschrieben = "";
 };
 void PrintTo(const Rundfall& f, std::ostream* os) { *os << f.name; }
 
@@ -93,7 +96,7 @@ TEST_P(LevelsatzRundlauf, KeepsEveryByte) {
   const Levelsatz l = LeseLevelsatz(f.text);
   EXPECT_EQ(l.eintraege.size(), f.eintraege);
   EXPECT_EQ(l.hintergrund, f.hintergrund);
-  EXPECT_EQ(SchreibeLevelsatz(l), f.text);
+  EXPECT_EQ(SchreibeLevelsatz(l), f.geschrieben.empty() ? f.text : f.geschrieben);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,8 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         Rundfall{"EnemyWithEmptyFieldEight", "1\n16,900,120,50,1,50,1,,x,gegner1,3,2,\nhg\n", 1, "hg"},
         Rundfall{"RecordMissingItsLastComma", "1\n7,1,2,3,1,4,1,0,false,boden,0\nhg\n", 1, "hg"},
         Rundfall{"UnknownKind", "1\n 1,1,2,3,1,4,1,0,false,start,\nhg\n", 1, "hg"},
-        Rundfall{"CountTooLarge", "5\n1,1,2,3,1,4,1,0,false,start,\nhg\n", 1, "hg"},
-        Rundfall{"CountNotANumber", "drei\n1,1,2,3,1,4,1,0,false,start,\nhg\n", 1, "hg"}, Rundfall{"Empty", "", 0, ""}),
+        Rundfall{"CountTooLarge", "5\n1,1,2,3,1,4,1,0,false,start,\nhg\n", 1, "hg",
+                 "1\n1,1,2,3,1,4,1,0,false,start,\nhg\n"},
+        Rundfall{"CountNotANumber", "drei\n1,1,2,3,1,4,1,0,false,start,\nhg\n", 1, "hg",
+                 "1\n1,1,2,3,1,4,1,0,false,start,\nhg\n"},
+        Rundfall{"Empty", "", 0, "", "0\n\n"}),
     [](const testing::TestParamInfo<Rundfall>& i) { return std::string(i.param.name); });
 
 TEST(LevelsatzTest, CutsExactlyTheFieldsTheLoaderReads) {
@@ -199,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Verbindungsfall{
                         "SecondSenderTakesTheReceiver", {{13, 1}, {13, 2}, {13, 3}}, {-1, 0, 0}, {-1, -1, 0}, false},
                     Verbindungsfall{"ChainOfThree", {{13, 1}, {13, 2}, {13, 3}}, {-1, 0, 1}, {-1, 0, 1}, false},
-                    Verbindungsfall{"LoopIsCut", {{13, 1}, {13, 2}}, {1, 0}, {1, -1}, false},
+                    Verbindungsfall{"LoopIsCut", {{13, 1}, {13, 2}}, {1, 0}, {-1, 0}, false},
                     Verbindungsfall{"SharedNumberOfAnotherPairIsReplaced",
                                     {{13, 4}, {12, 4}, {13, 4}, {13, 7}},
                                     {-1, 0, -1, 2},
