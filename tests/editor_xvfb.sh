@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The level editor in a real window under Xvfb, used with real keys and clicks (xdotool):
-# Map101.txt opened, saved with Ctrl+S and closed with Ctrl+Q is the very same file; a missing
+# Map101.txt opened, played with F5 and back with Escape, saved with Ctrl+S and closed with Ctrl+Q
+# is the very same file; a missing
 # file opens as a new level, a block and a plimm placed with the mouse and saved pass --check.
 # A capture of the editor on Map101.txt is written to editor.png beside the program.
 # Usage: editor_xvfb.sh PLIMMJAGD QUELLORDNER
@@ -23,7 +24,7 @@ Xvfb "$anzeige" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 # Recovery files go to a cache of the test's own.
-export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache"
+export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Waits for the editor's window of a file and focuses it.
@@ -50,6 +51,23 @@ cp "$ordner/Map101.txt" "$tmp/Map101.txt"
 "$exe" --editor "$tmp/Map101.txt" >"$tmp/aus1" 2>&1 &
 editor=$!
 if fenster="$(editorfenster Map101.txt)"; then
+  # F5 plays the level in the game's window; Escape there returns to the editor.
+  xdotool key F5
+  spiel="$(timeout 20 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
+  if [ -z "$spiel" ]; then
+    falsch "F5 öffnet kein Spielfenster"
+  else
+    xdotool windowfocus --sync "$spiel" 2>/dev/null
+    sleep 1
+    xdotool key Escape
+    for _ in $(seq 50); do xdotool search --onlyvisible --name '^Plimmjagd$' >/dev/null 2>&1 || break; sleep 0.1; done
+    xdotool search --onlyvisible --name '^Plimmjagd$' >/dev/null 2>&1 && falsch "Escape beendet das Testspiel nicht"
+  fi
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  sleep 0.5
+  # The podest under the start marker, selected for the picture: its properties show.
+  xdotool mousemove --window "$fenster" 583 567 click 1
+  sleep 0.5
   xwd -silent -id "$fenster" -out "$tmp/editor.xwd" || falsch "xwd kann den Editor nicht aufnehmen"
   xdotool key ctrl+s
   sleep 0.5

@@ -198,11 +198,21 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, QWidget* el
   connect(&sicherungsTakt_, &QTimer::timeout, this, &Editorfenster::SchreibeWiederherstellung);
   connect(&modell_, &Editormodell::geaendert, this, [this] {
     pruefTakt_.start();
-    if (!modell_.Stapel().isClean()) sicherungsTakt_.start();
     ZeigeEigenschaften();
   });
+  // After the step is on the stack (while it runs the stack still counts as clean).
+  connect(&modell_.Stapel(), &QUndoStack::indexChanged, this, [this] {
+    if (!modell_.Stapel().isClean()) sicherungsTakt_.start();
+  });
   connect(&modell_, &Editormodell::auswahlGeaendert, this, &Editorfenster::ZeigeEigenschaften);
-  connect(&modell_.Stapel(), &QUndoStack::cleanChanged, this, [this] { AktualisiereTitel(); });
+  connect(&modell_.Stapel(), &QUndoStack::cleanChanged, this, [this](bool sauber) {
+    // Back at the saved text: nothing left to recover.
+    if (sauber) {
+      sicherungsTakt_.stop();
+      QFile::remove(Wiederherstellungsdatei());
+    }
+    AktualisiereTitel();
+  });
 }
 
 Editorfenster::~Editorfenster() {
@@ -281,7 +291,8 @@ void Editorfenster::BaueMenues() {
   });
 
   QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-  aktion(ansicht, QStringLiteral("Ver&größern"), {QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+  aktion(ansicht, QStringLiteral("Ver&größern"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          [this] { Zoome(leinwand_->Zoom() + 1); });
   aktion(ansicht, QStringLiteral("Ver&kleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
          [this] { Zoome(leinwand_->Zoom() - 1); });
@@ -480,7 +491,11 @@ void Editorfenster::ZeigeEigenschaften() {
     combo->setEditable(true);
     combo->setIconSize(QSize(32, 32));
     for (const QString& name : Bildnamen(exeOrdner_)) combo->addItem(Vorschau(plattform_.p, name.toStdString()), name);
-    combo->setCurrentText(Q(jetzt));
+    // A name without a picture stays visible as typed text.
+    if (const int i = combo->findText(Q(jetzt)); i >= 0)
+      combo->setCurrentIndex(i);
+    else
+      combo->setCurrentText(Q(jetzt));
     connect(combo, &QComboBox::textActivated, this, [setze](const QString& t) { setze(t.toStdString()); });
     return combo;
   };

@@ -1,6 +1,7 @@
 #include "Levelsatz.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "../platform/Zahlen.h"
@@ -300,11 +301,13 @@ const char* ArtName(int art) {
                                       "Munition",
                                       "Extraleben",
                                       "Rücksetzpunkt",
+                                      "Schlüssel",
                                       "Teleporter (sendet)",
                                       "Teleporter (Ziel)",
                                       "Tor",
                                       "Ziel",
                                       "Gegner",
                                       "Tür"};
+  static_assert(std::size(namen) == 18, "a name for every kind");
   return art >= 1 && art <= 17 ? namen[art] : namen[0];
 }

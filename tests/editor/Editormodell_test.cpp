@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <fstream>
@@ -244,6 +245,31 @@ TEST(EditorfensterTest, SavingAnUnchangedShippedLevelChangesNoByte) {
     EXPECT_TRUE(fenster.Speichere());
   }
   EXPECT_EQ(lies(), vorher);
+  std::filesystem::remove_all(ordner);
+}
+
+TEST(EditorfensterTest, ChangesLiveInARecoveryFileUntilSaved) {
+  // Work survives a crash: shortly after a change the level text lies in the cache.
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-sicher-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "Map1.txt";
+  std::filesystem::copy_file(std::filesystem::path(PLIMM_BUILD_DIR) / "Map1.txt", datei,
+                             std::filesystem::copy_options::overwrite_existing);
+  Editorfenster fenster(PLIMM_BUILD_DIR);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  const QString sicherung = fenster.Wiederherstellungsdatei();
+  EXPECT_FALSE(QFile::exists(sicherung));
+  fenster.Modell().Platziere(3, 500, 100);
+  for (int i = 0; i < 60 && !QFile::exists(sicherung); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ::usleep(50000);
+  }
+  ASSERT_TRUE(QFile::exists(sicherung));
+  QFile f(sicherung);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().toStdString(), SchreibeLevelsatz(fenster.Modell().Satz()));
+  EXPECT_TRUE(fenster.Speichere());
+  EXPECT_FALSE(QFile::exists(sicherung));
   std::filesystem::remove_all(ordner);
 }
 
