@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -245,6 +247,51 @@ TEST(EditorfensterTest, SavingAnUnchangedShippedLevelChangesNoByte) {
     EXPECT_TRUE(fenster.Speichere());
   }
   EXPECT_EQ(lies(), vorher);
+  std::filesystem::remove_all(ordner);
+}
+
+// Answers every modal box as Escape would (cancel, no) and remembers the titles.
+class Wegklicker : public QObject {
+ public:
+  Wegklicker() {
+    QObject::connect(&takt_, &QTimer::timeout, this, [this] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        titel.push_back(d->windowTitle().toStdString());
+        d->reject();
+      }
+    });
+    takt_.start(30);
+  }
+  std::vector<std::string> titel;
+
+ private:
+  QTimer takt_;
+};
+
+TEST(EditorfensterTest, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
+  // A divisor 0 in line 3, field 5: the file opens as far as it goes, the fault is listed with
+  // its place, and saving over it needs a yes.
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-kaputt-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "kaputt.txt";
+  std::vector<std::string> saetze = kGrund;
+  saetze[1] = "7,0,38,200,0,40,1,0,false,boden,1,";
+  const std::string text = Text(saetze);
+  std::ofstream(datei, std::ios::binary) << text;
+
+  Wegklicker klicker;
+  Editorfenster fenster(PLIMM_BUILD_DIR);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  EXPECT_EQ(fenster.Modell().Satz().eintraege.size(), saetze.size());
+  EXPECT_FALSE(fenster.Bericht().laedt);
+  ASSERT_FALSE(fenster.Bericht().befunde.empty());
+  EXPECT_EQ(fenster.Bericht().befunde[0].zeile, 3u);
+  EXPECT_EQ(fenster.Bericht().befunde[0].feld, 5);
+  EXPECT_FALSE(fenster.Speichere());
+  std::ifstream f(datei, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), text);
+  EXPECT_EQ(klicker.titel, (std::vector<std::string>{"Level mit Fehlern", "Datei mit Fehlern überschreiben?",
+                                                     "Level speichern unter"}));
   std::filesystem::remove_all(ordner);
 }
 
