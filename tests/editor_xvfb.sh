@@ -2,7 +2,8 @@
 # The level editor in a real window under Xvfb, used with real keys and clicks (xdotool):
 # Map101.txt opened, played with F5 and back with Escape, saved with Ctrl+S and closed with Ctrl+Q
 # is the very same file; a missing
-# file opens as a new level, a block and a plimm placed with the mouse and saved pass --check.
+# file opens as a new level, a block and a plimm placed with the mouse and saved pass --check;
+# a level proven in the window (F6) gets its proof, which --check accepts.
 # A capture of the editor on Map101.txt is written to editor.png beside the program.
 # Usage: editor_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
@@ -103,6 +104,39 @@ grep -q '^3,.*,plimm,$' "$tmp/neu.txt" || falsch "kein gesetztes Plimm in neu.tx
 "$exe" --check "$tmp/neu.txt" >"$tmp/pruefung" 2>&1 || falsch "--check lehnt neu.txt ab: $(cat "$tmp/pruefung")"
 grep -q "Warnung" "$tmp/pruefung" && falsch "--check warnt bei neu.txt: $(cat "$tmp/pruefung")"
 
+# 3. Proving: a level whose goal stands on the start marker is won at the first tick. F6 plays
+# it with the recorder on, Escape ends the run, the editor replays the recording headless and
+# saves it beside the level; --check then replays that proof.
+printf '2\n1,100,130,40,1,92,1,0,false,start,\n15,100,130,60,1,100,1,0,false,ziel,\nhg_wiese\n' >"$tmp/kurz.txt"
+"$exe" --editor "$tmp/kurz.txt" >"$tmp/aus3" 2>&1 &
+editor=$!
+if fenster="$(editorfenster kurz.txt)"; then
+  xdotool key F6
+  spiel="$(timeout 20 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
+  if [ -z "$spiel" ]; then
+    falsch "F6 öffnet kein Spielfenster"
+  else
+    sleep 1.5
+    xdotool windowfocus --sync "$spiel" 2>/dev/null
+    xdotool key Escape
+    box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Bewiesen$' | head -1)"
+    if [ -n "$box" ]; then
+      xdotool windowfocus --sync "$box" 2>/dev/null
+      xdotool key Return
+    else
+      falsch "der Beweislauf meldet keinen Beweis"
+    fi
+  fi
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  sleep 0.3
+  xdotool key ctrl+q
+fi
+ende "$editor" "kurz.txt"
+[ -f "$tmp/kurz.gewinn.txt" ] || falsch "kein Beweis kurz.gewinn.txt neben dem Level"
+"$exe" --check "$tmp/kurz.txt" >"$tmp/pruefung" 2>&1 || falsch "--check lehnt kurz.txt ab: $(cat "$tmp/pruefung")"
+grep -q ": gewinnbar (Beweis: kurz.gewinn.txt)$" "$tmp/pruefung" ||
+  falsch "--check erkennt den Beweis nicht an: $(cat "$tmp/pruefung")"
+
 # The capture as PNG beside the program (docs/editor.png is made from it).
 if [ -f "$tmp/editor.xwd" ]; then
   python3 - "$tmp/editor.xwd" "$ordner/editor.png" <<'PY' || falsch "editor.png nicht geschrieben"
@@ -126,5 +160,6 @@ open(sys.argv[2], "wb").write(png)
 PY
 fi
 
-[ "$fehler" = 0 ] && echo "Editor: Map101.txt unverändert gespeichert, neuer Level mit Block und Plimm besteht --check"
+[ "$fehler" = 0 ] &&
+  echo "Editor: Map101.txt unverändert gespeichert, neuer Level mit Block und Plimm besteht --check, Beweis gespeichert"
 exit $fehler

@@ -306,7 +306,7 @@ void Editorfenster::BaueMenues() {
   aktion(level, QStringLiteral("&Testen"), {QKeySequence(Qt::Key_F5)}, [this] { Teste(false, false); });
   aktion(level, QStringLiteral("Testen ab &Mausposition"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
          [this] { Teste(true, false); });
-  aktion(level, QStringLiteral("Als &gewinnbar beweisen…"), {}, [this] { Teste(false, true); });
+  aktion(level, QStringLiteral("Als &gewinnbar beweisen…"), {QKeySequence(Qt::Key_F6)}, [this] { Teste(false, true); });
 
   QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
   leiste->setObjectName(QStringLiteral("werkzeuge"));
