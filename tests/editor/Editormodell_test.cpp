@@ -7,8 +7,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 #include <fstream>
@@ -253,11 +257,16 @@ TEST(EditorfensterTest, SavingAnUnchangedShippedLevelChangesNoByte) {
 // Answers every modal box as Escape would (cancel, no) and remembers the titles.
 class Wegklicker : public QObject {
  public:
-  Wegklicker() {
-    QObject::connect(&takt_, &QTimer::timeout, this, [this] {
+  // ja: a box with a Yes button is answered Yes instead.
+  explicit Wegklicker(bool ja = false) {
+    QObject::connect(&takt_, &QTimer::timeout, this, [this, ja] {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titel.push_back(d->windowTitle().toStdString());
-        d->reject();
+        auto* box = qobject_cast<QMessageBox*>(d);
+        if (ja && box && box->button(QMessageBox::Yes))
+          box->button(QMessageBox::Yes)->click();
+        else
+          d->reject();
       }
     });
     takt_.start(30);
@@ -317,6 +326,34 @@ TEST(EditorfensterTest, ChangesLiveInARecoveryFileUntilSaved) {
   EXPECT_EQ(f.readAll().toStdString(), SchreibeLevelsatz(fenster.Modell().Satz()));
   EXPECT_TRUE(fenster.Speichere());
   EXPECT_FALSE(QFile::exists(sicherung));
+  std::filesystem::remove_all(ordner);
+}
+
+TEST(EditorfensterTest, RecoveryFileIsOfferedAndTakenAsOneStep) {
+  // After a crash the saved work comes back on the next open, one undo away from the file.
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-zurueck-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "level.txt";
+  std::ofstream(datei, std::ios::binary) << Text(kGrund);
+  std::vector<std::string> geaendert = kGrund;
+  geaendert[0] = "1,150,130,40,1,92,1,0,false,start,";
+  {
+    Editorfenster vorher(PLIMM_BUILD_DIR);
+    vorher.Oeffne(QString::fromStdString(datei.string()));
+    QDir().mkpath(QFileInfo(vorher.Wiederherstellungsdatei()).path());
+    QFile f(vorher.Wiederherstellungsdatei());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Text(geaendert)));
+  }
+  Wegklicker klicker(true);
+  Editorfenster fenster(PLIMM_BUILD_DIR);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  EXPECT_EQ(klicker.titel, std::vector<std::string>{"Wiederherstellen?"});
+  EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), Text(geaendert));
+  EXPECT_TRUE(fenster.isWindowModified());
+  fenster.Modell().Stapel().undo();
+  EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), Text(kGrund));
+  EXPECT_FALSE(QFile::exists(fenster.Wiederherstellungsdatei()));
   std::filesystem::remove_all(ordner);
 }
 
