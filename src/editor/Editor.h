@@ -63,6 +63,8 @@ class Editorfenster : public QMainWindow {
   void TestlaufEnde(bool beweisen);
   void Zoome(int zoom);
   std::string Text() const;
+  // The file's name, or a stand-in for a level not yet saved.
+  QString Name() const;
 
   std::filesystem::path exeOrdner_;
   HeadlessPlattform plattform_;

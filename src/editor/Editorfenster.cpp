@@ -340,17 +340,22 @@ void Editorfenster::SchreibeWiederherstellung() {
   SchreibeDatei(Wiederherstellungsdatei(), Text());
 }
 
+QString Editorfenster::Name() const {
+  return pfad_.isEmpty() ? QStringLiteral("Unbenannt.txt") : QFileInfo(pfad_).fileName();
+}
+
 void Editorfenster::Oeffne(const QString& pfad) {
-  pfad_ = pfad.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("Neu.txt")) : pfad;
+  // Without a path: a new level that is saved under a name asked for then.
+  pfad_ = pfad;
   ladefehler_ = false;
-  const auto text = LiesDatei(pfad_);
+  const auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_);
   Levelsatz satz;
   if (!text || !QFileInfo(pfad_).isFile()) {
     satz = NeuerLevelsatz();
-    statusBar()->showMessage(QStringLiteral("Neuer Level: %1").arg(QFileInfo(pfad_).fileName()));
+    statusBar()->showMessage(QStringLiteral("Neuer Level: %1").arg(Name()));
   } else {
     satz = LeseLevelsatz(*text);
-    const Pruefbericht b = PruefeLeveltext(*text, QFileInfo(pfad_).fileName().toStdString(), plattform_.p);
+    const Pruefbericht b = PruefeLeveltext(*text, Name().toStdString(), plattform_.p);
     const bool verlustfrei = SchreibeLevelsatz(satz) == *text;
     ladefehler_ = !b.laedt || !verlustfrei;
     if (ladefehler_) {
@@ -364,16 +369,16 @@ void Editorfenster::Oeffne(const QString& pfad) {
   }
   modell_.Lade(satz);
   // Work that a crash left behind.
-  const auto gesichert = LiesDatei(Wiederherstellungsdatei());
+  const auto gesichert = pfad_.isEmpty() ? std::nullopt : LiesDatei(Wiederherstellungsdatei());
   if (gesichert && *gesichert != Text()) {
     const auto antwort = QMessageBox::question(
         this, QStringLiteral("Wiederherstellen?"),
         QStringLiteral("Für %1 gibt es ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?")
-            .arg(QFileInfo(pfad_).fileName()));
+            .arg(Name()));
     // One step, so undo goes back to the file.
     if (antwort == QMessageBox::Yes) modell_.Ersetze(LeseLevelsatz(*gesichert), QStringLiteral("Wiederherstellen"));
   }
-  if (modell_.Stapel().isClean()) QFile::remove(Wiederherstellungsdatei());
+  if (modell_.Stapel().isClean() && !pfad_.isEmpty()) QFile::remove(Wiederherstellungsdatei());
   AktualisiereTitel();
   Pruefe();
   // Start where the player starts.
@@ -390,8 +395,7 @@ bool Editorfenster::Speichere() {
   if (ladefehler_) {
     const auto antwort = QMessageBox::warning(
         this, QStringLiteral("Datei mit Fehlern überschreiben?"),
-        QStringLiteral("%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.")
-            .arg(QFileInfo(pfad_).fileName()),
+        QStringLiteral("%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.").arg(Name()),
         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
     if (antwort != QMessageBox::Save) return SpeichereUnter();
   }
@@ -419,16 +423,16 @@ bool Editorfenster::SpeichereUnter() {
 }
 
 void Editorfenster::AktualisiereTitel() {
-  setWindowTitle(QStringLiteral("%1[*] – Plimmjagd-Editor").arg(QFileInfo(pfad_).fileName()));
+  setWindowTitle(QStringLiteral("%1[*] – Plimmjagd-Editor").arg(Name()));
   setWindowModified(!modell_.Stapel().isClean());
 }
 
 bool Editorfenster::FrageSpeichern() {
   if (modell_.Stapel().isClean()) return true;
-  const auto antwort = QMessageBox::question(
-      this, QStringLiteral("Ungespeicherte Änderungen"),
-      QStringLiteral("%1 hat ungespeicherte Änderungen. Speichern?").arg(QFileInfo(pfad_).fileName()),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  const auto antwort =
+      QMessageBox::question(this, QStringLiteral("Ungespeicherte Änderungen"),
+                            QStringLiteral("%1 hat ungespeicherte Änderungen. Speichern?").arg(Name()),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (antwort == QMessageBox::Cancel) return false;
   if (antwort == QMessageBox::Save) return Speichere();
   QFile::remove(Wiederherstellungsdatei());
@@ -443,7 +447,7 @@ void Editorfenster::closeEvent(QCloseEvent* e) {
 }
 
 void Editorfenster::Pruefe() {
-  const std::string name = QFileInfo(pfad_).fileName().toStdString();
+  const std::string name = Name().toStdString();
   const std::string text = Text();
   bericht_ = PruefeLeveltext(text, name, plattform_.p);
   befunde_->clear();
@@ -466,7 +470,7 @@ void Editorfenster::Pruefe() {
   }
   // The proof of the saved file, when the text is still the one proven.
   const std::filesystem::path beweis = BeweisPfad(QFile::encodeName(pfad_).toStdString());
-  if (std::filesystem::exists(beweis)) {
+  if (!pfad_.isEmpty() && std::filesystem::exists(beweis)) {
     std::string stand;
     try {
       const Wiedergabe w = LeseWiedergabedatei(beweis.string());
@@ -601,12 +605,13 @@ void Editorfenster::ZeigeEigenschaften() {
 
 void Editorfenster::Teste(bool abMaus, bool beweisen) {
   if (testlauf_) return;
+  Pruefe();  // the last change may be younger than the last check
   if (!bericht_.laedt) {
     QMessageBox::warning(this, QStringLiteral("Testen"),
                          QStringLiteral("Der Level lädt nicht; die Liste der Prüfung sagt, warum."));
     return;
   }
-  if (beweisen && (!modell_.Stapel().isClean() || ladefehler_ || !QFileInfo(pfad_).isFile())) {
+  if (beweisen && (pfad_.isEmpty() || !modell_.Stapel().isClean() || ladefehler_ || !QFileInfo(pfad_).isFile())) {
     // A proof belongs to the saved file.
     if (QMessageBox::question(this, QStringLiteral("Beweisen"),
                               QStringLiteral("Der Beweis gehört zur gespeicherten Datei. Jetzt speichern?")) !=
@@ -615,7 +620,7 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
       return;
   }
   testordner_ = std::make_unique<QTemporaryDir>();
-  testlevel_ = testordner_->filePath(QFileInfo(pfad_).fileName());
+  testlevel_ = testordner_->filePath(Name());
   Levelsatz satz = modell_.Satz();
   if (abMaus && leinwand_->Mausposition()) {
     // The player starts at the object in slot 0: a copy with it moved to the mouse.
@@ -665,7 +670,7 @@ void Editorfenster::TestlaufEnde(bool beweisen) {
   }
   const auto text = LiesDatei(QString::fromStdString(aufnahme));
   const std::filesystem::path beweis = BeweisPfad(QFile::encodeName(pfad_).toStdString());
-  const std::string name = QFileInfo(pfad_).fileName().toStdString();
+  const std::string name = Name().toStdString();
   try {
     if (!text || !SchreibeDatei(QFile::decodeName(beweis.string().c_str()), Beweistext(*text, name, Text())))
       throw Fehler(beweis.string() + " kann nicht geschrieben werden.");
