@@ -31,6 +31,8 @@ class Aenderung : public QUndoCommand {
     if (a->zug_ != zug_) return false;
     nachher_ = a->nachher_;
     auswahlNachher_ = a->auswahlNachher_;
+    // A drag back to where it began leaves nothing to undo.
+    setObsolete(nachher_ == vorher_);
     return true;
   }
 
@@ -105,7 +107,7 @@ void Editormodell::Waehle(std::vector<int> indizes) {
 }
 
 void Editormodell::Schritt(const QString& text, Levelsatz neu, std::vector<int> auswahl, int zug) {
-  if (neu == satz_ && zug == 0) {
+  if (neu == satz_) {
     Waehle(std::move(auswahl));
     return;
   }

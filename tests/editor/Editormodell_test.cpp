@@ -165,6 +165,20 @@ TEST(EditormodellTest, PastedTeleportersLinkAmongThemselves) {
   PruefeSauber(SchreibeLevelsatz(m.Satz()));
 }
 
+TEST(EditormodellTest, DragBackToItsStartLeavesTheLevelClean) {
+  // A drag that ends where it began is no change: nothing to undo, nothing unsaved.
+  Editormodell m;
+  m.Lade(LeseLevelsatz(Text(kGrund)));
+  const int zug = m.NeuerZug();
+  m.Verschiebe({1}, 30, 0, zug);
+  EXPECT_FALSE(m.Stapel().isClean());
+  m.Verschiebe({1}, -30, 0, zug);
+  m.SetzeGroesse(1, 200, 40, zug);
+  EXPECT_TRUE(m.Stapel().isClean());
+  EXPECT_EQ(m.Stapel().count(), 0);
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+}
+
 TEST(EditormodellTest, SelectionIsRestoredByUndo) {
   Editormodell m;
   m.Lade(LeseLevelsatz(Text(kGrund)));
