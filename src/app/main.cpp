@@ -1,14 +1,44 @@
 // Plimmjagd: the game in its window; with arguments also headless runs, replays and checks.
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 
 #include "Einstellungen.h"
 #include "Fenster.h"
+#include "editor/Editor.h"
 #include "platform/qt/QtPlattform.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/uMain.h"
 
+namespace {
+
+// The editor's test runs: Escape ends the run and returns to the editor.
+class EscapeSchliesst : public QObject {
+ public:
+  explicit EscapeSchliesst(Plattform& p) : p_(p) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && p_.schliessen) {
+      p_.schliessen();
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  Plattform& p_;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  const Aufruf aufruf = LeseOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (aufruf.ok() && aufruf.optionen.editor && !aufruf.optionen.hilfe && !aufruf.optionen.version) {
+    BereiteAnzeigeVor();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
+    QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
+    return StarteEditor(nullptr, aufruf.optionen.editorDatei);
+  }
   // --help, --version, --check and --headless are answered without a window.
   return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
     // Read already and found well-formed by Hauptprogramm.
@@ -51,6 +81,8 @@ int main(int argc, char* argv[]) {
       });
     };
     haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };
+    EscapeSchliesst escape(plattform.p);
+    if (aufruf.optionen.testlauf) app.installEventFilter(&escape);
     return lauf.Beende(StarteFenster(plattform, form, haken));
   });
 }

@@ -90,6 +90,15 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
         fehler("--zoom: \"" + *w + "\" ist keine ganze Zahl von 1 bis 4.");
       else
         o.zoom = *z;
+    } else if (name == "--testlauf")
+      schalter(o.testlauf);
+    else if (name == "--editor") {
+      if (!einmal(o.editor)) continue;
+      o.editor = true;
+      if (wert)
+        o.editorDatei = *wert;
+      else if (i + 1 < argumente.size() && !BeginntMit(argumente[i + 1], "-"))
+        o.editorDatei = argumente[++i];
     } else if (name == "--level")
       text(o.level, "einen Pfad zur Leveldatei");
     else if (name == "--record")
@@ -145,7 +154,9 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
   const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
                       o.saat || o.dauerlauf || o.soundfont;
   const bool fenster = o.zoom || o.vollbild || o.zuruecksetzen;
-  if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
+  if (o.editor && (spielt || pruefenGesehen || o.testlauf || fenster))
+    fehler("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden.");
+  else if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
     fehler("--zoom, --fullscreen und --zuruecksetzen gelten nur für das Fenster.");
   else if (pruefenGesehen && spielt)
     fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
@@ -161,12 +172,14 @@ std::string Kurzhilfe() {
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
          "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--zuruecksetzen]\n"
          "       plimmjagd --check DATEI...\n"
+         "       plimmjagd --editor [DATEI]\n"
          "Mehr mit: plimmjagd --help\n";
 }
 
 std::string Hilfetext() {
   return R"HILFE(Aufruf: plimmjagd [OPTION]...
        plimmjagd --check DATEI...
+       plimmjagd --editor [DATEI]
 
 Ohne Argumente startet das Spiel wie immer im Fenster mit dem Level "Map101.txt".
 
@@ -217,6 +230,12 @@ Leveldateien prüfen:
                         eines gibt. Warnungen (die Datei lädt trotzdem): der erste Datensatz
                         ist keine Startmarke, die Nummer eines Blocks ist nicht sein Platz in
                         der Objektliste.
+
+Level bearbeiten:
+  --editor [DATEI]      den Level-Editor auf DATEI öffnen; gibt es die Datei nicht (oder fehlt
+                        DATEI), beginnt ein neuer Level mit Startmarke, Boden und Ziel.
+                        Steht neben DATEI ein Beweis DATEI.gewinn.txt (NAME.txt wird zu
+                        NAME.gewinn.txt), prüft --check ihn mit: "gewinnbar (Beweis: ...)".
 
 Sonstiges:
   -h, --help            diese Hilfe zeigen

@@ -22,6 +22,11 @@ struct Optionen {
   std::optional<int> zoom;
   bool vollbild = false;
   bool zuruecksetzen = false;
+  // --editor [DATEI]: the level editor instead of the game; the path may be empty (a new level).
+  bool editor = false;
+  std::string editorDatei;
+  // Hidden, for the editor's test runs: Escape closes the window.
+  bool testlauf = false;
   // Hidden: random key play on every shipped level for this many seconds of game time in all.
   std::optional<std::int64_t> dauerlauf;
 };
