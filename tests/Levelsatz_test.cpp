@@ -12,7 +12,7 @@
 #include "objects/uNichtLebende.h"
 #include "objects/uTeleporter.h"
 #include "platform/headless/Headless.h"
-#include "shell/Spielzustand.h"
+#include "objects/Spielzustand.h"
 
 namespace {
 
