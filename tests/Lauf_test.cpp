@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Testwelt.h"
+#include "level/Pruefsumme.h"
 #include "platform/headless/Headless.h"
 #include "shell/lauf/Aufnahme.h"
 #include "shell/lauf/Hauptprogramm.h"
@@ -864,6 +865,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {":4: Feld 10: Bilddatei"},
                   false},
         Prueffall{"hintergrund.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
+        Prueffall{"zuwenig.txt", "1\n" + kStart + "\n" + kBlock + "\nhg\n", {":3: Hintergrundbild: \"7,0,60,"}, false},
+        Prueffall{"bom.txt",
+                  "\xEF\xBB\xBF" + Level({kStart}),
+                  {":1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke", ": in Ordnung"},
+                  true},
         Prueffall{"teleporter.txt",
                   Level({kStart, Zeile({"13", "0", "0", "1", "1", "1", "1", "4", "false", "tele"}),
                          Zeile({"12", "0", "0", "1", "1", "1", "1", "5", "false", "tele"})}),
@@ -927,4 +933,134 @@ TEST(Lauf, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
   EXPECT_NE(a.aus.find("schief.txt, Takt 1 (t = 20 ms): der Block auf Platz 1 hat die Nummer 5"), std::string::npos)
       << a.aus;
   EXPECT_NE(Zeilen(a.aus).back().find("Verstöße"), std::string::npos);
+}
+
+// --- the game's borders: outputs, recordings and their levels ---
+
+struct Grenzfall {
+  const char* name;
+  std::vector<std::string> argumente;  // "ORDNER/" is replaced by the test folder
+  const char* meldung;                 // part of the German message
+};
+
+class LaufGrenzen : public testing::TestWithParam<Grenzfall> {};
+
+TEST_P(LaufGrenzen, ABadPathEndsTheRunWithAGermanMessageAndWritesNothing) {
+  // Folders, missing files and missing folders where the game reads or writes: a message naming
+  // the file and status 1 or 2, never an abort, and no file left written half.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  o.Schreibe("lauf.txt", "plimmjagd-replay 1\n200 Right\n");
+  fs::create_directories(o.ordner / "ein_ordner.png");
+  std::vector<std::string> argumente;
+  for (std::string a : GetParam().argumente) {
+    if (a.rfind("ORDNER/", 0) == 0) a = (o.ordner / a.substr(7)).string();
+    argumente.push_back(a);
+  }
+  const auto vorher = std::distance(fs::directory_iterator(o.ordner), fs::directory_iterator());
+  const Ausgang a = Starte(o, argumente);
+  EXPECT_TRUE(a.status == 1 || a.status == 2) << a.status;
+  EXPECT_NE(a.fehler.find(GetParam().meldung), std::string::npos) << a.fehler;
+  EXPECT_EQ(std::distance(fs::directory_iterator(o.ordner), fs::directory_iterator()), vorher) << "a file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lauf, LaufGrenzen,
+    testing::Values(Grenzfall{"ReplayIsAFolder", {"--headless", "--replay", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+                    Grenzfall{"ReplayIsMissing", {"--headless", "--replay", "ORDNER/fehlt.txt"}, "nicht gefunden"},
+                    Grenzfall{"LevelIsAFolder", {"--headless", "--level", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+                    Grenzfall{"LevelIsMissing",
+                              {"--headless", "--level", "ORDNER/fehlt.txt", "--trace", "ORDNER/spur.txt"},
+                              "nicht gefunden"},
+                    Grenzfall{"TraceIsAFolder",
+                              {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/ein_ordner.png"},
+                              "ein Ordner"},
+                    Grenzfall{"TraceInAMissingFolder",
+                              {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/nichtda/spur.txt"},
+                              "gibt es nicht"},
+                    Grenzfall{"ScreenshotIsAFolder",
+                              {"--headless", "--replay", "ORDNER/lauf.txt", "--screenshot", "ORDNER/ein_ordner.png"},
+                              "ein Ordner"},
+                    Grenzfall{"RecordingIsAFolder", {"--record", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+                    Grenzfall{"RecordingInAMissingFolder", {"--record", "ORDNER/nichtda/lauf.txt"}, "gibt es nicht"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lauf, ARecordingNamesItsLevelAndTheCheckSaysWhetherItStillMatches) {
+  // The header names the level and its checksum; --check of the recording says which level it
+  // belongs to, whether it still matches, and a replay without --level starts that level.
+  Spielordner o;
+  NimmImFensterAuf(o);
+  const std::string datei = o.Lies("lauf.txt");
+  const std::string kopf = "\nlevel Map101.txt " + LevelPruefsumme(o.Lies("Map101.txt")) + "\n";
+  EXPECT_NE(datei.find(kopf), std::string::npos) << datei.substr(0, 300);
+
+  std::ostringstream aus;
+  EXPECT_EQ(PruefeLevels({o.Pfad("lauf.txt")}, o.ordner, aus), 0);
+  EXPECT_NE(aus.str().find("Aufzeichnung für den Level \"Map101.txt\"; der Level passt"), std::string::npos)
+      << aus.str();
+
+  const Ausgang ohneLevel = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt"), "--trace", o.Pfad("x.spur")});
+  EXPECT_EQ(ohneLevel.status, 0) << ohneLevel.fehler;
+  EXPECT_EQ(o.Lies("x.spur"), o.Lies("aufgenommen.spur"));
+
+  o.Schreibe("Map101.txt", Level({kStart}));
+  std::ostringstream geaendert;
+  EXPECT_EQ(PruefeLevels({o.Pfad("lauf.txt")}, o.ordner, geaendert), 0);
+  EXPECT_NE(geaendert.str().find("Warnung: der Level hat sich seit der Aufnahme geändert"), std::string::npos)
+      << geaendert.str();
+}
+
+TEST(Lauf, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
+  // Recorded on Map101, played on Map2: the run goes on, with one German line naming both.
+  Spielordner o;
+  const std::string map101 = Level({kStart});
+  o.Schreibe("Map101.txt", map101);
+  o.Schreibe("Map2.txt", kZweitesLevel);
+  const auto lauf =
+      o.Schreibe("lauf.txt", "plimmjagd-replay 1\nlevel Map101.txt " + LevelPruefsumme(map101) + "\n100 Right\n");
+  const Ausgang a = Starte(o, {"--headless", "--level", o.Pfad("Map2.txt"), "--replay", lauf});
+  EXPECT_EQ(a.status, 0) << a.fehler;
+  EXPECT_NE(a.fehler.find("\"Map101.txt\" aufgenommen"), std::string::npos) << a.fehler;
+  EXPECT_NE(a.fehler.find("Map2.txt"), std::string::npos) << a.fehler;
+
+  const Ausgang gleich = Starte(o, {"--headless", "--replay", lauf});
+  EXPECT_EQ(gleich.status, 0) << gleich.fehler;
+  EXPECT_EQ(gleich.fehler, "");
+}
+
+TEST(Lauf, ClicksOnTheMusicBoxAreRecordedAndReplayed) {
+  // The check box is input like the mouse: its clicks go into the recording and come back.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  Optionen aufnahme;
+  aufnahme.aufnahme = o.Pfad("lauf.txt");
+  std::ostringstream aus, meldungen;
+  {
+    Sitzung sitzung(aufnahme, meldungen, aus);
+    HeadlessPlattform hp(o.ordner);
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    for (int i = 0; i < 10; ++i) hp.p.uhr.Schritt(10);
+    form.chMusikChecked = false;
+    form.chMusikClick();
+    for (int i = 0; i < 10; ++i) hp.p.uhr.Schritt(10);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  EXPECT_NE(o.Lies("lauf.txt").find("\nmusik aus\n"), std::string::npos) << o.Lies("lauf.txt");
+
+  Optionen wiedergabe;
+  wiedergabe.wiedergabe = o.Pfad("lauf.txt");
+  Sitzung sitzung(wiedergabe, meldungen, aus);
+  HeadlessPlattform hp(o.ordner);
+  TForm1 form(hp.p);
+  sitzung.Verbinde(form);
+  ASSERT_TRUE(form.ProgrammStart());
+  sitzung.Gestartet();
+  EXPECT_TRUE(form.chMusikChecked);
+  while (sitzung.Schritt()) {
+  }
+  EXPECT_FALSE(form.chMusikChecked);
+  EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
 }

@@ -41,9 +41,13 @@ std::vector<std::string> TeileZeilen(const std::string& text) {
   return zeilen;
 }
 
+Leveldatei LeveldateiAusText(const std::string& text, const std::string& name) {
+  const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  return Leveldatei{name, TeileZeilen(bom ? text.substr(3) : text), bom};
+}
+
 Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name) {
-  const std::string text = LeseDatei(pfad, "Leveldatei", name);
-  return Leveldatei{name, TeileZeilen(text)};
+  return LeveldateiAusText(LeseDatei(pfad, "Leveldatei", name), name);
 }
 
 namespace {

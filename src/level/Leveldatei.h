@@ -24,7 +24,12 @@ struct LevelFehler : Fehler {
 struct Leveldatei {
   std::string name;
   std::vector<std::string> zeilen;
+  // The text began with a UTF-8 byte-order mark, which is read as if absent.
+  bool bom = false;
 };
+
+// The lines of a level's text under a name.
+Leveldatei LeveldateiAusText(const std::string& text, const std::string& name);
 
 // Splits text at CR LF, LF or CR.
 std::vector<std::string> TeileZeilen(const std::string& text);

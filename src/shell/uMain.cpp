@@ -98,6 +98,7 @@ void TForm1::StarteMusik() {
 }
 
 void TForm1::chMusikClick() {
+  if (BeiMusikKlick) BeiMusikKlick(chMusikChecked);
   if (chMusikChecked)
     P.musik->Play();
   else

@@ -89,6 +89,8 @@ class TForm1 : public Fensterdienste {
   std::function<void(bool klick, int x, int y)> BeiMaus;
   // Around every tick of timer_run (traces, tick limits); BeiTaktEnde also after a failed tick.
   std::function<void()> BeiTaktBeginn;
+  // Told of every click on chMusik, with the state it left, before its handler (replay recorder).
+  std::function<void(bool an)> BeiMusikKlick;
   std::function<void()> BeiTaktEnde;
   void Info();
   void KarteWaehlen();

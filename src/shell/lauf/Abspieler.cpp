@@ -42,6 +42,10 @@ const Ereignis* Abspieler::Faellige(bool imFenster) {
         ++pos_;
         if (haken_.BeiMaus) haken_.BeiMaus(e.art == Ereignis::Art::Klick, e.x, e.y);
         break;
+      case Ereignis::Art::Musik:
+        ++pos_;
+        if (haken_.BeiMusik) haken_.BeiMusik(e.musikAn);
+        break;
       case Ereignis::Art::FensterAuf:
         Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +
                       "\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf.");

@@ -19,6 +19,8 @@ struct Abspielhaken {
   std::function<bool()> BeiAbbruchFrage;
   // Real time that passes with each step inside a box (the window replays at real speed).
   std::function<void(int ms)> BeiWarten;
+  // A click on the music check box is due: it leaves the box checked or not.
+  std::function<void(bool an)> BeiMusik;
 };
 
 class Abspieler : public Dialoge {

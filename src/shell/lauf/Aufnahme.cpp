@@ -89,6 +89,14 @@ void Aufnahme::Maus(bool klick, int x, int y) {
   Neu(e, Zeit());
 }
 
+void Aufnahme::Musik(bool an) {
+  if (!begonnen_) return;
+  Ereignis e;
+  e.art = Ereignis::Art::Musik;
+  e.musikAn = an;
+  Neu(e, Zeit());
+}
+
 Wiedergabe Aufnahme::Ergebnis() const {
   Wiedergabe w;
   w.saat = saat;

@@ -24,6 +24,8 @@ class Aufnahme : public Dialoge {
   void Taste(int vk, bool unten);
   // Every mouse move or press over the play area, before its handler (TForm1::BeiMaus).
   void Maus(bool klick, int x, int y);
+  // Every click on the music check box, with the state it left (TForm1::BeiMusikKlick).
+  void Musik(bool an);
   // The replay of everything up to now.
   Wiedergabe Ergebnis() const;
 

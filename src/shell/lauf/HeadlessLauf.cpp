@@ -48,7 +48,10 @@ int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std
   form.SpielbildZeichnen = o.bildschirmfoto.has_value();
   sitzung.Verbinde(form);
   form.ProgrammStart();
-  if (!LevelSteht(form)) return 1;  // the error box has said why
+  if (!LevelSteht(form)) {
+    sitzung.Verwirf();
+    return 1;  // the error box has said why
+  }
   sitzung.Gestartet();
   while (sitzung.Schritt()) {
   }

@@ -10,6 +10,7 @@
 #include "../../platform/Datei.h"
 #include "../../platform/headless/Headless.h"
 #include "Beweis.h"
+#include "Wiedergabe.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
 
   bool fehlerfrei = true;
   try {
-    const Leveldatei datei{name, TeileZeilen(text)};
+    const Leveldatei datei = LeveldateiAusText(text, name);
     Baubericht bericht;
     // A missing background stops level start; the records are still worth checking.
     auto hintergrund = [&] {
@@ -95,6 +96,37 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
   return b;
 }
 
+Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text,
+                                const std::filesystem::path& exeOrdner) {
+  Pruefbericht b;
+  Wiedergabe w;
+  try {
+    w = LeseWiedergabe(text, pfad);
+  } catch (const Fehler& e) {
+    b.zeilen.push_back(e.what());
+    return b;
+  }
+  b.laedt = true;
+  if (!w.level || !w.levelPruefsumme) {
+    b.zeilen.push_back(pfad + ": Aufzeichnung ohne Levelangabe; abspielen mit --level DATEI --replay " + pfad + ".");
+    return b;
+  }
+  const std::string level = LevelDerAufzeichnung(w, exeOrdner);
+  const auto summe = PruefsummeDerLeveldatei(level, exeOrdner);
+  std::string z = pfad + ": Aufzeichnung für den Level \"" + *w.level + "\"";
+  if (!summe) {
+    b.laedt = false;
+    z += ", der nicht gelesen werden kann (" + (exeOrdner / level).string() + ").";
+  } else if (*summe == *w.levelPruefsumme) {
+    z += "; der Level passt zu ihr (Prüfsumme " + *summe + ").";
+  } else {
+    z += "; Warnung: der Level hat sich seit der Aufnahme geändert (Prüfsumme jetzt " + *summe + ", bei der Aufnahme " +
+         *w.levelPruefsumme + "), der Lauf kann anders ausgehen.";
+  }
+  b.zeilen.push_back(z);
+  return b;
+}
+
 Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
   HeadlessPlattform hp(exeOrdner);
   std::string text;
@@ -108,6 +140,8 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
     b.zeilen.push_back(pfad + ": " + e.what());
     return b;
   }
+  const std::size_t anfang = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  if (text.compare(anfang, 16, "plimmjagd-replay") == 0) return PruefeAufzeichnung(pfad, text, exeOrdner);
   Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
   if (!b.laedt) return b;
   const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner);

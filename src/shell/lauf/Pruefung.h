@@ -33,5 +33,9 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
 // pictures through p. Proofs are not looked at.
 Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, Plattform& p);
 
+// A recording given to --check: which level it belongs to and whether that level still matches.
+Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text,
+                                const std::filesystem::path& exeOrdner);
+
 // --check: every report line to aus; 0 when every file loads and no proof fails, 1 otherwise.
 int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus);

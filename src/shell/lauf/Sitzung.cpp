@@ -4,8 +4,37 @@
 #include <exception>
 #include <filesystem>
 
+#include "../../level/Pruefsumme.h"
 #include "../uMain.h"
 #include "Png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why a file cannot be written at that path, or nothing: checked before the run, so a run never
+// ends with its output lost.
+std::optional<std::string> Unschreibbar(const std::string& pfad) {
+  std::error_code ec;
+  if (pfad.empty()) return "der Name ist leer";
+  if (fs::is_directory(pfad, ec)) return "das ist ein Ordner";
+  fs::path ordner = fs::path(pfad).parent_path();
+  if (ordner.empty()) ordner = ".";
+  if (!fs::is_directory(ordner, ec)) return "den Ordner \"" + ordner.string() + "\" gibt es nicht";
+  return std::nullopt;
+}
+
+// Written beside the target and renamed at the end: the target is whole or untouched.
+std::string Teil(const std::string& pfad) { return pfad + ".teil"; }
+
+bool Uebernimm(const std::string& pfad) {
+  std::error_code ec;
+  fs::rename(Teil(pfad), pfad, ec);
+  if (ec) fs::remove(Teil(pfad), ec);
+  return !ec;
+}
+
+}  // namespace
 
 Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe)
     : o_(o), meldungen_(meldungen), ausgabe_(ausgabe) {
@@ -19,11 +48,13 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
       return;
     }
   }
-  if (o_.aufnahme) {
-    // Better now than after the run has been played: the file is written at the end.
-    std::ofstream probe(*o_.aufnahme, std::ios::binary | std::ios::app);
-    if (!probe) {
-      meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
+  // Better now than after the run has been played: the files are written at the end.
+  const std::pair<const std::optional<std::string>*, const char*> ausgaben[] = {
+      {&o_.aufnahme, "Aufzeichnung"}, {&o_.bildschirmfoto, "Bildschirmfoto"}, {&o_.spur, "Spurdatei"}};
+  for (const auto& [pfad, was] : ausgaben) {
+    if (!*pfad || **pfad == "-") continue;
+    if (const auto grund = Unschreibbar(**pfad)) {
+      meldungen_ << "plimmjagd: " << was << " \"" << **pfad << "\" kann nicht geschrieben werden: " << *grund << ".\n";
       bereit_ = false;
       return;
     }
@@ -32,7 +63,7 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
     if (*o_.spur == "-") {
       spur_ = &ausgabe_;
     } else {
-      spurdatei_.open(*o_.spur, std::ios::binary);
+      spurdatei_.open(Teil(*o_.spur), std::ios::binary);
       if (!spurdatei_) {
         meldungen_ << "plimmjagd: Spurdatei \"" << *o_.spur << "\" kann nicht geschrieben werden.\n";
         bereit_ = false;
@@ -61,6 +92,13 @@ void Sitzung::Verbinde(TForm1& form) {
     std::error_code ec;
     const auto absolut = std::filesystem::absolute(*o_.level, ec);
     form.S.MapDatei = ec ? *o_.level : absolut.string();
+  } else if (wiedergabe_ && wiedergabe_->level) {
+    // The recording names its level.
+    form.S.MapDatei = LevelDerAufzeichnung(*wiedergabe_, p.exeOrdner);
+  }
+  if (wiedergabe_) {
+    kopfLevel_ = wiedergabe_->level;
+    kopfSumme_ = wiedergabe_->levelPruefsumme;
   }
   if (!p.schliessen) p.schliessen = [this] { geschlossen_ = true; };
 
@@ -73,6 +111,14 @@ void Sitzung::Verbinde(TForm1& form) {
     haken.BeiMaus = [this](bool klick, int x, int y) { Maus(klick, x, y); };
     haken.BeiAbbruchFrage = [this] { return ende_ || geschlossen_; };
     haken.BeiWarten = p.echtesWarten;
+    haken.BeiMusik = [this](bool an) {
+      form_->chMusikChecked = an;
+      try {
+        form_->chMusikClick();
+      } catch (const std::exception& e) {
+        form_->P.dialoge->FehlerBox(e.what());
+      }
+    };
     abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
     wiedergabe_.reset();
     p.dialoge = abspieler_.get();
@@ -125,6 +171,9 @@ void Sitzung::NimmAuf() {
   form_->BeiMaus = [this](bool klick, int x, int y) {
     if (aufnahme_) aufnahme_->Maus(klick, x, y);
   };
+  form_->BeiMusikKlick = [this](bool an) {
+    if (aufnahme_) aufnahme_->Musik(an);
+  };
   p.BeiSchlafende = [this] {
     if (aufnahme_) aufnahme_->Schlafende();
   };
@@ -144,7 +193,7 @@ bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void(
   form_->P.saat = [saat] { return saat; };
   NimmAuf();
   if (levelNeu) levelNeu();
-  level_ = form_->S.MapDatei;
+  MerkeLevel();
   aufnahme_->Beginne();
   // Keys held since before the recording are held in it from its start.
   for (int vk = 0; vk < 256; ++vk)
@@ -162,12 +211,26 @@ bool Sitzung::BeendeAufnahme() {
   return ok;
 }
 
+void Sitzung::MerkeLevel() {
+  level_ = form_->S.MapDatei;
+  levelSumme_ = PruefsummeDerLeveldatei(level_, form_->P.exeOrdner);
+}
+
 bool Sitzung::SchreibeAufnahme() {
-  const std::string text = SchreibeWiedergabe(aufnahme_->Ergebnis(), {"Level: " + level_});
-  std::ofstream datei(*o_.aufnahme, std::ios::binary);
+  Wiedergabe w = aufnahme_->Ergebnis();
+  if (levelSumme_) {
+    // A level in the game's folder is named by its name alone, so the recording travels.
+    const fs::path pfad(level_);
+    std::error_code ec;
+    const bool imSpielordner = pfad.is_absolute() && fs::equivalent(pfad.parent_path(), form_->P.exeOrdner, ec);
+    w.level = imSpielordner ? pfad.filename().string() : level_;
+    w.levelPruefsumme = levelSumme_;
+  }
+  const std::string text = SchreibeWiedergabe(w, {"Level: " + level_});
+  std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary);
   datei << text;
   datei.close();
-  if (datei) return true;
+  if (datei && Uebernimm(*o_.aufnahme)) return true;
   meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
   return false;
 }
@@ -185,7 +248,12 @@ void Sitzung::Maus(bool klick, int x, int y) {
 }
 
 void Sitzung::Gestartet() {
-  if (form_) level_ = form_->S.MapDatei;
+  if (form_) MerkeLevel();
+  if (form_ && kopfLevel_ && kopfSumme_ && levelSumme_ != kopfSumme_)
+    meldungen_ << "plimmjagd: Die Aufzeichnung \"" << *o_.wiedergabe << "\" wurde auf dem Level \"" << *kopfLevel_
+               << "\" aufgenommen (Prüfsumme " << *kopfSumme_ << "), abgespielt wird sie auf \"" << level_ << "\" ("
+               << (levelSumme_ ? "Prüfsumme " + *levelSumme_ : std::string("nicht lesbar"))
+               << "); der Lauf kann anders ausgehen.\n";
   if (abspieler_) abspieler_->Beginne();
   if (aufnahme_) aufnahme_->Beginne();
 }
@@ -225,6 +293,13 @@ bool Sitzung::Schritt() {
   return !Vorbei();
 }
 
+void Sitzung::Verwirf() {
+  if (!spurdatei_.is_open()) return;
+  spurdatei_.close();
+  std::error_code ec;
+  fs::remove(Teil(*o_.spur), ec);
+}
+
 int Sitzung::Beende(int status) {
   auto fehlschlag = [&](const std::string& text) {
     meldungen_ << "plimmjagd: " << text << "\n";
@@ -234,7 +309,9 @@ int Sitzung::Beende(int status) {
   if (aufnahme_ && !SchreibeAufnahme() && status == 0) status = 1;
   if (o_.bildschirmfoto && form_) {
     try {
-      SchreibePng(*o_.bildschirmfoto, form_->Image1);
+      SchreibePng(Teil(*o_.bildschirmfoto), form_->Image1);
+      if (!Uebernimm(*o_.bildschirmfoto))
+        fehlschlag("Bildschirmfoto \"" + *o_.bildschirmfoto + "\" kann nicht geschrieben werden.");
     } catch (const Fehler& e) {
       fehlschlag(e.what());
     }
@@ -242,6 +319,10 @@ int Sitzung::Beende(int status) {
   if (spur_) {
     spur_->flush();
     if (!*spur_) fehlschlag("Spur \"" + *o_.spur + "\" konnte nicht vollständig geschrieben werden.");
+    if (spurdatei_.is_open()) {
+      spurdatei_.close();
+      if (!Uebernimm(*o_.spur)) fehlschlag("Spur \"" + *o_.spur + "\" kann nicht geschrieben werden.");
+    }
   }
   meldungen_.flush();
   return status;

@@ -46,6 +46,8 @@ class Sitzung {
 
   // Writes the recording and the screenshot; returns status, or 1 when something failed.
   int Beende(int status);
+  // A run that never started: its outputs are not written.
+  void Verwirf();
 
   // The window's menu: records from now into datei; levelNeu starts the level anew (through the
   // game's map choice), so the file replays from that level start with --level and --replay.
@@ -65,6 +67,8 @@ class Sitzung {
   void TaktBeginn();
   void TaktEnde();
   void NimmAuf();
+  // The level played now and its checksum, for the recording's header.
+  void MerkeLevel();
   bool SchreibeAufnahme();
 
   Optionen o_;
@@ -83,7 +87,10 @@ class Sitzung {
   std::unique_ptr<KlangMitschnitt> klaenge_;
   std::string level_;  // the level at the start, for the recording's header
   std::int64_t ticks_ = 0;
-  std::int64_t taktZeit_ = 0;  // the clock at the start of the running tick
+  std::int64_t taktZeit_ = 0;
+  std::optional<std::string> levelSumme_;
+  std::optional<std::string> kopfLevel_,
+      kopfSumme_;  // what the replayed recording names  // the clock at the start of the running tick
   bool ende_ = false;
   bool geschlossen_ = false;
 };

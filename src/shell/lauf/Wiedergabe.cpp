@@ -1,10 +1,10 @@
 #include "Wiedergabe.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "../../level/Leveldatei.h"
+#include "../../level/Pruefsumme.h"
+#include "../../platform/Datei.h"
 #include "../../platform/Zahlen.h"
 
 const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
@@ -157,6 +157,12 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       e.art = wort == "maus" ? Ereignis::Art::Maus : Ereignis::Art::Klick;
       e.x = *x;
       e.y = *y;
+    } else if (wort == "musik") {
+      genau(2, "musik an|aus");
+      const std::string wie = Klein(woerter[1]);
+      if (wie != "an" && wie != "aus") throw fehler("erwartet \"musik an\" oder \"musik aus\".");
+      e.art = Ereignis::Art::Musik;
+      e.musikAn = wie == "an";
     } else if (wort == "meldung" || wort == "fehlermeldung" || wort == "eingabe") {
       genau(1, wort.c_str());
       e.art = Ereignis::Art::FensterAuf;
@@ -196,10 +202,27 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
 }
 
 Wiedergabe LeseWiedergabedatei(const std::string& pfad) {
-  std::ifstream f(pfad, std::ios::binary);
-  if (!f) throw WiedergabeFehler(pfad + ": Aufzeichnung kann nicht geöffnet werden.");
-  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return LeseWiedergabe(text, pfad);
+  return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung"), pfad);
+}
+
+std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner) {
+  if (!w.level) return {};
+  namespace fs = std::filesystem;
+  const fs::path level(*w.level);
+  std::error_code ec;
+  if (level.is_absolute() || fs::exists(exeOrdner / level, ec)) return *w.level;
+  const fs::path daneben = fs::absolute(fs::path(w.name), ec).parent_path() / level;
+  if (!ec && fs::exists(daneben, ec)) return daneben.string();
+  return *w.level;
+}
+
+std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei,
+                                                   const std::filesystem::path& exeOrdner) {
+  try {
+    return LevelPruefsumme(LeseDatei(exeOrdner / mapDatei, "Leveldatei"));
+  } catch (const Fehler&) {
+    return std::nullopt;
+  }
 }
 
 std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar) {
@@ -245,6 +268,9 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
         break;
       case Ereignis::Art::FensterAuf:
         aus += std::string(Fensterwort(e.fenster)) + "\n";
+        break;
+      case Ereignis::Art::Musik:
+        aus += e.musikAn ? "musik an\n" : "musik aus\n";
         break;
       case Ereignis::Art::FensterZu:
         if (e.fenster != Ereignis::Fenster::Eingabe) {

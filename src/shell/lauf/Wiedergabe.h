@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -24,7 +25,7 @@ Tastensatz TastenBit(int vk);
 // start. Key sets take effect before the clock step that reaches their time; everything else
 // happens when the clock stands at or past its time, between two steps (a box closes then).
 struct Ereignis {
-  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu };
+  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu, Musik };
   enum class Fenster { Meldung, Fehlermeldung, Eingabe };
   Art art = Art::Tasten;
   std::int64_t zeit = 0;
@@ -33,6 +34,7 @@ struct Ereignis {
   std::int32_t x = 0, y = 0;           // Maus, Klick
   Fenster fenster = Fenster::Meldung;  // FensterAuf, FensterZu: the kind of box
   std::optional<std::string> antwort;  // FensterZu of an input box; none: cancelled
+  bool musikAn = true;                 // Musik: the check box as the click left it
   std::size_t zeile = 0;               // line in the file, 0 when made in code
 };
 
@@ -52,7 +54,14 @@ struct WiedergabeFehler : Fehler {
 };
 
 Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name);
+// Reads the file; a missing, unreadable or malformed one is a Fehler naming it.
 Wiedergabe LeseWiedergabedatei(const std::string& pfad);
+// The level a recording names, as level start should open it: a name in the game's folder stays
+// a name; one found only beside the recording becomes its path. Empty when the header names none.
+std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner);
+// The checksum of a level file as level start opens it (relative to the game's folder); none when
+// it cannot be read.
+std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei, const std::filesystem::path& exeOrdner);
 // The file text; kommentar lines (without "#") go below the first line.
 std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar = {});
 // The word of a box in the file ("meldung", "fehlermeldung", "eingabe").
