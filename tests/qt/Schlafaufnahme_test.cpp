@@ -43,15 +43,15 @@ struct Ordner {
   fs::path pfad;
 };
 
-QApplication& App() {
+// The test program's application, or one of this test's own, gone before the program's statics.
+std::unique_ptr<QApplication> App() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   static int argc = 1;
   static char name[] = "plimmjagd_qt_tests";
   static char* argv[] = {name, nullptr};
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-  static QApplication app(argc, argv);
-  return app;
+  if (QCoreApplication::instance()) return nullptr;
+  return std::make_unique<QApplication>(argc, argv);
 }
 
 std::string ZweiteZeile(const std::string& spur) {
@@ -67,7 +67,7 @@ std::string ZweiteZeile(const std::string& spur) {
 TEST(SleepRecording, AKeyTypedInTheWindowDuringASleepIsRecordedWhereTheGameSawIt) {
   // Escape is typed during the second win frame's pause (340 to 640 ms): the frame's query at 640
   // sees it and starts the level, whose first tick comes at 900; the replay does the same.
-  App();
+  const auto app = App();
   Ordner o;
   Optionen optionen;
   optionen.aufnahme = (o.pfad / "lauf.txt").string();
