@@ -17,7 +17,7 @@ using namespace testwelt;
 namespace {
 
 // The player starts far away from every block the tests put at world X 1000.
-const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 139, 40, 80);
 
 // The block under test: left edge 1000, right edge 1100, top 200, bottom 180.
 constexpr std::int32_t kX = 1000, kY = 200, kBreite = 100, kHoehe = 20;
@@ -169,16 +169,9 @@ TEST_P(BloeckeJederArt, OhneBewegungAendertEineBeruehrungNichtsAusserDemPlattfor
 INSTANTIATE_TEST_SUITE_P(Bloecke, BloeckeJederArt, ::testing::ValuesIn(kArten),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A moving block for a level file; it stands still unless given steps.
-std::string Bewegt(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t nummer, std::int32_t schrittX = 0,
-                   const char* toedlich = "false") {
-  return Zeile({"2", std::to_string(x), std::to_string(y), std::to_string(breite), "1", "20", "1", "0", toedlich,
-                "brett", std::to_string(nummer), "-10000", "10000", "-10000", "10000", std::to_string(schrittX), "0"});
-}
-std::string Fest(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t nummer,
-                 const char* toedlich = "false") {
-  return Zeile({"7", std::to_string(x), std::to_string(y), std::to_string(breite), "1", std::to_string(hoehe), "1", "0",
-                toedlich, "kiste", std::to_string(nummer)});
+// A moving block 20 high for a level file; it stands still unless given steps.
+std::string Bewegt(int x, int y, int breite, int nummer, int schrittX = 0, bool toedlich = false) {
+  return BewegterBlock(x, y, breite, 20, nummer, schrittX, -10000, 10000, toedlich);
 }
 
 TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWird) {
@@ -192,7 +185,7 @@ TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWir
     SCOPED_TRACE(f.reihenfolge);
     // Moving block 1000..1100 with its top at 200; a wall the player stands in, whose top is
     // far above the player's feet, so only its PlattformNr rule acts.
-    const std::string wand = Fest(1060, 400, 100, 400, f.festerZuerst ? 1 : 2);
+    const std::string wand = Block(1060, 400, 100, 400, f.festerZuerst ? 1 : 2, false, "kiste");
     const std::string brett = Bewegt(1000, 200, 100, f.festerZuerst ? 2 : 1);
     Welt w(Level({kStart, f.festerZuerst ? wand : brett, f.festerZuerst ? brett : wand}));
     w.Figur().X = 1030 - 250;
@@ -241,8 +234,8 @@ TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnv
     std::int32_t nr;
   };
   // Both cover the start marker, so the respawned player stands in them again.
-  const Fall faelle[] = {{"fest", Fest(280, 100, 100, 100, 1, "true"), -1},
-                         {"bewegt", Bewegt(280, 100, 100, 1, 0, "true"), kVorher}};
+  const Fall faelle[] = {{"fest", Block(280, 100, 100, 100, 1, true, "kiste"), -1},
+                         {"bewegt", Bewegt(280, 100, 100, 1, 0, true), kVorher}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.art);
     Welt w(Level({kStart, f.block}));

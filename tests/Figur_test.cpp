@@ -11,17 +11,6 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
-std::string Startmarke(int x, int y) { return Zeile({"1", N(x), N(y), "2", "1", "2", "1", "0", "false", "start"}); }
-std::string Checkpunkt(int x, int y) { return Zeile({"10", N(x), N(y), "2", "1", "2", "1", "0", "false", "respawn"}); }
-std::string Block(int x, int y, int b, int h, int nummer, bool toedlich) {
-  return Zeile({"7", N(x), N(y), N(b), "1", N(h), "1", "0", toedlich ? "true" : "false", "stein", N(nummer)});
-}
-std::string Gegner(int x, int y, int b, int h, const std::string& bild) {
-  return Zeile({"16", N(x), N(y), N(b), "1", N(h), "1", "0", "false", bild, "0", "0"});
-}
-
 // The player rests on the start floor at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 

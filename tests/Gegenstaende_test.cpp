@@ -16,7 +16,7 @@ using namespace testwelt;
 namespace {
 
 // The player starts at world X 300 with its top edge at 139.
-const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 139, 40, 80);
 
 // An object record 20 × 20 in the middle of the player's start place.
 std::string Dort(const std::string& art, const std::string& feld8, const std::string& feld10) {

@@ -9,15 +9,10 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
 // The player rests at world X P = 1000 (Figur.X 750), Y 119, 40 wide.
-const std::string kStart = Zeile({"1", "1000", "119", "2", "1", "2", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(1000, 119);
 constexpr int P = 1000;
 
-std::string Gegner(int x, int y, const std::string& bild, int tempoX = 0, int tempoY = 0, int b = 30, int h = 30) {
-  return Zeile({"16", N(x), N(y), N(b), "1", N(h), "1", "0", "false", bild, N(tempoX), N(tempoY)});
-}
 
 // Enemy shots fired in the step just run: they are not moved in the step that creates them.
 int NeueGegnerSchuesse(Welt& w) {
@@ -38,7 +33,7 @@ TEST(Gegner, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   for (const auto& fall : {Fall{-250, true}, Fall{-251, false}, Fall{750, true}, Fall{751, false}}) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
     const int x = 750 + fall.abstand;
-    Welt w(Level({kStart, Gegner(x, 109, "gegner1", 5, 3)}));
+    Welt w(Level({kStart, Gegner(x, 109, 30, 30, "gegner1", 5, 3)}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     const int dx = x < P ? 5 : -5;
@@ -66,7 +61,7 @@ TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
     const int x = fall.senkrecht ? P : P + fall.abstand;
     const int y = fall.senkrecht ? 119 + fall.abstand : 119;
     Welt w(Level(
-        {kStart, fall.senkrecht ? Gegner(x, y, "gegner1", 0, fall.tempo) : Gegner(x, y, "gegner1", fall.tempo, 0)}));
+        {kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo) : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
     auto& g = *w.S().GegnerListe.at(0);
     auto abstand = [&] { return fall.senkrecht ? g.Y - 119 : g.X - P; };
     g.Agiere();
@@ -79,7 +74,7 @@ TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
 
 TEST(Gegner, ChaserPositionIsTruncatedTowardZero) {
   // A negative position plus a fractional tempo is cut toward zero (−57.5 → −57, −12.5 → −12), not down.
-  Welt w(Level({kStart, Gegner(-60, -10, "gegner1")}));
+  Welt w(Level({kStart, Gegner(-60, -10, 30, 30, "gegner1")}));
   auto& f = w.Figur();
   f.X = -300;  // P = −50
   f.Y = -100;
@@ -99,7 +94,7 @@ TEST(Gegner, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   };
   for (const auto& fall : {Fall{-50, true}, Fall{-51, false}, Fall{550, true}, Fall{551, false}}) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
-    Welt w(Level({kStart, Gegner(750 + fall.abstand, 300, "gegner2")}));
+    Welt w(Level({kStart, Gegner(750 + fall.abstand, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_EQ(w.S().Schuesse, fall.feuert ? 1 : 0);
@@ -124,7 +119,7 @@ TEST(Gegner, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE("X = P + " + N(fall.abstand));
     const int x = P + fall.abstand;
-    Welt w(Level({kStart, Gegner(x, 300, "gegner2", 0, 0, 30, 30)}));
+    Welt w(Level({kStart, Gegner(x, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_TRUE(IstBild(g.Bild, fall.bild));
@@ -148,7 +143,7 @@ TEST(Gegner, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
   // starts unarmed waits for the first re-arm.
   for (bool bereit : {true, false}) {
     SCOPED_TRACE(bereit ? "armed" : "not armed");
-    Welt w(Level({kStart, Gegner(1100, 300, "gegner2")}));  // its shots pass above the player
+    Welt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));  // its shots pass above the player
     w.S().GegnerListe.at(0)->Schussbereit = bereit;
     std::vector<std::int64_t> zeiten;
     Timer& takt = w.form->timer_run;
@@ -174,7 +169,7 @@ TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   for (const auto& fall :
        {Fall{"gegner1x", true}, Fall{"Gegner1", false}, Fall{"Gegner2", false}, Fall{"gegner", false}}) {
     SCOPED_TRACE(fall.bild);
-    Welt w(Level({kStart, Gegner(P - 100, 300, fall.bild, 5, 0), Gegner(P + 10, 100, fall.bild, 0, 0, 20, 20)}));
+    Welt w(Level({kStart, Gegner(P - 100, 300, 30, 30, fall.bild, 5, 0), Gegner(P + 10, 100, 20, 20, fall.bild)}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_EQ(g.X, fall.jagt ? P - 95 : P - 100);
@@ -186,7 +181,7 @@ TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
 
 TEST(Gegner, EnemyShotDamagesAnotherEnemyInItsWay) {
   // A shooter's shot is an ordinary shot: crossing another enemy it hits that enemy and is gone.
-  Welt w(Level({kStart, Gegner(1200, 300, "gegner2"), Gegner(1100, 290, "stein")}));
+  Welt w(Level({kStart, Gegner(1200, 300, 30, 30, "gegner2"), Gegner(1100, 290, 30, 30, "stein")}));
   auto& opfer = *w.S().GegnerListe.at(1);
   for (int i = 0; i < 6 && opfer.Lebenspunkte == 2; ++i) w.Tick();
   EXPECT_EQ(opfer.Lebenspunkte, 1);

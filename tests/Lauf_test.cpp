@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Laufhilfe.h"
+#include "Sprungkurve.h"
 #include "Testwelt.h"
 #include "platform/headless/Headless.h"
 #include "shell/lauf/Aufnahme.h"
@@ -17,38 +19,15 @@
 #include "shell/lauf/Png.h"
 #include "shell/lauf/Pruefung.h"
 #include "shell/lauf/Sitzung.h"
+#include "shell/lauf/Spur.h"
 #include "shell/lauf/Wiedergabe.h"
 
 using namespace testwelt;
+using laufhilfe::NimmImFensterAuf;
+using laufhilfe::Spielordner;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder shaped like the executable's: the test pictures beside the level files written into it.
-class Spielordner {
- public:
-  Spielordner() {
-    static std::atomic<int> zaehler{0};
-    ordner = fs::temp_directory_path() / ("plimm-lauf-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
-    fs::create_directories(ordner);
-    fs::create_directory_symlink(Inhalt() / "bilder", ordner / "bilder");
-    fs::create_directory_symlink(Inhalt() / "sounds", ordner / "sounds");
-  }
-  ~Spielordner() {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-  std::string Schreibe(const std::string& name, const std::string& inhalt) const {
-    std::ofstream(ordner / name, std::ios::binary) << inhalt;
-    return (ordner / name).string();
-  }
-  std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
-  std::string Lies(const std::string& name) const {
-    std::ifstream f(ordner / name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  }
-  fs::path ordner;
-};
 
 struct Ausgang {
   int status = -1;
@@ -88,7 +67,7 @@ std::int64_t Zahl(const std::string& zeile, const std::string& name) {
   return std::stoll(zeile.substr(pos + name.size() + 3));
 }
 
-const std::string kStart = Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 119, 40, 80);
 
 }  // namespace
 
@@ -301,6 +280,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
                     Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
 
+TEST(Lauf, AReplayedJumpFromRestFollowsTheExpectedCurveInTheTrace) {
+  // The jump key at 200 ms: the trace's heights rise by the curve of the world step and peak 128 higher.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const auto lauf = o.Schreibe("sprung.txt", "plimmjagd-replay 1\n200\n20 Space\n780\n");
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  const auto spur = Zeilen(a.aus);
+  std::size_t i = 0;
+  while (i < spur.size() && Zahl(spur[i], "t") != 200) ++i;
+  ASSERT_GT(i, 0u);
+  ASSERT_LT(i + 18, spur.size());
+  std::vector<int> hub;
+  std::int64_t hoechstes = 0;
+  for (std::size_t k = i; k < i + 18; ++k) hub.push_back(static_cast<int>(Zahl(spur[k], "Y") - Zahl(spur[k - 1], "Y")));
+  hub[0] -= 1;  // the jump key lifts by one pixel before the step
+  for (const auto& z : spur) hoechstes = std::max(hoechstes, Zahl(z, "Y"));
+  EXPECT_EQ(hub, sprungkurve::Anstiege(18));
+  EXPECT_EQ(hoechstes, Zahl(spur[i - 1], "Y") + 128);
+}
+
 TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
   Spielordner o;
@@ -329,36 +329,9 @@ TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
   const auto spur = Zeilen(a.aus);
   ASSERT_FALSE(spur.empty());
 
-  const std::vector<std::string> felder = {"tick",
-                                           "t",
-                                           "X",
-                                           "Y",
-                                           "TempoY",
-                                           "Sprungzeit",
-                                           "AnzLeben",
-                                           "Lebenspunkte",
-                                           "Unverwundbar",
-                                           "MB",
-                                           "Richtung",
-                                           "Schluesselbund",
-                                           "AktuelleWaffe",
-                                           "Waffen",
-                                           "Schuesse",
-                                           "PlattformHoehe",
-                                           "PlattformLinks",
-                                           "PlattformRechts",
-                                           "PlattformNr",
-                                           "DeltaX",
-                                           "DeltaY",
-                                           "MenueAktiv",
-                                           "Gewonnen",
-                                           "Neustart",
-                                           "ObjektListe",
-                                           "GegnerListe",
-                                           "Klaenge"};
   std::size_t vorher = 0;
-  for (const auto& f : felder) {
-    const auto pos = spur[0].find("\"" + f + "\":");
+  for (const std::string_view f : kSpurfelder) {
+    const auto pos = spur[0].find("\"" + std::string(f) + "\":");
     ASSERT_NE(pos, std::string::npos) << f;
     EXPECT_GE(pos, vorher) << f;
     vorher = pos;
@@ -533,127 +506,6 @@ TEST(Lauf, AScreenshotShowsTheLastFrameOfTheRun) {
 
 // --- recording ---
 
-namespace {
-
-// The window's boxes as the recorder meets them: the clock goes on while one is open (its nested
-// event loop, now and then late), a key may change meanwhile, and input boxes take answers.
-class Fensterboxen : public Dialoge {
- public:
-  explicit Fensterboxen(Plattform& p) : p_(p) {}
-  void Nachricht(const std::string&) override { Offen(); }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    Offen();
-    auto a = antworten.front();
-    antworten.pop_front();
-    return a;
-  }
-  void FehlerBox(const std::string& text) override {
-    fehler.push_back(text);
-    Offen();
-  }
-  std::deque<std::optional<std::string>> antworten;
-  std::vector<std::string> fehler;
-
- private:
-  void Offen() {
-    ++n_;
-    p_.uhr.Schritt(n_ % 3 == 0 ? 30 : 10);
-    if (n_ % 4 == 0) p_.tastatur.Druecken(VK::LEFT);
-    p_.uhr.Schritt(10);
-    if (n_ % 4 == 0) p_.tastatur.Loslassen(VK::LEFT);
-  }
-  Plattform& p_;
-  int n_ = 0;
-};
-
-const std::string kZweitesLevel = Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
-                                         Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
-                                         Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
-
-// Plays a run through everything a player can do in the window while a session records it to
-// lauf.txt, with its trace in aufgenommen.spur.
-void NimmImFensterAuf(const Spielordner& o) {
-  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
-  Optionen optionen;
-  optionen.aufnahme = o.Pfad("lauf.txt");
-  optionen.spur = o.Pfad("aufgenommen.spur");
-  std::ostringstream aus, meldungen;
-  Sitzung sitzung(optionen, meldungen, aus);
-  ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
-  HeadlessPlattform hp(o.ordner);
-  Fensterboxen boxen(hp.p);
-  hp.p.dialoge = &boxen;
-  hp.p.uhr.BeiFehler = [&boxen](const std::exception& e) { boxen.FehlerBox(e.what()); };
-  TForm1 form(hp.p);
-  sitzung.Verbinde(form);
-  ASSERT_TRUE(form.ProgrammStart());
-  sitzung.Gestartet();
-
-  Tastatur& t = hp.p.tastatur;
-  auto laufe = [&](int ms) {
-    for (int i = 0; i < ms; i += 10) hp.p.uhr.Schritt(10);
-  };
-  auto tippe = [&](int vk) {
-    t.Druecken(vk);
-    t.Loslassen(vk);
-  };
-  auto klicke = [&](int x, int y) {
-    form.Image1MouseMove(x, y);
-    try {
-      form.Image1MouseDown(x, y);
-    } catch (const std::exception& e) {
-      hp.p.dialoge->FehlerBox(e.what());
-    }
-  };
-
-  laufe(200);
-  t.Druecken(VK::RIGHT);
-  laufe(300);
-  t.Druecken(VK::SPACE);
-  hp.p.uhr.Schritt(30);  // the window was late
-  t.Loslassen(VK::SPACE);
-  laufe(200);
-  t.Loslassen(VK::RIGHT);
-  tippe(VK::LEFT);  // pressed and let go between two steps
-  laufe(100);
-  t.Druecken(VK::RIGHT);
-  laufe(60);
-  while (hp.p.uhr.Jetzt() % 20 != 0) hp.p.uhr.Schritt(10);  // a tick has just read the keys
-  t.Loslassen(VK::RIGHT);                                   // let go and pressed again before the next step,
-  t.Druecken(VK::RIGHT);
-  hp.p.uhr.Schritt(10);
-  t.Loslassen(VK::RIGHT);  // up again before the tick, which still sees the new press
-  hp.p.uhr.Schritt(10);
-  t.Druecken(VK::RIGHT);
-  hp.p.uhr.Schritt(20);
-  laufe(100);
-  t.Loslassen(VK::RIGHT);
-  form.Image1MouseMove(30, 40);
-  tippe(VK::ESCAPE);
-  laufe(400);
-  boxen.antworten = {"2", "15"};  // the counting game pauses 15 ms: the clock leaves the 10 ms grid
-  klicke(200, 175);
-  laufe(100);
-  boxen.antworten = {"fehlt.txt"};
-  klicke(200, 225);  // the level cannot be loaded: an error box from the mouse handler
-  laufe(100);
-  tippe(VK::ESCAPE);  // starts the broken level again: an error box from the menu's timer
-  laufe(100);
-  boxen.antworten = {"Map2.txt"};
-  klicke(200, 225);
-  t.Druecken(VK::RIGHT);
-  laufe(600);  // onto the goal: won
-  t.Loslassen(VK::RIGHT);
-  laufe(400);
-  tippe(VK::ESCAPE);  // the level starts again
-  laufe(300);
-  EXPECT_EQ(boxen.fehler.size(), 2u);
-  EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
-}
-
-}  // namespace
-
 TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
   // Keys, late steps, mouse, boxes with their answers and the time they stayed open, error
   // boxes and the seed: the replay retraces the recorded run tick for tick.
@@ -671,50 +523,6 @@ TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
   for (const char* zeile : {"\nsaat ", "\nuhr 30\n", "\nmaus 200 175\n", "\nklick 200 225\n", "\nantwort Map2.txt\n",
                             "\nfehlermeldung\n", "\n0 Left\n"})
     EXPECT_NE(datei.find(zeile), std::string::npos) << zeile;
-}
-
-TEST(Lauf, ARecordedRunReplaysInTheWindowToTheSameTrace) {
-  // The window asks the session for every step's length after real time and ends when the
-  // replay does; the boxes play on at real speed.
-  Spielordner o;
-  NimmImFensterAuf(o);
-
-  Optionen wiedergabe;
-  wiedergabe.wiedergabe = o.Pfad("lauf.txt");
-  wiedergabe.spur = o.Pfad("fenster.spur");
-  std::ostringstream aus, meldungen;
-  {
-    Sitzung sitzung(wiedergabe, meldungen, aus);
-    ASSERT_TRUE(sitzung.Bereit());
-    HeadlessPlattform hp(o.ordner);
-    std::int64_t echtzeit = 0;
-    hp.p.echtesWarten = [&](int ms) { echtzeit += ms; };
-    TForm1 form(hp.p);
-    sitzung.Verbinde(form);
-    EXPECT_FALSE(sitzung.EingabeVomFenster());
-    bool geschlossen = false;
-    hp.p.schliessen = [&] { geschlossen = true; };
-    ASSERT_TRUE(form.ProgrammStart());
-    sitzung.Gestartet();
-    // The window's clock: a Qt timer every 5 ms, steps after real time.
-    const std::int64_t beginn = hp.p.uhr.Jetzt();
-    int gewartet = 0;
-    for (int runde = 0; runde < 100000 && !geschlossen; ++runde) {
-      echtzeit += 5;
-      std::int64_t schritt = beginn + echtzeit / 10 * 10 - hp.p.uhr.Jetzt();
-      schritt = sitzung.Schrittweite(schritt);
-      if (schritt <= 0) {
-        ++gewartet;
-        continue;
-      }
-      sitzung.VorSchritt(schritt);
-      hp.p.uhr.Schritt(schritt);
-    }
-    EXPECT_TRUE(geschlossen);
-    EXPECT_GT(gewartet, 0);
-    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
-  }
-  EXPECT_EQ(o.Lies("fenster.spur"), o.Lies("aufgenommen.spur"));
 }
 
 TEST(Lauf, AReplayThatDoesNotFitTheGameIsReportedWithItsLine) {

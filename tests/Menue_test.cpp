@@ -13,7 +13,7 @@ using namespace testwelt;
 
 namespace {
 
-const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 139, 40, 80);
 const std::string kPlimm = Zeile({"3", "600", "100", "20", "1", "20", "1", "1", "false", "plimm"});
 const std::string kZiel = Zeile({"15", "900", "100", "40", "1", "80", "1", "0", "false", "ziel"});
 const std::string kGegner = Zeile({"16", "5000", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"});

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Sprungkurve.h"
 #include "Testwelt.h"
 #include "objects/uBewegtesHinderniss.h"
 #include "objects/uHeiltrank.h"
@@ -14,19 +15,9 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
-std::string Startmarke(int x, int y) { return Zeile({"1", N(x), N(y), "2", "1", "2", "1", "0", "false", "start"}); }
 // The player rests on the start floor (PlattformHoehe 39) at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
-std::string Gegner(int x, int y, int b, int h, const std::string& bild) {
-  return Zeile({"16", N(x), N(y), N(b), "1", N(h), "1", "0", "false", bild, "0", "0"});
-}
-std::string BewegterBlock(int x, int y, int b, int h, int nummer, int maxX, int schrittX) {
-  return Zeile({"2", N(x), N(y), N(b), "1", N(h), "1", "0", "false", "brett", N(nummer), "-100000", N(maxX), "-100000",
-                "100000", N(schrittX), "0"});
-}
 
 std::unique_ptr<TSchuss> Schuss(int x, int y, int schaden = 1) {
   return std::make_unique<TSchuss>(x, y, 56, 6, schaden, 15.0, "schuss");
@@ -63,11 +54,10 @@ TEST(Spielschritt, JumpFromRestFollowsTheExtendedPrecisionCurve) {
   const int ruhe = f.Y;
   ASSERT_EQ(ruhe, 119);
 
-  const int anstiege[] = {10, 10, 11, 11, 11, 10, 10, 10,  9,   8,   7,   7,   5,  4,
-                          3,  1,  0,  -2, -4, -6, -8, -10, -13, -15, -18, -21, -24};
+  const std::vector<int> anstiege = sprungkurve::Anstiege(27);
   std::vector<int> hoehen;
   w.hp.p.tastatur.Druecken(VK::SPACE);
-  for (std::size_t i = 0; i < std::size(anstiege); ++i) {
+  for (std::size_t i = 0; i < anstiege.size(); ++i) {
     SCOPED_TRACE("step " + N(i + 1));
     const int vorher = f.Y + (i == 0 ? 1 : 0);  // the launch lifts by one pixel before its step
     const double t = i == 0 ? 1.0 : w.S().Sprungzeit;
@@ -176,7 +166,7 @@ TEST(Spielschritt, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
 TEST(Spielschritt, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformNr) {
   // A removal in front of the ridden block renumbers it, while PlattformNr keeps naming the old slot.
   Welt w(Level({kStart, Zeile({"11", "1000", "100", "10", "1", "10", "1", "4", "false", "schluessel"}),
-                BewegterBlock(980, 30, 100, 10, 2, 100000, 3), BewegterBlock(980, 30, 100, 10, 3, 100000, 7)}));
+                BewegterBlock(980, 30, 100, 10, 2, 3), BewegterBlock(980, 30, 100, 10, 3, 7)}));
   auto& f = w.Figur();
   w.S().PlattformNr = 2;
   w.form->Spielschritt();
@@ -194,7 +184,7 @@ TEST(Spielschritt, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformN
 
 TEST(Spielschritt, RiderMovesTheTurnedStepWhenTheBlockTurns) {
   // The block moves by its old step, then turns; the player moves by the step as it stands after the turn.
-  Welt w(Level({kStart, BewegterBlock(980, 30, 100, 10, 1, 982, 5)}));
+  Welt w(Level({kStart, BewegterBlock(980, 30, 100, 10, 1, 5, -100000, 982)}));
   w.S().PlattformNr = 1;
   w.form->Spielschritt();
   const auto& block = w.Objekt<TBewegtesHinderniss>(1);

@@ -10,10 +10,8 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
 // The player rests on the start floor at world X 1000 (Figur.X 750), Y 119.
-const std::string kStart = Zeile({"1", "1000", "119", "2", "1", "2", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(1000, 119);
 
 int ZaehleSchuesse(Welt& w) {
   int n = 0;

@@ -11,21 +11,18 @@
 #include "objects/uNichtLebende.h"
 #include "platform/headless/Headless.h"
 #include "shell/uMain.h"
+#include "Bmp.h"
+#include "Leveltext.h"
 
 namespace testwelt {
 
-// Writes a 24-bit BMP.
-void SchreibeBmp(const std::filesystem::path& pfad, const Bitmap& bild);
+using namespace leveltext;
+using testhilfe::SchreibeBmp;
 // Folder with every picture the game asks for (2 × 2, opaque, one colour per name), the
 // background "hg" (800 × 500) and empty sound and music files. Made once per process.
 const std::filesystem::path& Inhalt();
 // Colour of the test picture of a name (its mask is all black).
 std::uint32_t Farbe(const std::string& name);
-
-// A record line: the fields joined, each closed by a comma.
-std::string Zeile(const std::vector<std::string>& felder);
-// A whole level file from record lines; background "hg".
-std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund = "hg");
 
 class Welt {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // Worlds for the benchmarks: a picture folder of realistic sprite sizes, level files written from
-// records, a headless platform and a form. Nothing here depends on the tests.
+// records, a headless platform and a form. Nothing here depends on GoogleTest.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,11 +8,13 @@
 
 #include "platform/headless/Headless.h"
 #include "shell/uMain.h"
+#include "Bmp.h"
+#include "Leveltext.h"
 
 namespace benchwelt {
 
-// Writes a 24-bit BMP.
-void SchreibeBmp(const std::filesystem::path& pfad, const Bitmap& bild);
+using namespace leveltext;
+using testhilfe::SchreibeBmp;
 
 // Folder with every picture the game asks for (sprites 32 × 32 to 64 × 64 with a shaped mask,
 // the player 32 × 64, background "hg" 800 × 500, the menu pictures) and empty music files.
@@ -21,11 +23,6 @@ const std::filesystem::path& Inhalt();
 
 // Sprite picture names of Inhalt() for blocks and items, in a fixed order.
 const std::vector<std::string>& Spritenamen();
-
-// A record line: the fields joined, each closed by a comma.
-std::string Zeile(const std::vector<std::string>& felder);
-// A whole level file from record lines.
-std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund = "hg");
 
 // A level in its own folder beside the pictures of ordnerMitInhalt, a headless platform and a
 // form. The form is made; level start is left to the caller.
