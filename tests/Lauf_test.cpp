@@ -237,11 +237,11 @@ TEST(Lauf, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
   ASSERT_GT(sprung, 0u);
   const std::int64_t ruhe = Zahl(spur[sprung - 1], "Y");
   EXPECT_EQ(ruhe, 119);
-  std::vector<std::int64_t> hub;
-  for (std::size_t i = sprung; i < sprung + 20; ++i) hub.push_back(Zahl(spur[i], "Y") - Zahl(spur[i - 1], "Y"));
+  std::vector<int> hub;
+  for (std::size_t i = sprung; i < sprung + 20; ++i)
+    hub.push_back(static_cast<int>(Zahl(spur[i], "Y") - Zahl(spur[i - 1], "Y")));
   hub[0] -= 1;  // the jump key itself lifts the player by one pixel before the step
-  const std::vector<std::int64_t> erwartet = {10, 10, 11, 11, 11, 10, 10, 10, 9, 8, 7, 7, 5, 4, 3, 1, 0, -2, -4, -6};
-  EXPECT_EQ(hub, erwartet);
+  EXPECT_EQ(hub, sprungkurve::Anstiege(20));
   std::int64_t gipfel = 0;
   for (const auto& z : spur) gipfel = std::max(gipfel, Zahl(z, "Y"));
   EXPECT_EQ(gipfel, ruhe + 128);
@@ -279,27 +279,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Tastenfall{"20\n20 Right\n20\n", {1, 0, 0}}, Tastenfall{"10 Right\n50\n", {1, 0, 0}},
                     Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
                     Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
-
-TEST(Lauf, AReplayedJumpFromRestFollowsTheExpectedCurveInTheTrace) {
-  // The jump key at 200 ms: the trace's heights rise by the curve of the world step and peak 128 higher.
-  Spielordner o;
-  o.Schreibe("Map101.txt", Level({kStart}));
-  const auto lauf = o.Schreibe("sprung.txt", "plimmjagd-replay 1\n200\n20 Space\n780\n");
-  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-"});
-  ASSERT_EQ(a.status, 0) << a.fehler;
-  const auto spur = Zeilen(a.aus);
-  std::size_t i = 0;
-  while (i < spur.size() && Zahl(spur[i], "t") != 200) ++i;
-  ASSERT_GT(i, 0u);
-  ASSERT_LT(i + 18, spur.size());
-  std::vector<int> hub;
-  std::int64_t hoechstes = 0;
-  for (std::size_t k = i; k < i + 18; ++k) hub.push_back(static_cast<int>(Zahl(spur[k], "Y") - Zahl(spur[k - 1], "Y")));
-  hub[0] -= 1;  // the jump key lifts by one pixel before the step
-  for (const auto& z : spur) hoechstes = std::max(hoechstes, Zahl(z, "Y"));
-  EXPECT_EQ(hub, sprungkurve::Anstiege(18));
-  EXPECT_EQ(hoechstes, Zahl(spur[i - 1], "Y") + 128);
-}
 
 TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
@@ -635,7 +614,7 @@ TEST(Lauf, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"4", "500", "119", "40", "1", "40", "1", "0", "false", "mg"}),
                                   Zeile({"16", "1200", "119", "50", "1", "50", "1", "", "x", "gegner2", "0", "0"}),
                                   Zeile({"16", "1500", "119", "50", "1", "50", "1", "", "x", "gegner1", "2", "2"})}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
+  o.Schreibe("Map2.txt", laufhilfe::ZweitesLevel());
   const Ausgang a = Starte(o, {"--dauerlauf", "30", "--seed", "4"});
   EXPECT_EQ(a.status, 0) << a.aus << a.fehler;
   const auto zeilen = Zeilen(a.aus);

@@ -21,6 +21,12 @@ namespace laufhilfe {
 namespace fs = std::filesystem;
 using namespace leveltext;
 
+std::string ZweitesLevel() {
+  return Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
+                                         Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
+                                         Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
+}
+
 Spielordner::Spielordner() : ordner(testhilfe::NeuerLevelordner("plimm-lauf", testwelt::Inhalt())) {}
 
 Spielordner::~Spielordner() {
@@ -71,15 +77,11 @@ class Fensterboxen : public Dialoge {
   int n_ = 0;
 };
 
-const std::string kZweitesLevel = Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
-                                         Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
-                                         Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
-
 }  // namespace
 
 void NimmImFensterAuf(const Spielordner& o) {
   o.Schreibe("Map101.txt", Level({Startmarke(300, 119, 40, 80), Satz(15, 2000, 119, 40, 80, "0", false, "ziel")}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
+  o.Schreibe("Map2.txt", ZweitesLevel());
   Optionen optionen;
   optionen.aufnahme = o.Pfad("lauf.txt");
   optionen.spur = o.Pfad("aufgenommen.spur");

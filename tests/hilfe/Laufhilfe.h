@@ -19,6 +19,8 @@ class Spielordner {
   std::filesystem::path ordner;
 };
 
+// A second level: a start above a long floor and the goal close by on it.
+std::string ZweitesLevel();
 
 // Plays a run through everything a player can do in the window while a session records it to
 // lauf.txt, with its trace in aufgenommen.spur: keys, late steps, mouse, boxes with answers and
