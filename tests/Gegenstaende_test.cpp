@@ -1,6 +1,7 @@
 // Pick-ups and markers: what each does to the player, and which ones one touch uses up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,48 +39,62 @@ int Klaenge(const Welt& w, const std::string& klang) {
   return n;
 }
 
-TEST(Gegenstaende, ExtraLebenZaehltEinsDazuUndIstVerbraucht) {
-  // An extra life has no upper limit: 3 gives 4.
-  Welt w(Level({kStart, Dort("9", "0", "leben")}));
+// A pick-up under the player's start place, what the player had before the first tick and what
+// it has after; every one of these is used up by the touch.
+struct Aufnahmefall {
+  const char* name;
+  std::vector<std::string> dinge;
+  std::function<void(TFigur&)> vorher;
+  std::function<void(const TFigur&)> pruefe;
+};
+
+void PrintTo(const Aufnahmefall& f, std::ostream* os) { *os << f.name; }
+
+// The potion sets 2, whatever it was and whether the player is invulnerable.
+Aufnahmefall Trank(const char* name, std::int32_t lebenspunkte, bool unverwundbar) {
+  return {name,
+          {Dort("6", "0", "trank")},
+          [=](TFigur& f) {
+            f.Lebenspunkte = lebenspunkte;
+            f.Unverwundbar = unverwundbar;
+          },
+          [=](const TFigur& f) {
+            EXPECT_EQ(f.Lebenspunkte, 2);
+            EXPECT_EQ(f.Unverwundbar, unverwundbar);
+          }};
+}
+
+const Aufnahmefall aufnahmefaelle[] = {
+    // An extra life has no upper limit: 3 gives 4.
+    {"AnExtraLifeAddsOneWithoutLimit", {Dort("9", "0", "leben")}, [](TFigur&) {},
+     [](const TFigur& f) { EXPECT_EQ(f.AnzLeben, 4); }},
+    Trank("APotionHealsAWoundedInvulnerablePlayerToTwo", 1, true),
+    Trank("APotionHealsAWoundedPlayerToTwo", 1, false),
+    Trank("APotionKeepsAHealthyPlayerAtTwo", 2, false),
+    Trank("APotionKeepsAHealthyInvulnerablePlayerAtTwoAndInvulnerable", 2, true),
+    // MB grows by the Plimm's Wert, not by one.
+    {"APlimmAddsItsValueToMB", {Dort("3", "5", "plimm")}, [](TFigur& f) { f.MB = 7; },
+     [](const TFigur& f) { EXPECT_EQ(f.MB, 12); }},
+    // Keys are appended, also when the number is already held.
+    {"TwoKeysOfOneNumberAreBothOnTheKeyRing", {Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")},
+     [](TFigur&) {}, [](const TFigur& f) { EXPECT_EQ(f.Schluesselbund, (std::vector<std::int32_t>{4, 4})); }},
+};
+
+class PickUpsUsedUp : public ::testing::TestWithParam<Aufnahmefall> {};
+
+TEST_P(PickUpsUsedUp, ChangeThePlayerAndAreGoneAfterTheTouch) {
+  const Aufnahmefall& f = GetParam();
+  std::vector<std::string> saetze{kStart};
+  saetze.insert(saetze.end(), f.dinge.begin(), f.dinge.end());
+  Welt w(Level(saetze));
+  f.vorher(w.Figur());
   w.Tick();
-  EXPECT_EQ(w.Figur().AnzLeben, 4);
+  f.pruefe(w.Figur());
   EXPECT_EQ(w.S().ObjektListe.size(), 1u);
 }
 
-TEST(Gegenstaende, HeiltrankSetztLebenspunkteAufZweiOhneDieUnverwundbarkeitZuBeruehren) {
-  // The potion sets 2, whatever it was and whether the player is invulnerable; it is used up.
-  struct Fall {
-    std::int32_t lebenspunkte;
-    bool unverwundbar;
-  };
-  for (const Fall& f : {Fall{1, true}, Fall{1, false}, Fall{2, false}, Fall{2, true}}) {
-    SCOPED_TRACE(std::to_string(f.lebenspunkte) + (f.unverwundbar ? " unverwundbar" : ""));
-    Welt w(Level({kStart, Dort("6", "0", "trank")}));
-    w.Figur().Lebenspunkte = f.lebenspunkte;
-    w.Figur().Unverwundbar = f.unverwundbar;
-    w.Tick();
-    EXPECT_EQ(w.Figur().Lebenspunkte, 2);
-    EXPECT_EQ(w.Figur().Unverwundbar, f.unverwundbar);
-    EXPECT_EQ(w.S().ObjektListe.size(), 1u);
-  }
-}
-
-TEST(Gegenstaende, PlimmZaehltSeinenWertZuMB) {
-  // MB grows by the Plimm's Wert, not by one.
-  Welt w(Level({kStart, Dort("3", "5", "plimm")}));
-  w.Figur().MB = 7;
-  w.Tick();
-  EXPECT_EQ(w.Figur().MB, 12);
-  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
-}
-
-TEST(Gegenstaende, ZweiSchluesselMitDerselbenNummerStehenZweimalImSchluesselbund) {
-  // Keys are appended, also when the number is already held.
-  Welt w(Level({kStart, Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")}));
-  w.Tick();
-  EXPECT_EQ(w.Figur().Schluesselbund, (std::vector<std::int32_t>{4, 4}));
-  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
-}
+INSTANTIATE_TEST_SUITE_P(PickUps, PickUpsUsedUp, ::testing::ValuesIn(aufnahmefaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Gegenstaende, MunitionFuelltNurGetrageneWaffenIhresNamensBisZumHoechststand) {
   // Ammunition goes to every carried weapon of its name, capped; without one it is lost.

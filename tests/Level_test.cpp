@@ -60,95 +60,63 @@ struct Satzfall {
   const char* name;
   std::vector<std::string> davor;  // records between the start marker and the one under test
   std::string satz;
-  std::function<void(const TMap&)> pruefe;
+  int x, y, breite, hoehe;  // kept as the record says, whatever the picture's size (2 × 2)
+  const char* bild;         // the picture shown: the file of that name, with its mask
+  std::function<void(const TMap&)> pruefe;  // the kind's own fields
 };
 
 void PrintTo(const Satzfall& f, std::ostream* os) { *os << f.name; }
 
-void Rechteck(const TMap& m, int x, int y, int b, int h) {
-  EXPECT_EQ(m.X, x);
-  EXPECT_EQ(m.Y, y);
-  EXPECT_EQ(m.Breite, b);
-  EXPECT_EQ(m.Hoehe, h);
+void PruefeGegner(const TMap& m, const char* art, const char* bild, double tempoX, double tempoY) {
+  const auto& g = Als<TGegner>(m);
+  EXPECT_EQ(g.Art, art);
+  EXPECT_EQ(g.BildName, bild);
+  EXPECT_EQ(g.TempoX, tempoX);
+  EXPECT_EQ(g.TempoY, tempoY);
+  EXPECT_EQ(g.Lebenspunkte, 2);
+  EXPECT_TRUE(g.Schussbereit);
 }
 
 const Satzfall satzfaelle[] = {
-    {"StartmarkeWandeltFeldAchtNicht",
-     {},
-     "1,300,139,80,2,160,2,keineZahl,false,kiste,",
-     [](const TMap& m) {
-       Als<TStart>(m);
-       Rechteck(m, 300, 139, 40, 80);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("kiste"));
-     }},
-    {"GegnerMitLeeremFeldAcht",
-     {},
-     "16,900,120,50,1,50,1,,x,gegner1,3,2,",
-     [](const TMap& m) {
-       const auto& g = Als<TGegner>(m);
-       Rechteck(m, 900, 120, 50, 50);
-       EXPECT_EQ(g.TempoX, 3.0);
-       EXPECT_EQ(g.TempoY, 2.0);
-       EXPECT_EQ(g.BildName, "gegner1");
-       EXPECT_EQ(g.Art, "gegner1");
-     }},
-    {"GegnerMitZusatzfeldern",
-     {},
-     "16,900,120,50,1,50,1,,x,gegner2_o,-3,0,7,8,",
-     [](const TMap& m) {
-       const auto& g = Als<TGegner>(m);
-       EXPECT_EQ(g.TempoX, -3.0);
-       EXPECT_EQ(g.TempoY, 0.0);
-       EXPECT_EQ(g.Art, "gegner2");
-       EXPECT_EQ(g.BildName, "gegner2_o");
-     }},
-    {"BewegterBlockAlsViertesObjekt",
-     {kZiel, kZiel},
-     "2,500,200,120,1,20,1,0,false,brett,3,400,700,100,300,2,0,",
+    {"StartMarkerDoesNotConvertFieldEight", {}, "1,300,139,80,2,160,2,keineZahl,false,kiste,", 300, 139, 40, 80,
+     "kiste", [](const TMap& m) { Als<TStart>(m); }},
+    {"EnemyWithEmptyFieldEight", {}, "16,900,120,50,1,50,1,,x,gegner1,3,2,", 900, 120, 50, 50, "gegner1",
+     [](const TMap& m) { PruefeGegner(m, "gegner1", "gegner1", 3.0, 2.0); }},
+    {"EnemyWithExtraFieldsTakesItsKindFromThePictureNamesFirstSevenLetters", {},
+     "16,900,120,50,1,50,1,,x,gegner2_o,-3,0,7,8,", 900, 120, 50, 50, "gegner2_o",
+     [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2_o", -3.0, 0.0); }},
+    {"EnemyWithAPictureNameOfExactlySevenLetters", {}, "16,1,2,30,1,20,1,0,false,gegner2,0,0,", 1, 2, 30, 20,
+     "gegner2", [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2", 0.0, 0.0); }},
+    {"EnemyWithAShortPictureName", {}, "16,-17,345,37,1,11,1,0,false,x,0,-2,", -17, 345, 37, 11, "x",
+     [](const TMap& m) { PruefeGegner(m, "x", "x", 0.0, -2.0); }},
+    // MinX, MaxX, MinY, MaxY and the steps come in another order than the fields are declared.
+    {"MovingBlockAsFourthObject", {kZiel, kZiel}, "2,500,200,120,1,20,1,0,true,brett,3,400,700,100,300,2,-6,", 500,
+     200, 120, 20, "brett",
      [](const TMap& m) {
        const auto& b = Als<TBewegtesHinderniss>(m);
-       Rechteck(m, 500, 200, 120, 20);
        EXPECT_EQ(b.Nummer, 3);
        EXPECT_EQ(b.MinX, 400);
        EXPECT_EQ(b.MaxX, 700);
        EXPECT_EQ(b.MinY, 100);
        EXPECT_EQ(b.MaxY, 300);
        EXPECT_EQ(b.SchrittX, 2);
-       EXPECT_EQ(b.SchrittY, 0);
-       EXPECT_FALSE(b.Toedlich);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("brett"));
+       EXPECT_EQ(b.SchrittY, -6);
+       EXPECT_TRUE(b.Toedlich);
      }},
-    {"TrankMitZusatzfeldern",
-     {},
-     "6,10,20,30,1,30,1,0,false,trank,extra,stuff,",
-     [](const TMap& m) {
-       Als<THeiltrank>(m);
-       Rechteck(m, 10, 20, 30, 30);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("trank"));
-     }},
-    {"Plimm",
-     {},
-     "3,5,6,10,1,10,1,25,false,plimm,",
-     [](const TMap& m) {
-       EXPECT_EQ(Als<TPlimm>(m).Wert, 25);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("plimm"));
-     }},
-    {"Maschinengewehr",
-     {},
-     "4,5,6,30,1,10,1,,,,",
+    {"PotionWithExtraFields", {}, "6,10,20,30,1,30,1,0,false,trank,extra,stuff,", 10, 20, 30, 30, "trank",
+     [](const TMap& m) { Als<THeiltrank>(m); }},
+    {"Plimm", {}, "3,5,6,10,1,10,1,25,false,plimm,", 5, 6, 10, 10, "plimm",
+     [](const TMap& m) { EXPECT_EQ(Als<TPlimm>(m).Wert, 25); }},
+    {"MachineGun", {}, "4,5,6,30,1,10,1,,,,", 5, 6, 30, 10, "mg",
      [](const TMap& m) {
        const auto& w = Als<THandWaffe>(m);
-       Rechteck(m, 5, 6, 30, 10);
        EXPECT_EQ(w.WaffenName, "mg");
        EXPECT_EQ(w.Munition, 20);
        EXPECT_EQ(w.MaxMunition, 100);
        EXPECT_EQ(w.Schaden, 1);
        EXPECT_EQ(w.Nachladezeit, 300);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("mg"));
      }},
-    {"Laser",
-     {},
-     "5,5,6,30,1,10,1,abc,true,fehlt,",
+    {"Laser", {}, "5,5,6,30,1,10,1,abc,true,fehlt,", 5, 6, 30, 10, "laser",
      [](const TMap& m) {
        const auto& w = Als<THandWaffe>(m);
        EXPECT_EQ(w.WaffenName, "laser");
@@ -156,66 +124,59 @@ const Satzfall satzfaelle[] = {
        EXPECT_EQ(w.MaxMunition, 50);
        EXPECT_EQ(w.Schaden, 2);
        EXPECT_EQ(w.Nachladezeit, 800);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("laser"));
      }},
-    {"Block",
-     {},
-     "7,0,39,100,1,40,1,x,true,stein,1,",
+    {"Block", {}, "7,0,39,100,1,40,1,x,true,stein,1,", 0, 39, 100, 40, "stein",
      [](const TMap& m) {
        const auto& b = Als<THinderniss>(m);
        EXPECT_EQ(b.Art(), Klasse::Hinderniss);
        EXPECT_TRUE(b.Toedlich);
        EXPECT_EQ(b.Nummer, 1);
      }},
-    {"Munition",
-     {},
-     "8,1,2,20,1,20,1,15,false,laser,",
+    {"Ammunition", {}, "8,1,2,20,1,20,1,15,false,laser,", 1, 2, 20, 20, "ammo",
      [](const TMap& m) {
        const auto& a = Als<TMunition>(m);
        EXPECT_EQ(a.Menge, 15);
        EXPECT_EQ(a.WaffenName, "laser");
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("ammo"));
      }},
-    {"PlusEinLeben", {}, "9,1,2,20,1,20,1,0,false,leben,", [](const TMap& m) { Als<TPlusEinLeben>(m); }},
-    {"Respawn", {}, "10,1,2,20,1,20,1,0,false,respawn,", [](const TMap& m) { EXPECT_FALSE(Als<TRespawn>(m).Aktiv); }},
-    {"Schluessel",
-     {},
-     "11,1,2,20,1,20,1,4,false,schluessel,",
+    {"ExtraLife", {}, "9,1,2,20,1,20,1,0,false,leben,", 1, 2, 20, 20, "leben",
+     [](const TMap& m) { Als<TPlusEinLeben>(m); }},
+    {"Checkpoint", {}, "10,1,2,20,1,20,1,0,false,respawn,", 1, 2, 20, 20, "respawn",
+     [](const TMap& m) { EXPECT_FALSE(Als<TRespawn>(m).Aktiv); }},
+    {"Key", {}, "11,1,2,20,1,20,1,4,false,schluessel,", 1, 2, 20, 20, "schluessel",
      [](const TMap& m) { EXPECT_EQ(Als<TSchluessel>(m).Nummer, 4); }},
-    {"TeleporterOhnePartner",
-     {},
-     "13,1,2,50,1,50,1,6,false,tele,",
+    {"TeleporterWithoutPartner", {}, "13,1,2,50,1,50,1,6,false,tele,", 1, 2, 50, 50, "tele",
      [](const TMap& m) {
        EXPECT_EQ(Als<TTeleporter>(m).Partner, nullptr);
        EXPECT_EQ(Als<TTeleporter>(m).Nummer, 6);
      }},
-    {"TuerMitFesterSchluesselnummer",
-     {},
-     "14,1,2,20,1,100,1,3,false,tuer,77,",
+    // The door value is kept apart: it is neither the key nor the block number.
+    {"DoorWithAFixedKeyNumber", {}, "14,1,2,20,1,100,1,3,false,tuer,77,", 1, 2, 20, 100, "tuer",
      [](const TMap& m) {
        const auto& t = Als<TTuer>(m);
        EXPECT_EQ(t.SchluesselNr, 5);
        EXPECT_EQ(t.OffenBild, "d");
        EXPECT_EQ(t.Tuerwert, 77);
        EXPECT_FALSE(t.Offen);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("tuer"));
+       EXPECT_FALSE(t.Toedlich);
+       EXPECT_EQ(t.Nummer, 0);
      }},
-    {"TuerMitSchluesselnummerAusFeldAcht",
-     {},
-     "17,1,2,20,1,100,1,3,false,tuer,77,",
+    {"DoorWithTheKeyNumberFromFieldEight", {}, "17,1,2,20,1,100,1,3,false,tuer,77,", 1, 2, 20, 100, "tuer",
      [](const TMap& m) {
        const auto& t = Als<TTuer>(m);
        EXPECT_EQ(t.SchluesselNr, 3);
        EXPECT_EQ(t.OffenBild, "tuer_o");
        EXPECT_EQ(t.Tuerwert, 77);
+       EXPECT_FALSE(t.Offen);
+       EXPECT_EQ(t.Nummer, 0);
      }},
-    {"Ziel", {}, "15,1,2,20,1,20,1,0,false,ziel,", [](const TMap& m) { Als<TZiel>(m); }},
+    {"Goal", {}, "15,1,2,20,1,20,1,0,false,ziel,", 1, 2, 20, 20, "ziel", [](const TMap& m) { Als<TZiel>(m); }},
 };
 
-class LevelSatz : public ::testing::TestWithParam<Satzfall> {};
+class LevelRecords : public ::testing::TestWithParam<Satzfall> {};
 
-TEST_P(LevelSatz, BuildsTheClassAndFieldsOfItsKind) {
-  // A record line becomes the object its kind names, with the fields the kind reads.
+TEST_P(LevelRecords, BuildTheClassPlaceSizePictureAndFieldsOfTheirKind) {
+  // A record line becomes the object its kind names, at the record's place and size, with the
+  // picture and mask of its name, no name of its own, and the fields the kind reads.
   const Satzfall& f = GetParam();
   std::vector<std::string> saetze{kStart};
   saetze.insert(saetze.end(), f.davor.begin(), f.davor.end());
@@ -224,10 +185,18 @@ TEST_P(LevelSatz, BuildsTheClassAndFieldsOfItsKind) {
   const bool gegner = f.satz.rfind("16,", 0) == 0;
   const TMap& o = gegner ? static_cast<const TMap&>(*w.S().GegnerListe.back()) : *w.S().ObjektListe.back();
   EXPECT_EQ(w.S().ObjektListe.size() + w.S().GegnerListe.size(), saetze.size());
+  EXPECT_EQ(o.X, f.x);
+  EXPECT_EQ(o.Y, f.y);
+  EXPECT_EQ(o.Breite, f.breite);
+  EXPECT_EQ(o.Hoehe, f.hoehe);
+  EXPECT_EQ(BildFarbe(o.Bild), Farbe(f.bild));
+  ASSERT_NE(o.Maske, nullptr);
+  EXPECT_EQ(o.Maske->Pixel(0, 0), 0u);
+  EXPECT_TRUE(o.Name.empty());
   f.pruefe(o);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelSatz, ::testing::ValuesIn(satzfaelle),
+INSTANTIATE_TEST_SUITE_P(Level, LevelRecords, ::testing::ValuesIn(satzfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Level, OnlyTheExactTextTrueIsAFlag) {
@@ -456,7 +425,8 @@ TEST(Level, ABadRecordKeepsWhatWasBuiltBeforeIt) {
 // Level start
 
 TEST(LevelStart, PlacesThePlayerAtTheFirstObject) {
-  // The player's left edge (Figur.X + 250) and top edge start on those of slot 0.
+  // The player's left edge (Figur.X + 250) and top edge start on those of slot 0, with three
+  // lives, two points, nothing carried and unturned.
   Welt w(Level({kStart, kZiel}));
   const TFigur& f = w.Figur();
   EXPECT_EQ(f.X, 50);
@@ -464,8 +434,18 @@ TEST(LevelStart, PlacesThePlayerAtTheFirstObject) {
   EXPECT_EQ(f.Breite, 40);
   EXPECT_EQ(f.Hoehe, 80);
   EXPECT_EQ(f.TempoY, 0.0);
+  EXPECT_EQ(f.TempoX, 0.0);
   EXPECT_EQ(f.AnzLeben, 3);
+  EXPECT_EQ(f.Lebenspunkte, 2);
+  EXPECT_EQ(f.MB, 0);
+  EXPECT_TRUE(f.Schluesselbund.empty());
+  EXPECT_TRUE(f.Waffen.empty());
+  EXPECT_EQ(f.AktuelleWaffe, nullptr);
+  EXPECT_EQ(f.Richtung, 0);
+  EXPECT_FALSE(f.Unverwundbar);
   EXPECT_EQ(BildFarbe(f.Bild), Farbe("spieler"));
+  ASSERT_NE(f.Maske, nullptr);
+  EXPECT_EQ(f.Maske->Pixel(0, 0), 0u);
 }
 
 TEST(LevelStart, AnEmptyFileNameMeansMap101AndATypedNameIsKept) {

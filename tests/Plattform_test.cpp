@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // Timers
 
 // A clock with timers that write down when they fired.
-class PlattformTakt : public ::testing::Test {
+class Timers : public ::testing::Test {
  protected:
   Timer& Neu(const std::string& name, int interval, bool an = true) {
     timer.push_back(std::make_unique<Timer>(uhr, name, interval, an));
@@ -57,64 +57,62 @@ class PlattformTakt : public ::testing::Test {
 
 using Zeiten = std::vector<std::int64_t>;
 
-TEST_F(PlattformTakt, EnablingARunningTimerDoesNotRestartItsPeriod) {
-  // Switching on a timer that is already on keeps the rhythm it started with.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetEnabled(true);
-  Laufe(250);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{100, 200}));
+// One timer run to a first time, changed, and run on: when it fired, and whether it is on.
+struct Regelfall {
+  const char* name;
+  int interval;
+  std::int64_t bis;  // the change comes here
+  std::function<void(Timer&)> aendere;
+  std::int64_t danachBis;
+  Zeiten feuer;
+  bool an;
+};
+
+void PrintTo(const Regelfall& f, std::ostream* os) { *os << f.name; }
+
+class TimerRules : public Timers, public ::testing::WithParamInterface<Regelfall> {};
+
+TEST_P(TimerRules, FireWhenTheRulesOfTheWindowsTimersSay) {
+  const Regelfall& f = GetParam();
+  Timer& t = Neu("t", f.interval);
+  Laufe(f.bis);
+  f.aendere(t);
+  Laufe(f.danachBis);
+  EXPECT_EQ(Feuerzeiten("t"), f.feuer);
+  EXPECT_EQ(t.Enabled(), f.an);
 }
 
-TEST_F(PlattformTakt, GivingATimerTheIntervalItAlreadyHasDoesNotRestartIt) {
-  // Setting the same interval again is no restart.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetInterval(100);
-  Laufe(250);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{100, 200}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Platform, TimerRules,
+    ::testing::Values(
+        // Switching on a timer that is already on keeps the rhythm it started with.
+        Regelfall{"EnablingARunningTimerDoesNotRestartItsPeriod", 100, 60, [](Timer& t) { t.SetEnabled(true); }, 250,
+                  {100, 200}, true},
+        // Setting the same interval again is no restart.
+        Regelfall{"GivingATimerTheIntervalItAlreadyHasDoesNotRestartIt", 100, 60, [](Timer& t) { t.SetInterval(100); },
+                  250, {100, 200}, true},
+        // A different interval counts from the moment it was set, not from the old start.
+        Regelfall{"ANewIntervalRestartsThePeriodFromNow", 100, 60, [](Timer& t) { t.SetInterval(70); }, 300,
+                  {130, 200, 270}, true},
+        // Off and on again is the one way to restart a running interval.
+        Regelfall{"SwitchingOffAndOnRestartsThePeriod", 100, 60,
+                  [](Timer& t) {
+                    t.SetEnabled(false);
+                    t.SetEnabled(true);
+                  },
+                  300, {160, 260}, true},
+        // A switched-off timer stays silent until it is switched on again.
+        Regelfall{"ATimerSwitchedOffDoesNotFire", 20, 30, [](Timer& t) { t.SetEnabled(false); }, 200, {20}, false},
+        // Interval 0 keeps the timer enabled but without events, also after switching it on again.
+        Regelfall{"IntervalZeroNeverFires", 0, 500,
+                  [](Timer& t) {
+                    t.SetEnabled(false);
+                    t.SetEnabled(true);
+                  },
+                  1000, {}, true}),
+    [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(PlattformTakt, ANewIntervalRestartsThePeriodFromNow) {
-  // A different interval counts from the moment it was set, not from the old start.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetInterval(70);
-  Laufe(300);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{130, 200, 270}));
-}
-
-TEST_F(PlattformTakt, SwitchingOffAndOnRestartsThePeriod) {
-  // Off and on again is the one way to restart a running interval.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetEnabled(false);
-  t.SetEnabled(true);
-  Laufe(300);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{160, 260}));
-}
-
-TEST_F(PlattformTakt, ATimerSwitchedOffDoesNotFire) {
-  // A switched-off timer stays silent until it is switched on again.
-  Timer& t = Neu("t", 20);
-  Laufe(30);
-  t.SetEnabled(false);
-  Laufe(200);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{20}));
-}
-
-TEST_F(PlattformTakt, IntervalZeroNeverFires) {
-  // Interval 0 keeps the timer enabled but without events, also after switching it on again.
-  Timer& t = Neu("t", 0);
-  Laufe(500);
-  t.SetEnabled(false);
-  t.SetEnabled(true);
-  Laufe(1000);
-  EXPECT_TRUE(t.Enabled());
-  EXPECT_TRUE(Feuerzeiten("t").empty());
-}
-
-TEST_F(PlattformTakt, IntervalsBelowTenMillisecondsRunAtTen) {
+TEST_F(Timers, IntervalsBelowTenMillisecondsRunAtTen) {
   // The menu timer's 1 ms runs at the platform minimum of 10 ms.
   for (int ms : {1, 5, 9}) {
     feuer.clear();
@@ -126,7 +124,7 @@ TEST_F(PlattformTakt, IntervalsBelowTenMillisecondsRunAtTen) {
   }
 }
 
-TEST_F(PlattformTakt, ALateStepFiresEachDueTimerOnceAndKeepsItsRhythm) {
+TEST_F(Timers, ALateStepFiresEachDueTimerOnceAndKeepsItsRhythm) {
   // Missed ticks are not made up: one event for several due times, and the next one on the old grid.
   Neu("zwanzig", 20);
   Neu("dreissig", 30);
@@ -138,7 +136,7 @@ TEST_F(PlattformTakt, ALateStepFiresEachDueTimerOnceAndKeepsItsRhythm) {
   EXPECT_EQ(Feuerzeiten("dreissig"), (Zeiten{50, 60, 90}));
 }
 
-TEST_F(PlattformTakt, TimersDueTogetherFireInTheOrderTheyWereRegistered) {
+TEST_F(Timers, TimersDueTogetherFireInTheOrderTheyWereRegistered) {
   // The timer table's order decides, not the interval or who was switched on first.
   Timer& a = Neu("a", 20, false);
   Neu("b", 10);
@@ -151,7 +149,7 @@ TEST_F(PlattformTakt, TimersDueTogetherFireInTheOrderTheyWereRegistered) {
   EXPECT_EQ(bei40, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST_F(PlattformTakt, SleepMovesTheClockAndTheNextStepFiresOnce) {
+TEST_F(Timers, SleepMovesTheClockAndTheNextStepFiresOnce) {
   // A blocking pause fires nothing itself; the step after it fires each due timer once.
   Neu("t", 20);
   uhr.Vorspulen(300);
@@ -163,7 +161,7 @@ TEST_F(PlattformTakt, SleepMovesTheClockAndTheNextStepFiresOnce) {
   EXPECT_EQ(Feuerzeiten("t"), (Zeiten{310, 320, 340}));
 }
 
-TEST_F(PlattformTakt, PlatformSleepAdvancesTheClockByItsAmount) {
+TEST_F(Timers, PlatformSleepAdvancesTheClockByItsAmount) {
   // Sleep of the platform moves the one clock at once and tells the front end how long to block.
   HeadlessPlattform hp(fs::temp_directory_path());
   std::vector<int> geblockt;

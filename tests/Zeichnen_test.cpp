@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -95,19 +96,45 @@ class Zeichnen : public ::testing::Test {
 // ---------------------------------------------------------------------------------------------
 // Background
 
-TEST_F(Zeichnen, AtTheStartTheViewShowsPictureColumnsZeroTo499) {
-  // Figur.X 0, B 800: k = 0 and the second copy lands at column 0.
-  Figur().X = 0;
+// Which picture column each screen column shows for a player's X, the background being 800 wide.
+struct Hintergrundfall {
+  const char* name;
+  std::optional<int> vorherX;  // a frame drawn before, whose columns may stay
+  int figurX;
+  std::function<int(int)> spalte;
+};
+
+void PrintTo(const Hintergrundfall& f, std::ostream* os) { *os << f.name; }
+
+class DrawingBackground : public Zeichnen, public ::testing::WithParamInterface<Hintergrundfall> {};
+
+TEST_P(DrawingBackground, ScrollsByThePlayersXAndRepeatsWithThePicturesWidth) {
+  const Hintergrundfall& f = GetParam();
+  if (f.vorherX) {
+    Figur().X = *f.vorherX;
+    w->form->ZeichneSpiel();
+  }
+  Figur().X = f.figurX;
   w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c) << "Bildschirmspalte " << c;
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), f.spalte(c)) << "screen column " << c;
 }
 
-TEST_F(Zeichnen, FurtherOnThePictureRepeatsWithItsWidth) {
-  // Figur.X 600, B 800: columns 600..799 of the picture, then 0..299 from screen column 200.
-  Figur().X = 600;
-  w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c < 200 ? 600 + c : c - 200) << c;
-}
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, DrawingBackground,
+    ::testing::Values(
+        // Figur.X 0: k = 0 and the second copy lands at column 0.
+        Hintergrundfall{"AtTheStartTheViewShowsPictureColumnsZeroTo499", std::nullopt, 0, [](int c) { return c; }},
+        // Figur.X 600: columns 600..799 of the picture, then 0..299 from screen column 200.
+        Hintergrundfall{"FurtherOnThePictureRepeatsWithItsWidth", std::nullopt, 600,
+                        [](int c) { return c < 200 ? 600 + c : c - 200; }},
+        // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column
+        // −100, so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
+        Hintergrundfall{"LeftOfTheWorldTheDivisionTruncatesTowardZero", 0, -900,
+                        [](int c) { return c < 100 ? c : c - 100; }},
+        // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
+        Hintergrundfall{"SlightlyLeftOfTheWorldTheViewIsStillCovered", std::nullopt, -700,
+                        [](int c) { return 100 + c; }}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Zeichnen, RowsOfThePictureAreNotMovedVertically) {
   // Picture row r lands on row r of the frame buffer, whatever the player's height.
@@ -123,23 +150,6 @@ TEST_F(Zeichnen, RowsOfThePictureAreNotMovedVertically) {
   Figur().Y = 3000;
   w->form->ZeichneSpiel();
   for (int y : {0, 1, 250, 499, 699}) EXPECT_EQ(Puffer().Pixel(100, y), static_cast<std::uint32_t>(0x100000 + y)) << y;
-}
-
-TEST_F(Zeichnen, LeftOfTheWorldTheDivisionTruncatesTowardZero) {
-  // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column −100,
-  // so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
-  Figur().X = 0;
-  w->form->ZeichneSpiel();
-  Figur().X = -900;
-  w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c < 100 ? c : c - 100) << c;
-}
-
-TEST_F(Zeichnen, SlightlyLeftOfTheWorldTheViewIsStillCovered) {
-  // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
-  Figur().X = -700;
-  w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), 100 + c) << c;
 }
 
 // ---------------------------------------------------------------------------------------------
