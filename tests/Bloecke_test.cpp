@@ -35,21 +35,21 @@ struct Blockart {
 std::ostream& operator<<(std::ostream& o, const Blockart& a) { return o << a.name; }
 
 const Blockart kArten[] = {
-    {"Hinderniss", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1,
+    {"Block", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1,
      true},
-    {"BewegtesHinderniss",
+    {"MovingBlock",
      [] {
        return std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, false,
                                                     "brett");
      },
      0.0, kNummer, false},
-    {"GeschlosseneTuer", [] { return std::make_unique<TTuer>(kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); }, 0.0,
+    {"ClosedDoor", [] { return std::make_unique<TTuer>(kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); }, 0.0,
      std::nullopt, false},
 };
 
-class BloeckeJederArt : public ::testing::TestWithParam<Blockart> {
+class BlocksOfEveryKind : public ::testing::TestWithParam<Blockart> {
  protected:
-  BloeckeJederArt() : w(Level({kStart})), block(GetParam().baue()) {
+  BlocksOfEveryKind() : w(Level({kStart})), block(GetParam().baue()) {
     w.S().PlattformNr = kVorher;
     w.Figur().TempoY = 17.0;
     w.S().Sprungzeit = 1.7;
@@ -76,7 +76,7 @@ struct Landung {
   bool landet;
 };
 
-TEST_P(BloeckeJederArt, LandetNurWennDieUnterkanteWenigerAlsDeltaYPlusFuenfImBlockSteckt) {
+TEST_P(BlocksOfEveryKind, LandsOnlyWhenTheBottomEdgeIsLessThanDeltaYPlusFiveInsideTheBlock) {
   // A player coming down lands when its bottom edge is less than |DeltaY| + 5 below the top.
   const Landung faelle[] = {{-8, 12, true}, {-8, 13, false}, {-1, 5, true}, {-1, 6, false}, {0, 1, false}};
   for (const auto& f : faelle) {
@@ -105,7 +105,7 @@ TEST_P(BloeckeJederArt, LandetNurWennDieUnterkanteWenigerAlsDeltaYPlusFuenfImBlo
   }
 }
 
-TEST_P(BloeckeJederArt, StoesstDenKopfNurWennDieOberkanteWenigerAlsDeltaYPlusFuenfImBlockSteckt) {
+TEST_P(BlocksOfEveryKind, BumpsTheHeadOnlyWhenTheTopEdgeIsLessThanDeltaYPlusFiveInsideTheBlock) {
   // Going up, the top edge lands two pixels below the block; TempoY depends on the kind.
   for (const auto& [oben, stoesst] : {std::pair{192, true}, std::pair{193, false}}) {
     SCOPED_TRACE("Oberkante " + std::to_string(oben));
@@ -127,7 +127,7 @@ struct Stoss {
   std::int32_t erwartet;  // world X after it
 };
 
-TEST_P(BloeckeJederArt, SchiebtSeitlichZurueckBisNeunzehnPixelTiefNichtAbZwanzig) {
+TEST_P(BlocksOfEveryKind, PushesBackSidewaysUpToNineteenPixelsDeepButNotFromTwenty) {
   // Walking into a side: up to 19 pixels deep the player is set back outside, 20 deep not.
   const Stoss faelle[] = {
       {"von links, 19 tief", 10, kX + 19 - 40, kX - 11 - 40},
@@ -149,7 +149,7 @@ TEST_P(BloeckeJederArt, SchiebtSeitlichZurueckBisNeunzehnPixelTiefNichtAbZwanzig
   }
 }
 
-TEST_P(BloeckeJederArt, OhneBewegungAendertEineBeruehrungNichtsAusserDemPlattformNrDesFestenBlocks) {
+TEST_P(BlocksOfEveryKind, WithoutMovementATouchChangesNothingButTheSolidBlocksPlattformNr) {
   // DeltaX = DeltaY = 0: no test applies, wherever the player stands in the block.
   Setze(1030, 195);
   w.S().PlattformHoehe = 12;
@@ -166,7 +166,7 @@ TEST_P(BloeckeJederArt, OhneBewegungAendertEineBeruehrungNichtsAusserDemPlattfor
   EXPECT_EQ(w.S().PlattformNr, NrOhneLandung());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bloecke, BloeckeJederArt, ::testing::ValuesIn(kArten),
+INSTANTIATE_TEST_SUITE_P(Blocks, BlocksOfEveryKind, ::testing::ValuesIn(kArten),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A moving block 20 high for a level file; it stands still unless given steps.
@@ -174,7 +174,7 @@ std::string Bewegt(int x, int y, int breite, int nummer, int schrittX = 0, bool 
   return BewegterBlock(x, y, breite, 20, nummer, schrittX, -10000, 10000, toedlich);
 }
 
-TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWird) {
+TEST(Blocks, LandingOnAMovingBlockCountsOnlyWhenNoSolidBlockIsTouchedAfterwards) {
   // The last touch in list order decides: a plain block after the moving one leaves -1.
   struct Fall {
     const char* reihenfolge;
@@ -201,7 +201,7 @@ TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWir
   }
 }
 
-TEST(Bloecke, BewegterBlockMitFalscherNummerTraegtDieFigurMitDemBlockAnDerGenanntenStelle) {
+TEST(Blocks, AMovingBlockWithAWrongNumberCarriesThePlayerWithTheBlockInTheNamedSlot) {
   // Landing sets PlattformNr to the Nummer as written; the next step rides the block in that slot.
   // Slot 1: a block far away moving 5 to the right; slot 2: the one landed on, claiming slot 1,
   // moving 3 to the left.
@@ -226,7 +226,7 @@ TEST(Bloecke, BewegterBlockMitFalscherNummerTraegtDieFigurMitDemBlockAnDerGenann
   EXPECT_EQ(w.S().PlattformRechts, 3110);
 }
 
-TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnverwundbar) {
+TEST(Blocks, DeadlyBlocksCostALifeInEveryStepOfOverlapEvenWhenInvulnerable) {
   // Deadly blocks call VerliereLeben and nothing else; only the plain one also sets -1.
   struct Fall {
     const char* art;
@@ -253,7 +253,7 @@ TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnv
   }
 }
 
-TEST(Bloecke, ToedlicherBlockGibtKeineLandungObwohlDieFigurVonObenKommt) {
+TEST(Blocks, ADeadlyBlockGivesNoLandingThoughThePlayerComesFromAbove) {
   // A deadly block's touch is the lost life alone, also in the landing window.
   for (bool bewegt : {false, true}) {
     SCOPED_TRACE(bewegt ? "bewegt" : "fest");
@@ -280,9 +280,9 @@ struct Tuerfall {
   const char* offenBild;
 };
 
-class BloeckeTuer : public ::testing::TestWithParam<Tuerfall> {};
+class Doors : public ::testing::TestWithParam<Tuerfall> {};
 
-TEST_P(BloeckeTuer, OeffnetSichNurMitIhremSchluesselUndLaesstDieFigurImSelbenSchrittDurch) {
+TEST_P(Doors, OpensOnlyWithItsKeyAndLetsThePlayerThroughInTheSameStep) {
   // With its key the door opens, shows its open pictures and neither blocks nor takes the key.
   for (bool mitSchluessel : {false, true}) {
     SCOPED_TRACE(mitSchluessel ? "mit Schluessel" : "mit falschem Schluessel");
@@ -322,10 +322,10 @@ TEST_P(BloeckeTuer, OeffnetSichNurMitIhremSchluesselUndLaesstDieFigurImSelbenSch
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bloecke, BloeckeTuer,
+    Blocks, Doors,
     ::testing::Values(
-        Tuerfall{"Art17", Zeile({"17", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 7, "tuer_o"},
-        Tuerfall{"Art14", Zeile({"14", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 5, "d"}),
+        Tuerfall{"Kind17", Zeile({"17", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 7, "tuer_o"},
+        Tuerfall{"Kind14", Zeile({"14", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 5, "d"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_P(PickUpsUsedUp, ChangeThePlayerAndAreGoneAfterTheTouch) {
 INSTANTIATE_TEST_SUITE_P(PickUps, PickUpsUsedUp, ::testing::ValuesIn(aufnahmefaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Gegenstaende, MunitionFuelltNurGetrageneWaffenIhresNamensBisZumHoechststand) {
+TEST(PickUps, AmmunitionFillsOnlyCarriedWeaponsOfItsNameUpToTheirMaximum) {
   // Ammunition goes to every carried weapon of its name, capped; without one it is lost.
   struct Fall {
     const char* was;
@@ -124,7 +124,7 @@ TEST(Gegenstaende, MunitionFuelltNurGetrageneWaffenIhresNamensBisZumHoechststand
   }
 }
 
-TEST(Gegenstaende, ZweiteWaffeEinerGetragenenArtGibtNurMunitionBisZumHoechststandDerGetragenen) {
+TEST(PickUps, ASecondWeaponOfACarriedKindOnlyAddsAmmunitionUpToTheCarriedOnesMaximum) {
   // A pick-up of a carried kind adds ammunition, capped by the carried weapon's own maximum,
   // and neither adds a weapon nor changes the current one.
   struct Fall {
@@ -147,7 +147,7 @@ TEST(Gegenstaende, ZweiteWaffeEinerGetragenenArtGibtNurMunitionBisZumHoechststan
   }
 }
 
-TEST(Gegenstaende, ErsteWaffeEinerArtWirdGewaehltUndZeigtDieBilderDerBlickrichtung) {
+TEST(PickUps, TheFirstWeaponOfAKindIsChosenAndShowsThePicturesOfTheFacing) {
   // The new weapon is current; facing left it shows its "_o" pictures, unturned (0) or facing
   // right the ones it was made with.
   struct Fall {
@@ -177,7 +177,7 @@ TEST(Gegenstaende, ErsteWaffeEinerArtWirdGewaehltUndZeigtDieBilderDerBlickrichtu
   }
 }
 
-TEST(Gegenstaende, ZweiteMgNachTasteEinsGibtMunitionUndLaesstDieWaffeAbgewaehlt) {
+TEST(PickUps, ASecondMachineGunAfterKeyOneGivesAmmunitionAndLeavesTheWeaponDeselected) {
   // With no current weapon a second "mg" only fills the carried one and turns no pictures.
   Welt w(Level({kStart, Dort("4", "0", "x")}));
   w.Figur().Drehe(1);
@@ -200,7 +200,7 @@ TEST(Gegenstaende, ZweiteMgNachTasteEinsGibtMunitionUndLaesstDieWaffeAbgewaehlt)
   EXPECT_EQ(w.S().ObjektListe.size(), 1u);
 }
 
-TEST(Gegenstaende, CheckpointBleibtNachDerErstenBeruehrungFuerImmerErreicht) {
+TEST(PickUps, ACheckpointStaysReachedForeverAfterTheFirstTouch) {
   // A checkpoint stays in the level and stays reached after the player has left it.
   Welt w(Level({kStart, Dort("10", "0", "respawn")}));
   auto& cp = w.Objekt<TRespawn>(1);
@@ -213,7 +213,7 @@ TEST(Gegenstaende, CheckpointBleibtNachDerErstenBeruehrungFuerImmerErreicht) {
   EXPECT_EQ(w.S().ObjektListe.size(), 2u);
 }
 
-TEST(Gegenstaende, TeleporterSendetNurZwischenElfUndVierundvierzigPixelHinterSeinerLinkenKante) {
+TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge) {
   // The window is 1011..1044 for a teleporter at X 1000; the player arrives 25 pixels right of
   // the partner's left edge with its top edge at the partner's top.
   Welt w(Level({kStart}));
@@ -236,7 +236,7 @@ TEST(Gegenstaende, TeleporterSendetNurZwischenElfUndVierundvierzigPixelHinterSei
   }
 }
 
-TEST(Gegenstaende, StartmarkeErreichterCheckpointUndTeleporterOhnePartnerAendernNichtsUndBleiben) {
+TEST(PickUps, AStartMarkerAReachedCheckpointAndAnUnlinkedTeleporterChangeNothingAndStay) {
   // A step touching these three runs exactly like a step touching nothing.
   Welt ohne(Level({kStart}));
   Welt mit(Level({kStart, Dort("10", "0", "respawn"),
@@ -260,7 +260,7 @@ TEST(Gegenstaende, StartmarkeErreichterCheckpointUndTeleporterOhnePartnerAendern
   EXPECT_EQ(mit.S().MenueAktiv, ohne.S().MenueAktiv);
 }
 
-TEST(Gegenstaende, ZielGewinntSchaltetAufsMenueUndDerLaufendeSchrittLaeuftZuEnde) {
+TEST(PickUps, TheGoalWinsSwitchesToTheMenuAndTheRunningStepFinishes) {
   // The goal plays one "sieg" cue, switches the timers and is used up; the objects after it
   // are still touched in the same step and the tick finishes.
   Welt w(Level({kStart, Dort("15", "0", "ziel"), Dort("3", "5", "plimm")}));

@@ -24,7 +24,7 @@ int NeueGegnerSchuesse(Welt& w) {
 
 }  // namespace
 
-TEST(Gegner, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
+TEST(Enemies, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   // A chaser acts while Figur.X − 250 ≤ X ≤ Figur.X + 750, both ends included.
   struct Fall {
     int abstand;  // X − Figur.X
@@ -42,7 +42,7 @@ TEST(Gegner, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   }
 }
 
-TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
+TEST(Enemies, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
   // The chaser's second test sees the first's step: short of the player it steps out and back.
   // "Player at or beyond" adds the tempo, then "player before" subtracts it; past the player the enemy
   // steps back, even beyond it.
@@ -72,7 +72,7 @@ TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
   }
 }
 
-TEST(Gegner, ChaserPositionIsTruncatedTowardZero) {
+TEST(Enemies, ChaserPositionIsTruncatedTowardZero) {
   // A negative position plus a fractional tempo is cut toward zero (−57.5 → −57, −12.5 → −12), not down.
   Welt w(Level({kStart, Gegner(-60, -10, 30, 30, "gegner1")}));
   auto& f = w.Figur();
@@ -86,7 +86,7 @@ TEST(Gegner, ChaserPositionIsTruncatedTowardZero) {
   EXPECT_EQ(g.Y, -12);
 }
 
-TEST(Gegner, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
+TEST(Enemies, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   // A shooter fires while Figur.X − 50 ≤ X ≤ Figur.X + 550, both ends included.
   struct Fall {
     int abstand;  // X − Figur.X
@@ -103,7 +103,7 @@ TEST(Gegner, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   }
 }
 
-TEST(Gegner, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
+TEST(Enemies, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   // A shooter faces and fires left only when P + Figur.Breite < X; its shot is a 20 × 5 "heiltrank".
   // Left: plain pictures, shot at X − 21 flying −15; otherwise "_o" pictures, shot at X + Breite, +15.
   struct Fall {
@@ -137,7 +137,7 @@ TEST(Gegner, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   }
 }
 
-TEST(Gegner, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
+TEST(Enemies, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
   // A shooter in range fires once per second, in the tick after tmrGegner re-arms it.
   // tmrGegner fires every 1000 ms after the tick of the same instant (timer table order); one that
   // starts unarmed waits for the first re-arm.
@@ -160,7 +160,7 @@ TEST(Gegner, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
   }
 }
 
-TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
+TEST(Enemies, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   // Only the exact first seven characters "gegner1"/"gegner2" act; every enemy hurts on contact.
   struct Fall {
     const char* bild;
@@ -179,7 +179,7 @@ TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   }
 }
 
-TEST(Gegner, EnemyShotDamagesAnotherEnemyInItsWay) {
+TEST(Enemies, EnemyShotDamagesAnotherEnemyInItsWay) {
   // A shooter's shot is an ordinary shot: crossing another enemy it hits that enemy and is gone.
   Welt w(Level({kStart, Gegner(1200, 300, 30, 30, "gegner2"), Gegner(1100, 290, 30, 30, "stein")}));
   auto& opfer = *w.S().GegnerListe.at(1);

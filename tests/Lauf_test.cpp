@@ -78,9 +78,9 @@ struct OptionenFall {
   bool gueltig;
 };
 
-class LaufOptionen : public testing::TestWithParam<OptionenFall> {};
+class CommandLineOptions : public testing::TestWithParam<OptionenFall> {};
 
-TEST_P(LaufOptionen, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo) {
+TEST_P(CommandLineOptions, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo) {
   // Malformed or contradictory arguments end with status 2 and the short usage on stderr.
   Spielordner o;
   const OptionenFall& f = GetParam();
@@ -94,7 +94,7 @@ TEST_P(LaufOptionen, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufOptionen,
+    Runs, CommandLineOptions,
     testing::Values(OptionenFall{{}, true}, OptionenFall{{"--level", "a.txt"}, true},
                     OptionenFall{{"--level=a.txt", "--seed", "18446744073709551615"}, true},
                     OptionenFall{{"--headless", "--ticks", "5", "--trace", "-"}, true},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionenFall{{"--check", "a.txt", "--headless"}, false}, OptionenFall{{"--help=ja"}, false},
                     OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false}));
 
-TEST(Lauf, WithoutArgumentsTheWindowPlaysAPlainSession) {
+TEST(Runs, WithoutArgumentsTheWindowPlaysAPlainSession) {
   // No arguments: straight to the window, which gets a session that asks for nothing.
   Spielordner o;
   std::ostringstream aus, fehler;
@@ -130,7 +130,7 @@ TEST(Lauf, WithoutArgumentsTheWindowPlaysAPlainSession) {
   EXPECT_EQ(aus.str() + fehler.str(), "");
 }
 
-TEST(Lauf, HelpAndVersionAnswerOnStandardOutput) {
+TEST(Runs, HelpAndVersionAnswerOnStandardOutput) {
   // --help describes every option in German; --version names the program and its version.
   Spielordner o;
   const Ausgang hilfe = Starte(o, {"--help"});
@@ -151,9 +151,9 @@ struct KaputteWiedergabe {
   std::string worum;
 };
 
-class LaufKaputteWiedergabe : public testing::TestWithParam<KaputteWiedergabe> {};
+class BrokenReplays : public testing::TestWithParam<KaputteWiedergabe> {};
 
-TEST_P(LaufKaputteWiedergabe, IsRejectedNamingFileAndLine) {
+TEST_P(BrokenReplays, IsRejectedNamingFileAndLine) {
   // Unknown keys and malformed lines stop the run before it starts, naming file and line.
   const auto& f = GetParam();
   try {
@@ -167,7 +167,7 @@ TEST_P(LaufKaputteWiedergabe, IsRejectedNamingFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufKaputteWiedergabe,
+    Runs, BrokenReplays,
     testing::Values(KaputteWiedergabe{"", 1, "plimmjagd-replay 1"},
                     KaputteWiedergabe{"20 Space\n", 1, "plimmjagd-replay 1"},
                     KaputteWiedergabe{"plimmjagd-replay 2\n", 1, "Version"},
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KaputteWiedergabe{"plimmjagd-replay 1\nklick 3 y\n", 2, "ganze Zahlen"},
                     KaputteWiedergabe{"plimmjagd-replay 1\n20\nsaat 4\n", 3, "Anfang"}));
 
-TEST(Lauf, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
+TEST(Runs, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
   // The same check guards the real run: nothing is played, the message names the line.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -193,7 +193,7 @@ TEST(Lauf, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
   EXPECT_NE(a.fehler.find(pfad + ":3: "), std::string::npos) << a.fehler;
 }
 
-TEST(Lauf, AReplayFileReadsBackToTheSameText) {
+TEST(Runs, AReplayFileReadsBackToTheSameText) {
   // What the recorder writes is read back event for event (zero-length lines, boxes, seed).
   const std::string text =
       "plimmjagd-replay 1\n"
@@ -221,7 +221,7 @@ TEST(Lauf, AReplayFileReadsBackToTheSameText) {
 
 // --- headless runs and traces ---
 
-TEST(Lauf, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
+TEST(Runs, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
   // A hand-written replay presses Space at 200 ms; the tick at 200 ms launches the jump.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -253,9 +253,9 @@ struct Tastenfall {
   std::vector<std::int64_t> schritteRechts;  // Right seen by the ticks at 20, 40 and 60 ms
 };
 
-class LaufTastenzeilen : public testing::TestWithParam<Tastenfall> {};
+class ReplayKeyLines : public testing::TestWithParam<Tastenfall> {};
 
-TEST_P(LaufTastenzeilen, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceTheLastTick) {
+TEST_P(ReplayKeyLines, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceTheLastTick) {
   // A key held in a line is pressed at the line's start; a press is seen even when released
   // before the next tick.
   Spielordner o;
@@ -275,12 +275,12 @@ TEST_P(LaufTastenzeilen, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceT
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufTastenzeilen,
+    Runs, ReplayKeyLines,
     testing::Values(Tastenfall{"20\n20 Right\n20\n", {1, 0, 0}}, Tastenfall{"10 Right\n50\n", {1, 0, 0}},
                     Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
                     Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
 
-TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
+TEST(Runs, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -294,7 +294,7 @@ TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   }
 }
 
-TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
+TEST(Runs, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
   // Walking into the goal: the tick of the touch lists the "sieg" cue and shows Gewonnen.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"7", "600", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"}),
@@ -338,7 +338,7 @@ TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
   EXPECT_NE(spur[sieg - 1].find("\"Klaenge\":[]"), std::string::npos);
 }
 
-TEST(Lauf, TheSameSeedGivesTheSameCues) {
+TEST(Runs, TheSameSeedGivesTheSameCues) {
   // --seed fixes the generator at every level start, so two runs draw the same variants.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "360", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
@@ -350,7 +350,7 @@ TEST(Lauf, TheSameSeedGivesTheSameCues) {
   EXPECT_EQ(a.aus, b.aus);
 }
 
-TEST(Lauf, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
+TEST(Runs, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
   // --level names a file that is not there: the message goes to stderr.
   Spielordner o;
   const Ausgang a = Starte(o, {"--headless", "--ticks", "3", "--level", o.Pfad("fehlt.txt")});
@@ -358,7 +358,7 @@ TEST(Lauf, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
   EXPECT_NE(a.fehler.find("fehlt.txt"), std::string::npos) << a.fehler;
 }
 
-TEST(Lauf, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+TEST(Runs, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   // A recording or trace into a missing folder: status 1 and the file named.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -370,7 +370,7 @@ TEST(Lauf, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   }
 }
 
-TEST(Lauf, LevelTakesAPathFromTheCurrentDirectory) {
+TEST(Runs, LevelTakesAPathFromTheCurrentDirectory) {
   // A relative --level path is read from the current directory, not from the executable's folder.
   Spielordner o;
   Spielordner arbeit;
@@ -450,7 +450,7 @@ Bitmap LiesPng(const std::vector<unsigned char>& d) {
 
 }  // namespace
 
-TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
+TEST(Runs, APngHoldsEveryPixelOfTheBitmap) {
   // Larger than one stored block, odd sizes: every pixel comes back, checksums included.
   Bitmap bild(301, 77);
   for (int y = 0; y < bild.Height; ++y)
@@ -462,14 +462,14 @@ TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
   EXPECT_EQ(zurueck.Pixels, bild.Pixels);
 }
 
-TEST(Lauf, ChecksumsMatchTheirPublishedCheckValues) {
+TEST(Runs, ChecksumsMatchTheirPublishedCheckValues) {
   // CRC-32 and Adler-32 as PNG and zlib define them.
   const std::string ziffern = "123456789", wiki = "Wikipedia";
   EXPECT_EQ(Crc32(reinterpret_cast<const unsigned char*>(ziffern.data()), ziffern.size()), 0xCBF43926u);
   EXPECT_EQ(Adler32(reinterpret_cast<const unsigned char*>(wiki.data()), wiki.size()), 0x11E60398u);
 }
 
-TEST(Lauf, AScreenshotShowsTheLastFrameOfTheRun) {
+TEST(Runs, AScreenshotShowsTheLastFrameOfTheRun) {
   // The player stands at screen column 250 with its top at 500 − Y: its picture is there.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -485,7 +485,7 @@ TEST(Lauf, AScreenshotShowsTheLastFrameOfTheRun) {
 
 // --- recording ---
 
-TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
+TEST(Runs, ARecordedRunReplaysHeadlessToTheSameTrace) {
   // Keys, late steps, mouse, boxes with their answers and the time they stayed open, error
   // boxes and the seed: the replay retraces the recorded run tick for tick.
   Spielordner o;
@@ -504,7 +504,7 @@ TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
     EXPECT_NE(datei.find(zeile), std::string::npos) << zeile;
 }
 
-TEST(Lauf, AReplayThatDoesNotFitTheGameIsReportedWithItsLine) {
+TEST(Runs, AReplayThatDoesNotFitTheGameIsReportedWithItsLine) {
   // A box the recording opens but the game does not: status 1 and the line of the box.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -523,9 +523,9 @@ struct Prueffall {
   bool laedt;
 };
 
-class LaufPruefung : public testing::TestWithParam<Prueffall> {};
+class LevelCheck : public testing::TestWithParam<Prueffall> {};
 
-TEST_P(LaufPruefung, ReportsEachProblemWithLineAndField) {
+TEST_P(LevelCheck, ReportsEachProblemWithLineAndField) {
   // --check reads the level as level start does and names line and field of what is wrong.
   Spielordner o;
   const auto& f = GetParam();
@@ -542,47 +542,47 @@ TEST_P(LaufPruefung, ReportsEachProblemWithLineAndField) {
 const std::string kBlock = Zeile({"7", "0", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"});
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufPruefung,
+    Runs, LevelCheck,
     testing::Values(
         Prueffall{
-            "gut.txt",
+            "good.txt",
             Level({kStart, kBlock, Zeile({"16", "900", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"})}),
             {": in Ordnung (2 Objekte, 1 Gegner)"},
             true},
-        Prueffall{"fehlt.txt", "", {": Leveldatei"}, false},
-        Prueffall{"anzahl.txt", "zwei\nhg\n", {":1: Anzahl"}, false},
-        Prueffall{"kurz.txt", "3\n" + kStart + "\nhg\n", {":3: zu wenige Zeilen"}, false},
-        Prueffall{"teiler.txt",
+        Prueffall{"missing.txt", "", {": Leveldatei"}, false},
+        Prueffall{"count.txt", "zwei\nhg\n", {":1: Anzahl"}, false},
+        Prueffall{"short.txt", "3\n" + kStart + "\nhg\n", {":3: zu wenige Zeilen"}, false},
+        Prueffall{"divisor.txt",
                   Level({kStart, Zeile({"7", "0", "60", "40", "0", "20", "1", "0", "false", "kiste", "1"})}),
                   {":3: Feld 5: Teiler"},
                   false},
-        Prueffall{"art.txt",
+        Prueffall{"kind.txt",
                   Level({Zeile({"18", "0", "0", "1", "1", "1", "1", "0", "false", "start"})}),
                   {":2: Feld 1: "},
                   false},
-        Prueffall{"zahl.txt",
+        Prueffall{"number.txt",
                   Level({kStart, Zeile({"3", "0", "0", "1", "1", "1", "1", "viel", "false", "plimm"})}),
                   {":3: Feld 8: ganze Zahl"},
                   false},
-        Prueffall{"komma.txt", Level({kStart, "7,0,60,40,1,20,1,0,false,kiste"}), {":3: Feld 10: "}, false},
-        Prueffall{"bild.txt",
+        Prueffall{"comma.txt", Level({kStart, "7,0,60,40,1,20,1,0,false,kiste"}), {":3: Feld 10: "}, false},
+        Prueffall{"picture.txt",
                   Level({kStart, kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
                   {":4: Feld 10: Bilddatei"},
                   false},
-        Prueffall{"hintergrund.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
+        Prueffall{"background.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
         Prueffall{"teleporter.txt",
                   Level({kStart, Zeile({"13", "0", "0", "1", "1", "1", "1", "4", "false", "tele"}),
                          Zeile({"12", "0", "0", "1", "1", "1", "1", "5", "false", "tele"})}),
                   {":4: Feld 8: kein früherer Teleporter"},
                   false},
-        Prueffall{"warnung.txt",
+        Prueffall{"warning.txt",
                   Level({kBlock, kStart,
                          Zeile({"2", "0", "60", "40", "1", "20", "1", "0", "false", "brett", "7", "0", "100", "0",
                                 "100", "1", "0"})}),
                   {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1",
                    ":4: Warnung: Feld 11: Nummer 7", ": in Ordnung (3 Objekte, 0 Gegner)"},
                   true},
-        Prueffall{"warnung_dann_fehler.txt",
+        Prueffall{"warning_then_error.txt",
                   Level({kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
                   {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1", ":3: Feld 10: Bilddatei"},
                   false}),
@@ -592,7 +592,7 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST(Lauf, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
+TEST(Runs, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
   // Several files in one call: a report for each, status 1 when any one fails.
   Spielordner o;
   const auto gut = o.Schreibe("gut.txt", Level({kStart}));
@@ -608,7 +608,7 @@ TEST(Lauf, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
 
 // --- the soak run ---
 
-TEST(Lauf, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
+TEST(Runs, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
   // Random key play on every level beside the executable; nothing breaks on a sound level.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"4", "500", "119", "40", "1", "40", "1", "0", "false", "mg"}),
@@ -623,7 +623,7 @@ TEST(Lauf, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
   EXPECT_NE(zeilen.back().find("nichts kaputt"), std::string::npos);
 }
 
-TEST(Lauf, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
+TEST(Runs, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
   // The check after every tick can fail: a level with a wrongly numbered block is caught.
   Spielordner o;
   const auto level = o.Schreibe(

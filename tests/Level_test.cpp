@@ -284,8 +284,8 @@ TEST(Level, LinesEndWithCrLfOrLfOrCr) {
       {"CRLF", "2\r\n" + kStart + "\r\n" + kZiel + "\r\nhg\r\n"},
       {"LF", "2\n" + kStart + "\n" + kZiel + "\nhg\n"},
       {"CR", "2\r" + kStart + "\r" + kZiel + "\rhg\r"},
-      {"gemischt", "2\r\n" + kStart + "\r" + kZiel + "\nhg"},
-      {"ohneLetztesEnde", "2\r\n" + kStart + "\r\n" + kZiel + "\r\nhg"},
+      {"mixed", "2\r\n" + kStart + "\r" + kZiel + "\nhg"},
+      {"withoutALastLineEnd", "2\r\n" + kStart + "\r\n" + kZiel + "\r\nhg"},
   };
   for (const auto& [name, text] : faelle) {
     SCOPED_TRACE(name);
@@ -321,59 +321,59 @@ std::string MitStart(const std::string& satz) { return Level({kStart, satz}); }
 std::string Erster(const std::string& satz) { return Level({satz}); }
 
 const Fehlerfall fehlerfaelle[] = {
-    {"XKeineZahl", Erster("1,abc,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:", "abc"}},
-    {"YLeer", Erster("1,300,,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 3:"}},
-    {"BreiteMitKomma", Erster("1,300,139,1.5,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 4:"}},
-    {"TeilerMitLeerzeichen", Erster("1,300,139,80, 2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:"}},
-    {"HoehenteilerText", Erster("1,300,139,80,2,160,x,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:"}},
-    {"ZahlZuGross", Erster("1,2147483648,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:"}},
-    {"BreitenteilerNull", Erster("1,300,139,80,0,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:", "Teiler"}},
-    {"HoehenteilerNull", Erster("1,300,139,80,2,160,0,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:", "Teiler"}},
-    {"PlimmWert", MitStart("3,5,6,10,1,10,1,zehn,false,plimm,"), {"Map101.txt, Zeile 3, Feld 8:", "zehn"}},
-    {"SchluesselnummerLeer", MitStart("11,1,2,20,1,20,1,,false,schluessel,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"Munitionsmenge", MitStart("8,1,2,20,1,20,1,x,false,mg,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"Tuerwert", MitStart("14,1,2,20,1,100,1,0,false,tuer,x,"), {"Map101.txt, Zeile 3, Feld 11:"}},
-    {"TuerSchluessel", MitStart("17,1,2,20,1,100,1,x,false,tuer,0,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"GegnerTempoY", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,schnell,"), {"Map101.txt, Zeile 3, Feld 12:"}},
-    {"BlockMaxY", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,x,0,0,"), {"Map101.txt, Zeile 3, Feld 15:"}},
-    {"BlockSchrittY", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,y,"), {"Map101.txt, Zeile 3, Feld 17:"}},
-    {"LetztesKommaFehlt", Erster("1,300,139,80,2,160,2,0,false,kiste"), {"Map101.txt, Zeile 2, Feld 10:", "Komma"}},
-    {"BlockOhneNummer", MitStart("7,0,39,100,1,40,1,x,true,stein,"), {"Map101.txt, Zeile 3, Feld 11:", "Komma"}},
-    {"BewegterBlockZuKurz", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,"), {"Map101.txt, Zeile 3, Feld 17:"}},
-    {"GegnerZuKurz", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,"), {"Map101.txt, Zeile 3, Feld 12:"}},
-    {"LeererDatensatz", MitStart(""), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtNull", MitStart("0,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"0\""}},
-    {"ArtAchtzehn", MitStart("18,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"18\""}},
-    {"ArtMitVorzeichen", MitStart("+1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtMitFuehrenderNull", MitStart("01,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtMitLeerzeichen", MitStart(" 1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtLeer", MitStart(",1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"TeleporterOhneFrueheren", MitStart("12,1,2,3,1,4,1,4,false,tele,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"TeleporterNurMitSpaeterem",
+    {"XIsNoNumber", Erster("1,abc,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:", "abc"}},
+    {"YEmpty", Erster("1,300,,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 3:"}},
+    {"WidthWithADecimalPoint", Erster("1,300,139,1.5,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 4:"}},
+    {"DivisorWithASpace", Erster("1,300,139,80, 2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:"}},
+    {"HeightDivisorText", Erster("1,300,139,80,2,160,x,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:"}},
+    {"NumberTooLarge", Erster("1,2147483648,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:"}},
+    {"WidthDivisorZero", Erster("1,300,139,80,0,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:", "Teiler"}},
+    {"HeightDivisorZero", Erster("1,300,139,80,2,160,0,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:", "Teiler"}},
+    {"PlimmValue", MitStart("3,5,6,10,1,10,1,zehn,false,plimm,"), {"Map101.txt, Zeile 3, Feld 8:", "zehn"}},
+    {"KeyNumberEmpty", MitStart("11,1,2,20,1,20,1,,false,schluessel,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"AmmunitionAmount", MitStart("8,1,2,20,1,20,1,x,false,mg,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"DoorValue", MitStart("14,1,2,20,1,100,1,0,false,tuer,x,"), {"Map101.txt, Zeile 3, Feld 11:"}},
+    {"DoorKey", MitStart("17,1,2,20,1,100,1,x,false,tuer,0,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"EnemyTempoYNoNumber", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,schnell,"), {"Map101.txt, Zeile 3, Feld 12:"}},
+    {"BlockMaxYNoNumber", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,x,0,0,"), {"Map101.txt, Zeile 3, Feld 15:"}},
+    {"BlockStepYNoNumber", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,y,"), {"Map101.txt, Zeile 3, Feld 17:"}},
+    {"LastCommaMissing", Erster("1,300,139,80,2,160,2,0,false,kiste"), {"Map101.txt, Zeile 2, Feld 10:", "Komma"}},
+    {"BlockWithoutNumber", MitStart("7,0,39,100,1,40,1,x,true,stein,"), {"Map101.txt, Zeile 3, Feld 11:", "Komma"}},
+    {"MovingBlockTooShort", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,"), {"Map101.txt, Zeile 3, Feld 17:"}},
+    {"EnemyTooShort", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,"), {"Map101.txt, Zeile 3, Feld 12:"}},
+    {"EmptyRecord", MitStart(""), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindZero", MitStart("0,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"0\""}},
+    {"KindEighteen", MitStart("18,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"18\""}},
+    {"KindWithASign", MitStart("+1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindWithALeadingZero", MitStart("01,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindWithASpace", MitStart(" 1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindEmpty", MitStart(",1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"TeleporterWithoutAnEarlierOne", MitStart("12,1,2,3,1,4,1,4,false,tele,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"TeleporterOnlyWithALaterOne",
      Level({kStart, "12,1,2,3,1,4,1,4,false,tele,", "13,1,2,3,1,4,1,4,false,tele,"}),
      {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"TeleporterMitAndererNummer",
+    {"TeleporterWithAnotherNumber",
      Level({kStart, "13,1,2,3,1,4,1,5,false,tele,", "12,1,2,3,1,4,1,4,false,tele,"}),
      {"Map101.txt, Zeile 4, Feld 8:"}},
-    {"BildFehlt", Erster("1,300,139,80,2,160,2,0,false,fehlt,"), {"Map101.txt, Zeile 2, Feld 10:", "fehlt.bmp"}},
-    {"MaskeFehlt", MitStart("6,1,2,3,1,4,1,0,false,hg,"), {"Map101.txt, Zeile 3, Feld 10:", "hg_n.bmp"}},
-    {"GegnerbildFehlt", MitStart("16,900,120,50,1,50,1,,x,fehlt,3,2,"), {"Map101.txt, Zeile 3, Feld 10:", "fehlt.bmp"}},
-    {"HintergrundFehlt", Level({kStart}, "fehlt"), {"Map101.txt, Zeile 3", "fehlt.bmp"}},
+    {"PictureMissing", Erster("1,300,139,80,2,160,2,0,false,fehlt,"), {"Map101.txt, Zeile 2, Feld 10:", "fehlt.bmp"}},
+    {"MaskMissing", MitStart("6,1,2,3,1,4,1,0,false,hg,"), {"Map101.txt, Zeile 3, Feld 10:", "hg_n.bmp"}},
+    {"EnemyPictureMissing", MitStart("16,900,120,50,1,50,1,,x,fehlt,3,2,"), {"Map101.txt, Zeile 3, Feld 10:", "fehlt.bmp"}},
+    {"BackgroundMissing", Level({kStart}, "fehlt"), {"Map101.txt, Zeile 3", "fehlt.bmp"}},
     // The name ends at the NUL, leaving the picture folder itself as the path.
-    {"HintergrundMitNullzeichen", Level({kStart}, std::string(1, '\0')), {"Map101.txt, Zeile 3"}},
-    {"AnzahlKeineZahl", "zwei\n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:", "zwei"}},
-    {"AnzahlMitLeerzeichen", "1 \n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:"}},
-    {"AnzahlNull", "0\nhg\n", {"Map101.txt, Zeile 1:"}},
-    {"AnzahlNegativ", "-1\nhg\n", {"Map101.txt, Zeile 1:"}},
-    {"LeereDatei", "", {"Map101.txt, Zeile 1:"}},
-    {"ZuWenigeZeilen", "3\n" + kStart + "\n" + kZiel + "\nhg\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
-    {"HintergrundzeileFehlt", "1\n" + kStart + "\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
-    {"NurGegner", Level({kGegner}), {"Map101.txt", "kein Objekt"}},
+    {"BackgroundWithANulCharacter", Level({kStart}, std::string(1, '\0')), {"Map101.txt, Zeile 3"}},
+    {"CountIsNoNumber", "zwei\n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:", "zwei"}},
+    {"CountWithASpace", "1 \n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:"}},
+    {"CountZero", "0\nhg\n", {"Map101.txt, Zeile 1:"}},
+    {"CountNegative", "-1\nhg\n", {"Map101.txt, Zeile 1:"}},
+    {"EmptyFile", "", {"Map101.txt, Zeile 1:"}},
+    {"TooFewLines", "3\n" + kStart + "\n" + kZiel + "\nhg\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
+    {"BackgroundLineMissing", "1\n" + kStart + "\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
+    {"OnlyEnemies", Level({kGegner}), {"Map101.txt", "kein Objekt"}},
 };
 
-class LevelFehlerhaft : public ::testing::TestWithParam<Fehlerfall> {};
+class FaultyLevels : public ::testing::TestWithParam<Fehlerfall> {};
 
-TEST_P(LevelFehlerhaft, FailsWithAGermanMessageNamingFileLineAndField) {
+TEST_P(FaultyLevels, FailsWithAGermanMessageNamingFileLineAndField) {
   // Every fault of a level file ends level start with a Fehler that says where it is.
   const Fehlerfall& f = GetParam();
   Welt w(f.datei, false);
@@ -383,7 +383,7 @@ TEST_P(LevelFehlerhaft, FailsWithAGermanMessageNamingFileLineAndField) {
   EXPECT_TRUE(w.S().LevelUnvollstaendig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelFehlerhaft, ::testing::ValuesIn(fehlerfaelle),
+INSTANTIATE_TEST_SUITE_P(Level, FaultyLevels, ::testing::ValuesIn(fehlerfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Level, AMissingFileIsNamed) {
@@ -395,7 +395,7 @@ TEST(Level, AMissingFileIsNamed) {
   EXPECT_EQ(w.S().MapDatei, "gibtsnicht.txt");
 }
 
-TEST(Level, AFolderNamedAsLevelFileIsAFehler) {
+TEST(Level, AFolderNamedAsLevelFileIsAnError) {
   // A folder opens like a file but cannot be read; the error names it.
   Welt w(Level({kStart}), false);
   w.S().MapDatei = "bilder";

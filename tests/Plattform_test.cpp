@@ -183,7 +183,7 @@ Bitmap Aus(int w, int h, const std::vector<std::uint32_t>& pixel) {
   return b;
 }
 
-TEST(PlattformRaster, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
+TEST(RasterCopies, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
   // AND with the mask, then XOR with the picture: sprite colour under black, background under white.
   Bitmap ziel = Aus(4, 1, {0x112233, 0x445566, 0x778899, 0xAABBCC});
   const Bitmap maske = Aus(4, 1, {0, Weiss, 0, Weiss});
@@ -193,7 +193,7 @@ TEST(PlattformRaster, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
   EXPECT_EQ(ziel.Pixels, (std::vector<std::uint32_t>{0xFF0000, 0x445566, 0x00FF00, 0xAABBCC}));
 }
 
-TEST(PlattformRaster, CopyReplacesAndDoesNotScale) {
+TEST(RasterCopies, CopyReplacesAndDoesNotScale) {
   // SRCCOPY takes the source rectangle pixel for pixel; a rectangle larger than the source stops at its edge.
   Bitmap ziel(5, 4, 0x999999);
   const Bitmap quelle = Aus(3, 2, {1, 2, 3, 4, 5, 6});
@@ -212,9 +212,9 @@ struct Klippfall {
 
 void PrintTo(const Klippfall& f, std::ostream* os) { *os << f.name; }
 
-class RasterKlippen : public ::testing::TestWithParam<Klippfall> {};
+class RasterClipping : public ::testing::TestWithParam<Klippfall> {};
 
-TEST_P(RasterKlippen, CopiesOnlyWhatLiesInsideBothBitmaps) {
+TEST_P(RasterClipping, CopiesOnlyWhatLiesInsideBothBitmaps) {
   // A copy that reaches past any edge of source or destination is cut there and writes nothing outside.
   const Klippfall f = GetParam();
   Bitmap quelle(3, 3);
@@ -232,21 +232,21 @@ TEST_P(RasterKlippen, CopiesOnlyWhatLiesInsideBothBitmaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Plattform, RasterKlippen,
-    ::testing::Values(Klippfall{"LinksOben", -1, -2, 3, 3, 0, 0}, Klippfall{"RechtsUnten", 2, 3, 3, 3, 0, 0},
-                      Klippfall{"QuelleNegativ", 0, 0, 3, 3, -2, -1},
-                      Klippfall{"QuelleRechtsDrueber", 0, 0, 4, 4, 2, 1}, Klippfall{"GanzDraussen", 4, 0, 3, 3, 0, 0},
-                      Klippfall{"WeitDraussen", -100000, -100000, 5, 5, 0, 0},
-                      Klippfall{"NullBreite", 0, 0, 0, 3, 0, 0}, Klippfall{"NegativeHoehe", 0, 0, 3, -3, 0, 0}),
+    Platform, RasterClipping,
+    ::testing::Values(Klippfall{"TopLeft", -1, -2, 3, 3, 0, 0}, Klippfall{"BottomRight", 2, 3, 3, 3, 0, 0},
+                      Klippfall{"SourceNegative", 0, 0, 3, 3, -2, -1},
+                      Klippfall{"SourcePastItsRightEdge", 0, 0, 4, 4, 2, 1}, Klippfall{"WhollyOutside", 4, 0, 3, 3, 0, 0},
+                      Klippfall{"FarOutside", -100000, -100000, 5, 5, 0, 0},
+                      Klippfall{"ZeroWidth", 0, 0, 0, 3, 0, 0}, Klippfall{"NegativeHeight", 0, 0, 3, -3, 0, 0}),
     [](const auto& i) { return std::string(i.param.name); });
 
 struct Streckfall {
   int sw, sh, dw, dh;
 };
 
-class RasterStrecken : public ::testing::TestWithParam<Streckfall> {};
+class RasterStretching : public ::testing::TestWithParam<Streckfall> {};
 
-TEST_P(RasterStrecken, MaskAndPictureStayAlignedAtAnyScale) {
+TEST_P(RasterStretching, MaskAndPictureStayAlignedAtAnyScale) {
   // Scaled mask and picture pick the same source pixels: every pixel is background or the colour
   // of an opaque source pixel, never a mix; an opaque sprite covers exactly its rectangle.
   const Streckfall f = GetParam();
@@ -300,11 +300,11 @@ TEST_P(RasterStrecken, MaskAndPictureStayAlignedAtAnyScale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plattform, RasterStrecken,
+INSTANTIATE_TEST_SUITE_P(Platform, RasterStretching,
                          ::testing::Values(Streckfall{2, 2, 7, 5}, Streckfall{2, 2, 1, 1}, Streckfall{5, 3, 2, 7},
                                            Streckfall{3, 3, 3, 3}, Streckfall{4, 4, 40, 2}));
 
-TEST(PlattformRaster, AStretchedCopyIsClippedAtTheDestinationEdges) {
+TEST(RasterCopies, AStretchedCopyIsClippedAtTheDestinationEdges) {
   // A 2 × 2 picture stretched to 6 × 6 at (−3, −3) shows only its bottom-right pixel, three by three.
   const Bitmap quelle = Aus(2, 2, {0xA, 0xB, 0xC, 0xD});
   Bitmap ziel(4, 4, 0xEE);
@@ -313,7 +313,7 @@ TEST(PlattformRaster, AStretchedCopyIsClippedAtTheDestinationEdges) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(ziel.Pixel(x, y), x < 3 && y < 3 ? 0xDu : 0xEEu) << x << "," << y;
 }
 
-TEST(PlattformRaster, AStretchedCopyFarOutsideChangesNothing) {
+TEST(RasterCopies, AStretchedCopyFarOutsideChangesNothing) {
   // Huge offsets and sizes neither wrap around into the bitmap nor touch memory outside it.
   const Bitmap quelle = Aus(2, 2, {0xA, 0xB, 0xC, 0xD});
   Bitmap ziel(4, 4, 0xEE);
@@ -326,7 +326,7 @@ TEST(PlattformRaster, AStretchedCopyFarOutsideChangesNothing) {
 // ---------------------------------------------------------------------------------------------
 // Key latch
 
-TEST(PlattformTasten, APressReleasedBetweenTwoQueriesIsReportedOnce) {
+TEST(KeyLatch, APressReleasedBetweenTwoQueriesIsReportedOnce) {
   // A short tap between two ticks is not lost, and not seen twice.
   Tastatur t;
   t.Druecken(VK::SPACE);
@@ -335,7 +335,7 @@ TEST(PlattformTasten, APressReleasedBetweenTwoQueriesIsReportedOnce) {
   EXPECT_FALSE(t.GetAsyncKeyState(VK::SPACE));
 }
 
-TEST(PlattformTasten, AHeldKeyIsReportedAtEveryQuery) {
+TEST(KeyLatch, AHeldKeyIsReportedAtEveryQuery) {
   // While the key is down every query sees it.
   Tastatur t;
   t.Druecken(VK::RIGHT);
@@ -344,7 +344,7 @@ TEST(PlattformTasten, AHeldKeyIsReportedAtEveryQuery) {
   EXPECT_FALSE(t.GetAsyncKeyState(VK::RIGHT));
 }
 
-TEST(PlattformTasten, AutoRepeatIsNoNewPress) {
+TEST(KeyLatch, AutoRepeatIsNoNewPress) {
   // The keyboard's repeated key-down events while held do not leave a press behind after release.
   Tastatur t;
   t.Druecken(VK::ESCAPE);
@@ -355,7 +355,7 @@ TEST(PlattformTasten, AutoRepeatIsNoNewPress) {
   EXPECT_FALSE(t.GetAsyncKeyState(VK::ESCAPE));
 }
 
-TEST(PlattformTasten, EachKeyHasItsOwnLatch) {
+TEST(KeyLatch, EachKeyHasItsOwnLatch) {
   // Querying one key does not consume the press of another.
   Tastatur t;
   t.Druecken(VK::K2);
@@ -371,13 +371,14 @@ TEST(PlattformTasten, EachKeyHasItsOwnLatch) {
 // Sound cue variants
 
 struct Klangfall {
+  const char* name;
   const char* klang;
   int anzahl;
 };
 
-class Klangvarianten : public ::testing::TestWithParam<Klangfall> {};
+class CueVariants : public ::testing::TestWithParam<Klangfall> {};
 
-TEST_P(Klangvarianten, OnlyNumbersOneToCountAreEverAskedFor) {
+TEST_P(CueVariants, OnlyNumbersOneToCountAreEverAskedFor) {
   // Over many draws every variant 1..count is played and no other file, 0 included, is asked for.
   const Klangfall f = GetParam();
   HeadlessPlattform hp(fs::temp_directory_path() / "plimm-klang");
@@ -396,10 +397,10 @@ TEST_P(Klangvarianten, OnlyNumbersOneToCountAreEverAskedFor) {
   EXPECT_EQ(gehoert, erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plattform, Klangvarianten,
-                         ::testing::Values(Klangfall{"start", 8}, Klangfall{"gegnertod", 7}, Klangfall{"verloren", 10},
-                                           Klangfall{"sieg", 10}),
-                         [](const auto& i) { return std::string(i.param.klang); });
+INSTANTIATE_TEST_SUITE_P(Platform, CueVariants,
+                         ::testing::Values(Klangfall{"LevelStart", "start", 8}, Klangfall{"EnemyDeath", "gegnertod", 7},
+                                           Klangfall{"GameLost", "verloren", 10}, Klangfall{"Victory", "sieg", 10}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // BMP reader
@@ -439,7 +440,7 @@ struct BmpBauer {
   }
 };
 
-TEST(PlattformBmp, ReadsTwentyFourBitBottomUpWithRowPadding) {
+TEST(BmpReader, ReadsTwentyFourBitBottomUpWithRowPadding) {
   // Stored bottom row first, rows padded to four bytes: read back with row 0 on top.
   BmpBauer b;
   b.breite = 3;
@@ -450,7 +451,7 @@ TEST(PlattformBmp, ReadsTwentyFourBitBottomUpWithRowPadding) {
   EXPECT_EQ(bild.Pixels, b.pixel);
 }
 
-TEST(PlattformBmp, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
+TEST(BmpReader, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
   // 32-bit pixels keep their colour; the fourth byte is not part of it.
   BmpBauer b;
   b.bits = 32;
@@ -459,7 +460,7 @@ TEST(PlattformBmp, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
   EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x112233, 0x445566, 0x778899, 0xAABBCC}));
 }
 
-TEST(PlattformBmp, ReadsTopDownPicturesWithNegativeHeight) {
+TEST(BmpReader, ReadsTopDownPicturesWithNegativeHeight) {
   // A negative height means the first stored row is the top one.
   BmpBauer b;
   b.vonOben = true;
@@ -471,7 +472,7 @@ TEST(PlattformBmp, ReadsTopDownPicturesWithNegativeHeight) {
   EXPECT_EQ(bild.Pixels, b.pixel);
 }
 
-TEST(PlattformBmp, ReadsEightBitThroughItsPalette) {
+TEST(BmpReader, ReadsEightBitThroughItsPalette) {
   // Palette indexes become the palette's colours; a short palette still fits a short table.
   BmpBauer b;
   b.bits = 8;
@@ -482,7 +483,7 @@ TEST(PlattformBmp, ReadsEightBitThroughItsPalette) {
   EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 0x0000FF}));
 }
 
-TEST(PlattformBmp, AnEightBitIndexPastTheEndOfThePaletteIsBlack) {
+TEST(BmpReader, AnEightBitIndexPastTheEndOfThePaletteIsBlack) {
   // An index beyond a short palette reads no memory past it.
   BmpBauer b;
   b.bits = 8;
@@ -505,9 +506,9 @@ void Setze32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
 
 void PrintTo(const Kaputtfall& f, std::ostream* os) { *os << f.name; }
 
-class BmpKaputt : public ::testing::TestWithParam<Kaputtfall> {};
+class BrokenBmpFiles : public ::testing::TestWithParam<Kaputtfall> {};
 
-TEST_P(BmpKaputt, FailsWithAMessageNamingTheFile) {
+TEST_P(BrokenBmpFiles, FailsWithAMessageNamingTheFile) {
   // Broken data is a Fehler whose German text names the file, never a crash or a read past the end.
   BmpBauer bauer;
   bauer.bits = 8;
@@ -527,29 +528,29 @@ TEST_P(BmpKaputt, FailsWithAMessageNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Plattform, BmpKaputt,
-    ::testing::Values(Kaputtfall{"Leer", [](auto& b) { b.clear(); }},
-                      Kaputtfall{"NurKennung", [](auto& b) { b.resize(2); }},
-                      Kaputtfall{"KopfAbgeschnitten", [](auto& b) { b.resize(53); }},
-                      Kaputtfall{"FalscheKennung", [](auto& b) { b[0] = 'X'; }},
-                      Kaputtfall{"PixelAbgeschnitten", [](auto& b) { b.resize(b.size() - 1); }},
-                      Kaputtfall{"DatenStartHinterDemEnde",
+    Platform, BrokenBmpFiles,
+    ::testing::Values(Kaputtfall{"Empty", [](auto& b) { b.clear(); }},
+                      Kaputtfall{"OnlyTheSignature", [](auto& b) { b.resize(2); }},
+                      Kaputtfall{"HeaderCutOff", [](auto& b) { b.resize(53); }},
+                      Kaputtfall{"WrongSignature", [](auto& b) { b[0] = 'X'; }},
+                      Kaputtfall{"PixelsCutOff", [](auto& b) { b.resize(b.size() - 1); }},
+                      Kaputtfall{"DataStartPastTheEnd",
                                  [](auto& b) { Setze32(b, 10, static_cast<std::uint32_t>(b.size()) + 1); }},
-                      Kaputtfall{"DatenStartRiesig", [](auto& b) { Setze32(b, 10, 0xFFFFFFFF); }},
-                      Kaputtfall{"KopfZuKlein", [](auto& b) { Setze32(b, 14, 12); }},
-                      Kaputtfall{"KopfRiesig", [](auto& b) { Setze32(b, 14, 0xFFFFFFF0); }},
-                      Kaputtfall{"KopfGroesseLaeuftUeber", [](auto& b) { Setze32(b, 14, 0xFFFFFFF2); }},
-                      Kaputtfall{"BreiteNull", [](auto& b) { Setze32(b, 18, 0); }},
-                      Kaputtfall{"BreiteNegativ", [](auto& b) { Setze32(b, 18, 0xFFFFFFFF); }},
-                      Kaputtfall{"BreiteRiesig", [](auto& b) { Setze32(b, 18, 0x7FFFFFFF); }},
-                      Kaputtfall{"HoeheNull", [](auto& b) { Setze32(b, 22, 0); }},
-                      Kaputtfall{"HoeheKleinsteZahl", [](auto& b) { Setze32(b, 22, 0x80000000); }},
-                      Kaputtfall{"HoeheRiesig", [](auto& b) { Setze32(b, 22, 0x7FFFFFFF); }},
-                      Kaputtfall{"SechzehnBit", [](auto& b) { b[28] = 16; }},
-                      Kaputtfall{"NullBit", [](auto& b) { b[28] = 0; }},
-                      Kaputtfall{"LaufLaengenKodiert", [](auto& b) { Setze32(b, 30, 1); }},
-                      Kaputtfall{"FarbtabelleZuLang", [](auto& b) { Setze32(b, 46, 200); }},
-                      Kaputtfall{"Muell",
+                      Kaputtfall{"DataStartHuge", [](auto& b) { Setze32(b, 10, 0xFFFFFFFF); }},
+                      Kaputtfall{"HeaderTooSmall", [](auto& b) { Setze32(b, 14, 12); }},
+                      Kaputtfall{"HeaderHuge", [](auto& b) { Setze32(b, 14, 0xFFFFFFF0); }},
+                      Kaputtfall{"HeaderSizeOverflows", [](auto& b) { Setze32(b, 14, 0xFFFFFFF2); }},
+                      Kaputtfall{"WidthZero", [](auto& b) { Setze32(b, 18, 0); }},
+                      Kaputtfall{"WidthNegative", [](auto& b) { Setze32(b, 18, 0xFFFFFFFF); }},
+                      Kaputtfall{"WidthHuge", [](auto& b) { Setze32(b, 18, 0x7FFFFFFF); }},
+                      Kaputtfall{"HeightZero", [](auto& b) { Setze32(b, 22, 0); }},
+                      Kaputtfall{"HeightSmallestNumber", [](auto& b) { Setze32(b, 22, 0x80000000); }},
+                      Kaputtfall{"HeightHuge", [](auto& b) { Setze32(b, 22, 0x7FFFFFFF); }},
+                      Kaputtfall{"SixteenBit", [](auto& b) { b[28] = 16; }},
+                      Kaputtfall{"ZeroBit", [](auto& b) { b[28] = 0; }},
+                      Kaputtfall{"RunLengthEncoded", [](auto& b) { Setze32(b, 30, 1); }},
+                      Kaputtfall{"PaletteTooLong", [](auto& b) { Setze32(b, 46, 200); }},
+                      Kaputtfall{"Garbage",
                                  [](auto& b) {
                                    for (std::size_t i = 2; i < b.size(); ++i)
                                      b[i] = static_cast<unsigned char>(i * 97 + 13);
@@ -559,19 +560,19 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // Picture cache
 
-class PlattformBildcache : public ::testing::Test {
+class PictureCache : public ::testing::Test {
  protected:
-  PlattformBildcache()
+  PictureCache()
       : ordner(fs::temp_directory_path() / ("plimm-cache-" + std::to_string(getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(ordner);
     fs::create_directories(ordner / "bilder");
   }
-  ~PlattformBildcache() override { fs::remove_all(ordner); }
+  ~PictureCache() override { fs::remove_all(ordner); }
   fs::path ordner;
 };
 
-TEST_F(PlattformBildcache, TheSamePathIsReadFromDiskOnce) {
+TEST_F(PictureCache, TheSamePathIsReadFromDiskOnce) {
   // A second load of a path, also spelled with a doubled separator, shares the picture of the first.
   testwelt::SchreibeBmp(ordner / "bilder" / "a.bmp", Bitmap(3, 1, 0x123456));
   Bildcache cache;
@@ -583,7 +584,7 @@ TEST_F(PlattformBildcache, TheSamePathIsReadFromDiskOnce) {
   EXPECT_EQ(erstes->Pixel(2, 0), 0x123456u);
 }
 
-TEST_F(PlattformBildcache, AMissingFileFailsAtEveryLoadAndNamesThePath) {
+TEST_F(PictureCache, AMissingFileFailsAtEveryLoadAndNamesThePath) {
   // A failure is not remembered: each load tries the disk again, and a file that appears later is read.
   Bildcache cache;
   const fs::path pfad = ordner / "bilder" / "fehlt.bmp";
@@ -600,7 +601,7 @@ TEST_F(PlattformBildcache, AMissingFileFailsAtEveryLoadAndNamesThePath) {
   EXPECT_EQ(cache.Lade(pfad)->Pixel(0, 0), 0xABCDEFu);
 }
 
-TEST_F(PlattformBildcache, AFolderInPlaceOfAPictureIsAFehler) {
+TEST_F(PictureCache, AFolderInPlaceOfAPictureIsAnError) {
   // A folder opens like a file but cannot be read; that is a Fehler naming it, not a stream error.
   Bildcache cache;
   fs::create_directory(ordner / "bilder" / "ordner.bmp");
@@ -612,7 +613,7 @@ TEST_F(PlattformBildcache, AFolderInPlaceOfAPictureIsAFehler) {
   }
 }
 
-TEST_F(PlattformBildcache, ABrokenFileFailsAtEveryLoad) {
+TEST_F(PictureCache, ABrokenFileFailsAtEveryLoad) {
   // An unreadable picture is not cached either.
   const fs::path pfad = ordner / "bilder" / "kaputt.bmp";
   std::ofstream(pfad, std::ios::binary) << "BM das ist kein Bild";

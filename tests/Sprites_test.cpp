@@ -111,21 +111,21 @@ void PrintTo(const Baufall& f, std::ostream* os) { *os << f.name; }
 const Baufall baufaelle[] = {
     {"Start", [](const std::string& n) { TStart(0, 0, 1, 1, n); }},
     {"Teleporter", [](const std::string& n) { TTeleporter(0, 0, 1, 1, n, nullptr, 0); }},
-    {"Schuss", [](const std::string& n) { TSchuss(0, 0, 1, 1, 1, 1.0, n); }},
-    {"HandWaffe", [](const std::string& n) { THandWaffe(0, 0, 1, 1, 1, 1, 1, 1, n, "mg"); }},
-    {"Munition", [](const std::string& n) { TMunition(0, 0, 1, 1, 1, n, "mg"); }},
-    {"Hinderniss", [](const std::string& n) { THinderniss(0, 0, 1, 1, 0, false, n); }},
-    {"BewegtesHinderniss",
+    {"Shot", [](const std::string& n) { TSchuss(0, 0, 1, 1, 1, 1.0, n); }},
+    {"WeaponPickUp", [](const std::string& n) { THandWaffe(0, 0, 1, 1, 1, 1, 1, 1, n, "mg"); }},
+    {"Ammunition", [](const std::string& n) { TMunition(0, 0, 1, 1, 1, n, "mg"); }},
+    {"Block", [](const std::string& n) { THinderniss(0, 0, 1, 1, 0, false, n); }},
+    {"MovingBlock",
      [](const std::string& n) { TBewegtesHinderniss(0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, false, n); }},
-    {"Tuer", [](const std::string& n) { TTuer(0, 0, 1, 1, 0, 0, n, "d"); }},
-    {"Gegner", [](const std::string& n) { TGegner(0, 0, 1, 1, 0, 0, n); }},
-    {"Waffe", [](const std::string& n) { TWaffe(1, 1, 1, 1, 1, 1, n, "mg"); }},
-    {"PlusEinLeben", [](const std::string& n) { TPlusEinLeben(0, 0, 1, 1, n); }},
-    {"Respawn", [](const std::string& n) { TRespawn(0, 0, 1, 1, n); }},
-    {"Schluessel", [](const std::string& n) { TSchluessel(0, 0, 1, 1, 0, n); }},
+    {"Door", [](const std::string& n) { TTuer(0, 0, 1, 1, 0, 0, n, "d"); }},
+    {"Enemy", [](const std::string& n) { TGegner(0, 0, 1, 1, 0, 0, n); }},
+    {"CarriedWeapon", [](const std::string& n) { TWaffe(1, 1, 1, 1, 1, 1, n, "mg"); }},
+    {"ExtraLife", [](const std::string& n) { TPlusEinLeben(0, 0, 1, 1, n); }},
+    {"Checkpoint", [](const std::string& n) { TRespawn(0, 0, 1, 1, n); }},
+    {"Key", [](const std::string& n) { TSchluessel(0, 0, 1, 1, 0, n); }},
     {"Plimm", [](const std::string& n) { TPlimm(0, 0, 1, 1, 0, n); }},
-    {"Heiltrank", [](const std::string& n) { THeiltrank(0, 0, 1, 1, n); }},
-    {"Ziel", [](const std::string& n) { TZiel(0, 0, 1, 1, n); }},
+    {"Potion", [](const std::string& n) { THeiltrank(0, 0, 1, 1, n); }},
+    {"Goal", [](const std::string& n) { TZiel(0, 0, 1, 1, n); }},
 };
 
 // Fails with a Fehler whose text names the file expected, and not the other one.
@@ -140,9 +140,9 @@ void ErwarteFehlerNennt(const std::function<void()>& tu, const std::string& gena
   }
 }
 
-class SpriteOhneBild : public ::testing::TestWithParam<Baufall> {};
+class SpritesWithoutPictures : public ::testing::TestWithParam<Baufall> {};
 
-TEST_P(SpriteOhneBild, AMissingPictureOrMaskStopsTheConstructorAndIsNamed) {
+TEST_P(SpritesWithoutPictures, AMissingPictureOrMaskStopsTheConstructorAndIsNamed) {
   // The picture is loaded before the mask: with both missing the picture is named; a missing
   // mask fails even when the picture exists, and a missing picture fails even when its mask exists.
   auto w = LeereWelt();
@@ -154,7 +154,7 @@ TEST_P(SpriteOhneBild, AMissingPictureOrMaskStopsTheConstructorAndIsNamed) {
   ErwarteFehlerNennt([&] { baue("nurmaske"); }, "nurmaske.bmp", "nurmaske_n.bmp");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprites, SpriteOhneBild, ::testing::ValuesIn(baufaelle),
+INSTANTIATE_TEST_SUITE_P(Sprites, SpritesWithoutPictures, ::testing::ValuesIn(baufaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Sprites, APlayerWithoutItsMaskFailsNamingTheMask) {
