@@ -35,8 +35,7 @@ struct Blockart {
 std::ostream& operator<<(std::ostream& o, const Blockart& a) { return o << a.name; }
 
 const Blockart kArten[] = {
-    {"Block", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1,
-     true},
+    {"Block", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1, true},
     {"MovingBlock",
      [] {
        return std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, false,

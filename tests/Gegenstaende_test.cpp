@@ -66,18 +66,26 @@ Aufnahmefall Trank(const char* name, std::int32_t lebenspunkte, bool unverwundba
 
 const Aufnahmefall aufnahmefaelle[] = {
     // An extra life has no upper limit: 3 gives 4.
-    {"AnExtraLifeAddsOneWithoutLimit", {Dort("9", "0", "leben")}, [](TFigur&) {},
+    {"AnExtraLifeAddsOneWithoutLimit",
+     {Dort("9", "0", "leben")},
+     [](TFigur&) {},
      [](const TFigur& f) { EXPECT_EQ(f.AnzLeben, 4); }},
     Trank("APotionHealsAWoundedInvulnerablePlayerToTwo", 1, true),
     Trank("APotionHealsAWoundedPlayerToTwo", 1, false),
     Trank("APotionKeepsAHealthyPlayerAtTwo", 2, false),
     Trank("APotionKeepsAHealthyInvulnerablePlayerAtTwoAndInvulnerable", 2, true),
     // MB grows by the Plimm's Wert, not by one.
-    {"APlimmAddsItsValueToMB", {Dort("3", "5", "plimm")}, [](TFigur& f) { f.MB = 7; },
+    {"APlimmAddsItsValueToMB",
+     {Dort("3", "5", "plimm")},
+     [](TFigur& f) { f.MB = 7; },
      [](const TFigur& f) { EXPECT_EQ(f.MB, 12); }},
     // Keys are appended, also when the number is already held.
-    {"TwoKeysOfOneNumberAreBothOnTheKeyRing", {Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")},
-     [](TFigur&) {}, [](const TFigur& f) { EXPECT_EQ(f.Schluesselbund, (std::vector<std::int32_t>{4, 4})); }},
+    {"TwoKeysOfOneNumberAreBothOnTheKeyRing",
+     {Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")},
+     [](TFigur&) {},
+     [](const TFigur& f) {
+       EXPECT_EQ(f.Schluesselbund, (std::vector<std::int32_t>{4, 4}));
+     }},
 };
 
 class PickUpsUsedUp : public ::testing::TestWithParam<Aufnahmefall> {};

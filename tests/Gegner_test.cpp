@@ -13,7 +13,6 @@ namespace {
 const std::string kStart = Startmarke(1000, 119);
 constexpr int P = 1000;
 
-
 // Enemy shots fired in the step just run: they are not moved in the step that creates them.
 int NeueGegnerSchuesse(Welt& w) {
   int n = 0;
@@ -60,8 +59,8 @@ TEST(Enemies, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
     SCOPED_TRACE(std::string(fall.senkrecht ? "Y" : "X") + " distance " + N(fall.abstand));
     const int x = fall.senkrecht ? P : P + fall.abstand;
     const int y = fall.senkrecht ? 119 + fall.abstand : 119;
-    Welt w(Level(
-        {kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo) : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
+    Welt w(Level({kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo)
+                                         : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
     auto& g = *w.S().GegnerListe.at(0);
     auto abstand = [&] { return fall.senkrecht ? g.Y - 119 : g.X - P; };
     g.Agiere();

@@ -60,8 +60,8 @@ struct Satzfall {
   const char* name;
   std::vector<std::string> davor;  // records between the start marker and the one under test
   std::string satz;
-  int x, y, breite, hoehe;  // kept as the record says, whatever the picture's size (2 × 2)
-  const char* bild;         // the picture shown: the file of that name, with its mask
+  int x, y, breite, hoehe;                  // kept as the record says, whatever the picture's size (2 × 2)
+  const char* bild;                         // the picture shown: the file of that name, with its mask
   std::function<void(const TMap&)> pruefe;  // the kind's own fields
 };
 
@@ -78,20 +78,60 @@ void PruefeGegner(const TMap& m, const char* art, const char* bild, double tempo
 }
 
 const Satzfall satzfaelle[] = {
-    {"StartMarkerDoesNotConvertFieldEight", {}, "1,300,139,80,2,160,2,keineZahl,false,kiste,", 300, 139, 40, 80,
-     "kiste", [](const TMap& m) { Als<TStart>(m); }},
-    {"EnemyWithEmptyFieldEight", {}, "16,900,120,50,1,50,1,,x,gegner1,3,2,", 900, 120, 50, 50, "gegner1",
+    {"StartMarkerDoesNotConvertFieldEight",
+     {},
+     "1,300,139,80,2,160,2,keineZahl,false,kiste,",
+     300,
+     139,
+     40,
+     80,
+     "kiste",
+     [](const TMap& m) { Als<TStart>(m); }},
+    {"EnemyWithEmptyFieldEight",
+     {},
+     "16,900,120,50,1,50,1,,x,gegner1,3,2,",
+     900,
+     120,
+     50,
+     50,
+     "gegner1",
      [](const TMap& m) { PruefeGegner(m, "gegner1", "gegner1", 3.0, 2.0); }},
-    {"EnemyWithExtraFieldsTakesItsKindFromThePictureNamesFirstSevenLetters", {},
-     "16,900,120,50,1,50,1,,x,gegner2_o,-3,0,7,8,", 900, 120, 50, 50, "gegner2_o",
+    {"EnemyWithExtraFieldsTakesItsKindFromThePictureNamesFirstSevenLetters",
+     {},
+     "16,900,120,50,1,50,1,,x,gegner2_o,-3,0,7,8,",
+     900,
+     120,
+     50,
+     50,
+     "gegner2_o",
      [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2_o", -3.0, 0.0); }},
-    {"EnemyWithAPictureNameOfExactlySevenLetters", {}, "16,1,2,30,1,20,1,0,false,gegner2,0,0,", 1, 2, 30, 20,
-     "gegner2", [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2", 0.0, 0.0); }},
-    {"EnemyWithAShortPictureName", {}, "16,-17,345,37,1,11,1,0,false,x,0,-2,", -17, 345, 37, 11, "x",
+    {"EnemyWithAPictureNameOfExactlySevenLetters",
+     {},
+     "16,1,2,30,1,20,1,0,false,gegner2,0,0,",
+     1,
+     2,
+     30,
+     20,
+     "gegner2",
+     [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2", 0.0, 0.0); }},
+    {"EnemyWithAShortPictureName",
+     {},
+     "16,-17,345,37,1,11,1,0,false,x,0,-2,",
+     -17,
+     345,
+     37,
+     11,
+     "x",
      [](const TMap& m) { PruefeGegner(m, "x", "x", 0.0, -2.0); }},
     // MinX, MaxX, MinY, MaxY and the steps come in another order than the fields are declared.
-    {"MovingBlockAsFourthObject", {kZiel, kZiel}, "2,500,200,120,1,20,1,0,true,brett,3,400,700,100,300,2,-6,", 500,
-     200, 120, 20, "brett",
+    {"MovingBlockAsFourthObject",
+     {kZiel, kZiel},
+     "2,500,200,120,1,20,1,0,true,brett,3,400,700,100,300,2,-6,",
+     500,
+     200,
+     120,
+     20,
+     "brett",
      [](const TMap& m) {
        const auto& b = Als<TBewegtesHinderniss>(m);
        EXPECT_EQ(b.Nummer, 3);
@@ -103,11 +143,32 @@ const Satzfall satzfaelle[] = {
        EXPECT_EQ(b.SchrittY, -6);
        EXPECT_TRUE(b.Toedlich);
      }},
-    {"PotionWithExtraFields", {}, "6,10,20,30,1,30,1,0,false,trank,extra,stuff,", 10, 20, 30, 30, "trank",
+    {"PotionWithExtraFields",
+     {},
+     "6,10,20,30,1,30,1,0,false,trank,extra,stuff,",
+     10,
+     20,
+     30,
+     30,
+     "trank",
      [](const TMap& m) { Als<THeiltrank>(m); }},
-    {"Plimm", {}, "3,5,6,10,1,10,1,25,false,plimm,", 5, 6, 10, 10, "plimm",
+    {"Plimm",
+     {},
+     "3,5,6,10,1,10,1,25,false,plimm,",
+     5,
+     6,
+     10,
+     10,
+     "plimm",
      [](const TMap& m) { EXPECT_EQ(Als<TPlimm>(m).Wert, 25); }},
-    {"MachineGun", {}, "4,5,6,30,1,10,1,,,,", 5, 6, 30, 10, "mg",
+    {"MachineGun",
+     {},
+     "4,5,6,30,1,10,1,,,,",
+     5,
+     6,
+     30,
+     10,
+     "mg",
      [](const TMap& m) {
        const auto& w = Als<THandWaffe>(m);
        EXPECT_EQ(w.WaffenName, "mg");
@@ -116,7 +177,14 @@ const Satzfall satzfaelle[] = {
        EXPECT_EQ(w.Schaden, 1);
        EXPECT_EQ(w.Nachladezeit, 300);
      }},
-    {"Laser", {}, "5,5,6,30,1,10,1,abc,true,fehlt,", 5, 6, 30, 10, "laser",
+    {"Laser",
+     {},
+     "5,5,6,30,1,10,1,abc,true,fehlt,",
+     5,
+     6,
+     30,
+     10,
+     "laser",
      [](const TMap& m) {
        const auto& w = Als<THandWaffe>(m);
        EXPECT_EQ(w.WaffenName, "laser");
@@ -125,32 +193,81 @@ const Satzfall satzfaelle[] = {
        EXPECT_EQ(w.Schaden, 2);
        EXPECT_EQ(w.Nachladezeit, 800);
      }},
-    {"Block", {}, "7,0,39,100,1,40,1,x,true,stein,1,", 0, 39, 100, 40, "stein",
+    {"Block",
+     {},
+     "7,0,39,100,1,40,1,x,true,stein,1,",
+     0,
+     39,
+     100,
+     40,
+     "stein",
      [](const TMap& m) {
        const auto& b = Als<THinderniss>(m);
        EXPECT_EQ(b.Art(), Klasse::Hinderniss);
        EXPECT_TRUE(b.Toedlich);
        EXPECT_EQ(b.Nummer, 1);
      }},
-    {"Ammunition", {}, "8,1,2,20,1,20,1,15,false,laser,", 1, 2, 20, 20, "ammo",
+    {"Ammunition",
+     {},
+     "8,1,2,20,1,20,1,15,false,laser,",
+     1,
+     2,
+     20,
+     20,
+     "ammo",
      [](const TMap& m) {
        const auto& a = Als<TMunition>(m);
        EXPECT_EQ(a.Menge, 15);
        EXPECT_EQ(a.WaffenName, "laser");
      }},
-    {"ExtraLife", {}, "9,1,2,20,1,20,1,0,false,leben,", 1, 2, 20, 20, "leben",
+    {"ExtraLife",
+     {},
+     "9,1,2,20,1,20,1,0,false,leben,",
+     1,
+     2,
+     20,
+     20,
+     "leben",
      [](const TMap& m) { Als<TPlusEinLeben>(m); }},
-    {"Checkpoint", {}, "10,1,2,20,1,20,1,0,false,respawn,", 1, 2, 20, 20, "respawn",
+    {"Checkpoint",
+     {},
+     "10,1,2,20,1,20,1,0,false,respawn,",
+     1,
+     2,
+     20,
+     20,
+     "respawn",
      [](const TMap& m) { EXPECT_FALSE(Als<TRespawn>(m).Aktiv); }},
-    {"Key", {}, "11,1,2,20,1,20,1,4,false,schluessel,", 1, 2, 20, 20, "schluessel",
+    {"Key",
+     {},
+     "11,1,2,20,1,20,1,4,false,schluessel,",
+     1,
+     2,
+     20,
+     20,
+     "schluessel",
      [](const TMap& m) { EXPECT_EQ(Als<TSchluessel>(m).Nummer, 4); }},
-    {"TeleporterWithoutPartner", {}, "13,1,2,50,1,50,1,6,false,tele,", 1, 2, 50, 50, "tele",
+    {"TeleporterWithoutPartner",
+     {},
+     "13,1,2,50,1,50,1,6,false,tele,",
+     1,
+     2,
+     50,
+     50,
+     "tele",
      [](const TMap& m) {
        EXPECT_EQ(Als<TTeleporter>(m).Partner, nullptr);
        EXPECT_EQ(Als<TTeleporter>(m).Nummer, 6);
      }},
     // The door value is kept apart: it is neither the key nor the block number.
-    {"DoorWithAFixedKeyNumber", {}, "14,1,2,20,1,100,1,3,false,tuer,77,", 1, 2, 20, 100, "tuer",
+    {"DoorWithAFixedKeyNumber",
+     {},
+     "14,1,2,20,1,100,1,3,false,tuer,77,",
+     1,
+     2,
+     20,
+     100,
+     "tuer",
      [](const TMap& m) {
        const auto& t = Als<TTuer>(m);
        EXPECT_EQ(t.SchluesselNr, 5);
@@ -160,7 +277,14 @@ const Satzfall satzfaelle[] = {
        EXPECT_FALSE(t.Toedlich);
        EXPECT_EQ(t.Nummer, 0);
      }},
-    {"DoorWithTheKeyNumberFromFieldEight", {}, "17,1,2,20,1,100,1,3,false,tuer,77,", 1, 2, 20, 100, "tuer",
+    {"DoorWithTheKeyNumberFromFieldEight",
+     {},
+     "17,1,2,20,1,100,1,3,false,tuer,77,",
+     1,
+     2,
+     20,
+     100,
+     "tuer",
      [](const TMap& m) {
        const auto& t = Als<TTuer>(m);
        EXPECT_EQ(t.SchluesselNr, 3);
@@ -357,7 +481,9 @@ const Fehlerfall fehlerfaelle[] = {
      {"Map101.txt, Zeile 4, Feld 8:"}},
     {"PictureMissing", Erster("1,300,139,80,2,160,2,0,false,fehlt,"), {"Map101.txt, Zeile 2, Feld 10:", "fehlt.bmp"}},
     {"MaskMissing", MitStart("6,1,2,3,1,4,1,0,false,hg,"), {"Map101.txt, Zeile 3, Feld 10:", "hg_n.bmp"}},
-    {"EnemyPictureMissing", MitStart("16,900,120,50,1,50,1,,x,fehlt,3,2,"), {"Map101.txt, Zeile 3, Feld 10:", "fehlt.bmp"}},
+    {"EnemyPictureMissing",
+     MitStart("16,900,120,50,1,50,1,,x,fehlt,3,2,"),
+     {"Map101.txt, Zeile 3, Feld 10:", "fehlt.bmp"}},
     {"BackgroundMissing", Level({kStart}, "fehlt"), {"Map101.txt, Zeile 3", "fehlt.bmp"}},
     // The name ends at the NUL, leaving the picture folder itself as the path.
     {"BackgroundWithANulCharacter", Level({kStart}, std::string(1, '\0')), {"Map101.txt, Zeile 3"}},

@@ -331,16 +331,16 @@ TEST_P(MenuInfo, CountsUpToAAndDownAgainWithPausesOfP) {
   ErwarteMenueOffen(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menu, MenuInfo,
-    ::testing::Values(Infofall{"Three", "3", "70", 3, 2, "3", 70},
-                      Infofall{"ZeroNeverReadsP", "0", "kein P", 0, 0, "0", 0},
-                      Infofall{"Negative", "-4", "kein P", 0, 0, "-4", 0}, Infofall{"One", "1", "10", 1, 0, "1", 10},
-                      Infofall{"LeadingZero", "05", "1", 5, 4, "05", 1},
-                      Infofall{"NegativePauseCountsAsZero", "3", "-500", 3, 2, "3", 0},
-                      Infofall{"PCancelledIsATimesHundred", "3", std::nullopt, 3, 2, "3", 300},
-                      Infofall{"BothCancelled", std::nullopt, std::nullopt, 20, 19, "20", 2000}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, MenuInfo,
+                         ::testing::Values(Infofall{"Three", "3", "70", 3, 2, "3", 70},
+                                           Infofall{"ZeroNeverReadsP", "0", "kein P", 0, 0, "0", 0},
+                                           Infofall{"Negative", "-4", "kein P", 0, 0, "-4", 0},
+                                           Infofall{"One", "1", "10", 1, 0, "1", 10},
+                                           Infofall{"LeadingZero", "05", "1", 5, 4, "05", 1},
+                                           Infofall{"NegativePauseCountsAsZero", "3", "-500", 3, 2, "3", 0},
+                                           Infofall{"PCancelledIsATimesHundred", "3", std::nullopt, 3, 2, "3", 300},
+                                           Infofall{"BothCancelled", std::nullopt, std::nullopt, 20, 19, "20", 2000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Menu, InfoWithThreeShowsExactlyTheThanksAndFiveCountingMessages) {
   // The whole sequence for A = 3: seven credits, the announcement, five counting messages.

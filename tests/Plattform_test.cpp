@@ -86,30 +86,53 @@ INSTANTIATE_TEST_SUITE_P(
     Platform, TimerRules,
     ::testing::Values(
         // Switching on a timer that is already on keeps the rhythm it started with.
-        Regelfall{"EnablingARunningTimerDoesNotRestartItsPeriod", 100, 60, [](Timer& t) { t.SetEnabled(true); }, 250,
-                  {100, 200}, true},
+        Regelfall{"EnablingARunningTimerDoesNotRestartItsPeriod",
+                  100,
+                  60,
+                  [](Timer& t) { t.SetEnabled(true); },
+                  250,
+                  {100, 200},
+                  true},
         // Setting the same interval again is no restart.
-        Regelfall{"GivingATimerTheIntervalItAlreadyHasDoesNotRestartIt", 100, 60, [](Timer& t) { t.SetInterval(100); },
-                  250, {100, 200}, true},
+        Regelfall{"GivingATimerTheIntervalItAlreadyHasDoesNotRestartIt",
+                  100,
+                  60,
+                  [](Timer& t) { t.SetInterval(100); },
+                  250,
+                  {100, 200},
+                  true},
         // A different interval counts from the moment it was set, not from the old start.
-        Regelfall{"ANewIntervalRestartsThePeriodFromNow", 100, 60, [](Timer& t) { t.SetInterval(70); }, 300,
-                  {130, 200, 270}, true},
+        Regelfall{"ANewIntervalRestartsThePeriodFromNow",
+                  100,
+                  60,
+                  [](Timer& t) { t.SetInterval(70); },
+                  300,
+                  {130, 200, 270},
+                  true},
         // Off and on again is the one way to restart a running interval.
-        Regelfall{"SwitchingOffAndOnRestartsThePeriod", 100, 60,
+        Regelfall{"SwitchingOffAndOnRestartsThePeriod",
+                  100,
+                  60,
                   [](Timer& t) {
                     t.SetEnabled(false);
                     t.SetEnabled(true);
                   },
-                  300, {160, 260}, true},
+                  300,
+                  {160, 260},
+                  true},
         // A switched-off timer stays silent until it is switched on again.
         Regelfall{"ATimerSwitchedOffDoesNotFire", 20, 30, [](Timer& t) { t.SetEnabled(false); }, 200, {20}, false},
         // Interval 0 keeps the timer enabled but without events, also after switching it on again.
-        Regelfall{"IntervalZeroNeverFires", 0, 500,
+        Regelfall{"IntervalZeroNeverFires",
+                  0,
+                  500,
                   [](Timer& t) {
                     t.SetEnabled(false);
                     t.SetEnabled(true);
                   },
-                  1000, {}, true}),
+                  1000,
+                  {},
+                  true}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Timers, IntervalsBelowTenMillisecondsRunAtTen) {
@@ -231,14 +254,16 @@ TEST_P(RasterClipping, CopiesOnlyWhatLiesInsideBothBitmaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platform, RasterClipping,
-    ::testing::Values(Klippfall{"TopLeft", -1, -2, 3, 3, 0, 0}, Klippfall{"BottomRight", 2, 3, 3, 3, 0, 0},
-                      Klippfall{"SourceNegative", 0, 0, 3, 3, -2, -1},
-                      Klippfall{"SourcePastItsRightEdge", 0, 0, 4, 4, 2, 1}, Klippfall{"WhollyOutside", 4, 0, 3, 3, 0, 0},
-                      Klippfall{"FarOutside", -100000, -100000, 5, 5, 0, 0},
-                      Klippfall{"ZeroWidth", 0, 0, 0, 3, 0, 0}, Klippfall{"NegativeHeight", 0, 0, 3, -3, 0, 0}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Platform, RasterClipping,
+                         ::testing::Values(Klippfall{"TopLeft", -1, -2, 3, 3, 0, 0},
+                                           Klippfall{"BottomRight", 2, 3, 3, 3, 0, 0},
+                                           Klippfall{"SourceNegative", 0, 0, 3, 3, -2, -1},
+                                           Klippfall{"SourcePastItsRightEdge", 0, 0, 4, 4, 2, 1},
+                                           Klippfall{"WhollyOutside", 4, 0, 3, 3, 0, 0},
+                                           Klippfall{"FarOutside", -100000, -100000, 5, 5, 0, 0},
+                                           Klippfall{"ZeroWidth", 0, 0, 0, 3, 0, 0},
+                                           Klippfall{"NegativeHeight", 0, 0, 3, -3, 0, 0}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 struct Streckfall {
   int sw, sh, dw, dh;
@@ -529,32 +554,29 @@ TEST_P(BrokenBmpFiles, FailsWithAMessageNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, BrokenBmpFiles,
-    ::testing::Values(Kaputtfall{"Empty", [](auto& b) { b.clear(); }},
-                      Kaputtfall{"OnlyTheSignature", [](auto& b) { b.resize(2); }},
-                      Kaputtfall{"HeaderCutOff", [](auto& b) { b.resize(53); }},
-                      Kaputtfall{"WrongSignature", [](auto& b) { b[0] = 'X'; }},
-                      Kaputtfall{"PixelsCutOff", [](auto& b) { b.resize(b.size() - 1); }},
-                      Kaputtfall{"DataStartPastTheEnd",
-                                 [](auto& b) { Setze32(b, 10, static_cast<std::uint32_t>(b.size()) + 1); }},
-                      Kaputtfall{"DataStartHuge", [](auto& b) { Setze32(b, 10, 0xFFFFFFFF); }},
-                      Kaputtfall{"HeaderTooSmall", [](auto& b) { Setze32(b, 14, 12); }},
-                      Kaputtfall{"HeaderHuge", [](auto& b) { Setze32(b, 14, 0xFFFFFFF0); }},
-                      Kaputtfall{"HeaderSizeOverflows", [](auto& b) { Setze32(b, 14, 0xFFFFFFF2); }},
-                      Kaputtfall{"WidthZero", [](auto& b) { Setze32(b, 18, 0); }},
-                      Kaputtfall{"WidthNegative", [](auto& b) { Setze32(b, 18, 0xFFFFFFFF); }},
-                      Kaputtfall{"WidthHuge", [](auto& b) { Setze32(b, 18, 0x7FFFFFFF); }},
-                      Kaputtfall{"HeightZero", [](auto& b) { Setze32(b, 22, 0); }},
-                      Kaputtfall{"HeightSmallestNumber", [](auto& b) { Setze32(b, 22, 0x80000000); }},
-                      Kaputtfall{"HeightHuge", [](auto& b) { Setze32(b, 22, 0x7FFFFFFF); }},
-                      Kaputtfall{"SixteenBit", [](auto& b) { b[28] = 16; }},
-                      Kaputtfall{"ZeroBit", [](auto& b) { b[28] = 0; }},
-                      Kaputtfall{"RunLengthEncoded", [](auto& b) { Setze32(b, 30, 1); }},
-                      Kaputtfall{"PaletteTooLong", [](auto& b) { Setze32(b, 46, 200); }},
-                      Kaputtfall{"Garbage",
-                                 [](auto& b) {
-                                   for (std::size_t i = 2; i < b.size(); ++i)
-                                     b[i] = static_cast<unsigned char>(i * 97 + 13);
-                                 }}),
+    ::testing::Values(
+        Kaputtfall{"Empty", [](auto& b) { b.clear(); }}, Kaputtfall{"OnlyTheSignature", [](auto& b) { b.resize(2); }},
+        Kaputtfall{"HeaderCutOff", [](auto& b) { b.resize(53); }},
+        Kaputtfall{"WrongSignature", [](auto& b) { b[0] = 'X'; }},
+        Kaputtfall{"PixelsCutOff", [](auto& b) { b.resize(b.size() - 1); }},
+        Kaputtfall{"DataStartPastTheEnd", [](auto& b) { Setze32(b, 10, static_cast<std::uint32_t>(b.size()) + 1); }},
+        Kaputtfall{"DataStartHuge", [](auto& b) { Setze32(b, 10, 0xFFFFFFFF); }},
+        Kaputtfall{"HeaderTooSmall", [](auto& b) { Setze32(b, 14, 12); }},
+        Kaputtfall{"HeaderHuge", [](auto& b) { Setze32(b, 14, 0xFFFFFFF0); }},
+        Kaputtfall{"HeaderSizeOverflows", [](auto& b) { Setze32(b, 14, 0xFFFFFFF2); }},
+        Kaputtfall{"WidthZero", [](auto& b) { Setze32(b, 18, 0); }},
+        Kaputtfall{"WidthNegative", [](auto& b) { Setze32(b, 18, 0xFFFFFFFF); }},
+        Kaputtfall{"WidthHuge", [](auto& b) { Setze32(b, 18, 0x7FFFFFFF); }},
+        Kaputtfall{"HeightZero", [](auto& b) { Setze32(b, 22, 0); }},
+        Kaputtfall{"HeightSmallestNumber", [](auto& b) { Setze32(b, 22, 0x80000000); }},
+        Kaputtfall{"HeightHuge", [](auto& b) { Setze32(b, 22, 0x7FFFFFFF); }},
+        Kaputtfall{"SixteenBit", [](auto& b) { b[28] = 16; }}, Kaputtfall{"ZeroBit", [](auto& b) { b[28] = 0; }},
+        Kaputtfall{"RunLengthEncoded", [](auto& b) { Setze32(b, 30, 1); }},
+        Kaputtfall{"PaletteTooLong", [](auto& b) { Setze32(b, 46, 200); }},
+        Kaputtfall{"Garbage",
+                   [](auto& b) {
+                     for (std::size_t i = 2; i < b.size(); ++i) b[i] = static_cast<unsigned char>(i * 97 + 13);
+                   }}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------

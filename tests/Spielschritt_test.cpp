@@ -18,7 +18,6 @@ namespace {
 // The player rests on the start floor (PlattformHoehe 39) at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
-
 std::unique_ptr<TSchuss> Schuss(int x, int y, int schaden = 1) {
   return std::make_unique<TSchuss>(x, y, 56, 6, schaden, 15.0, "schuss");
 }

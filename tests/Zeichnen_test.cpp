@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -119,22 +119,22 @@ TEST_P(DrawingBackground, ScrollsByThePlayersXAndRepeatsWithThePicturesWidth) {
   for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), f.spalte(c)) << "screen column " << c;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawing, DrawingBackground,
-    ::testing::Values(
-        // Figur.X 0: k = 0 and the second copy lands at column 0.
-        Hintergrundfall{"AtTheStartTheViewShowsPictureColumnsZeroTo499", std::nullopt, 0, [](int c) { return c; }},
-        // Figur.X 600: columns 600..799 of the picture, then 0..299 from screen column 200.
-        Hintergrundfall{"FurtherOnThePictureRepeatsWithItsWidth", std::nullopt, 600,
-                        [](int c) { return c < 200 ? 600 + c : c - 200; }},
-        // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column
-        // −100, so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
-        Hintergrundfall{"LeftOfTheWorldTheDivisionTruncatesTowardZero", 0, -900,
-                        [](int c) { return c < 100 ? c : c - 100; }},
-        // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
-        Hintergrundfall{"SlightlyLeftOfTheWorldTheViewIsStillCovered", std::nullopt, -700,
-                        [](int c) { return 100 + c; }}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drawing, DrawingBackground,
+                         ::testing::Values(
+                             // Figur.X 0: k = 0 and the second copy lands at column 0.
+                             Hintergrundfall{"AtTheStartTheViewShowsPictureColumnsZeroTo499", std::nullopt, 0,
+                                             [](int c) { return c; }},
+                             // Figur.X 600: columns 600..799 of the picture, then 0..299 from screen column 200.
+                             Hintergrundfall{"FurtherOnThePictureRepeatsWithItsWidth", std::nullopt, 600,
+                                             [](int c) { return c < 200 ? 600 + c : c - 200; }},
+                             // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column
+                             // −100, so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
+                             Hintergrundfall{"LeftOfTheWorldTheDivisionTruncatesTowardZero", 0, -900,
+                                             [](int c) { return c < 100 ? c : c - 100; }},
+                             // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
+                             Hintergrundfall{"SlightlyLeftOfTheWorldTheViewIsStillCovered", std::nullopt, -700,
+                                             [](int c) { return 100 + c; }}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Drawing, RowsOfThePictureAreNotMovedVertically) {
   // Picture row r lands on row r of the frame buffer, whatever the player's height.
@@ -433,8 +433,7 @@ INSTANTIATE_TEST_SUITE_P(Drawing, DrawingEndPicture,
                          ::testing::Values(Endefall{"OneLifeLeft", 1, false, 0},
                                            Endefall{"NoLifeLeft", 0, false, GameOver},
                                            Endefall{"NegativeLives", -1, false, GameOver},
-                                           Endefall{"Won", 1, true, Win},
-                                           Endefall{"WonAndLost", 0, true, Win}),
+                                           Endefall{"Won", 1, true, Win}, Endefall{"WonAndLost", 0, true, Win}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(Drawing, GameOverAndWinPicturesHaveTheirOwnSize) {

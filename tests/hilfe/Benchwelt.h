@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/Headless.h"
-#include "shell/uMain.h"
 #include "Bmp.h"
 #include "Leveltext.h"
+#include "platform/headless/Headless.h"
+#include "shell/uMain.h"
 
 namespace benchwelt {
 

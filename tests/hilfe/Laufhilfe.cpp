@@ -23,8 +23,8 @@ using namespace leveltext;
 
 std::string ZweitesLevel() {
   return Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
-                                         Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
-                                         Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
+                Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
+                Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
 }
 
 Spielordner::Spielordner() : ordner(testhilfe::NeuerLevelordner("plimm-lauf", testwelt::Inhalt())) {}
@@ -158,6 +158,5 @@ void NimmImFensterAuf(const Spielordner& o) {
   if (boxen.fehler.size() != 2) throw std::runtime_error(std::to_string(boxen.fehler.size()) + " Fehlerboxen statt 2");
   if (sitzung.Beende(0) != 0) throw std::runtime_error("Aufnahme endet mit Fehler: " + meldungen.str());
 }
-
 
 }  // namespace laufhilfe

@@ -18,7 +18,8 @@ std::string Level(const std::vector<std::string>& datensaetze, const std::string
 
 std::string Satz(int art, int x, int y, int b, int h, const std::string& feld8, bool toedlich, const std::string& bild,
                  const std::vector<std::string>& weitere) {
-  std::vector<std::string> felder = {N(art), N(x), N(y), N(b), "1", N(h), "1", feld8, toedlich ? "true" : "false", bild};
+  std::vector<std::string> felder = {N(art), N(x), N(y), N(b), "1", N(h), "1", feld8, toedlich ? "true" : "false",
+                                     bild};
   felder.insert(felder.end(), weitere.begin(), weitere.end());
   return Zeile(felder);
 }

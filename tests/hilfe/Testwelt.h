@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Bmp.h"
+#include "Leveltext.h"
 #include "objects/uFigur.h"
 #include "objects/uGegner.h"
 #include "objects/uNichtLebende.h"
 #include "platform/headless/Headless.h"
 #include "shell/uMain.h"
-#include "Bmp.h"
-#include "Leveltext.h"
 
 namespace testwelt {
 

@@ -24,7 +24,9 @@ void LasseLaufen(int ms) {
 
 class Clock : public ::testing::Test {
  protected:
-  Clock() { takt.vorJedemSchritt = [this](std::int64_t s) { schritte.push_back(s); }; }
+  Clock() {
+    takt.vorJedemSchritt = [this](std::int64_t s) { schritte.push_back(s); };
+  }
   Uhr uhr;
   Taktgeber takt{uhr};
   std::vector<std::int64_t> schritte;
