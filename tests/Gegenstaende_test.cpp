@@ -28,17 +28,6 @@ std::unique_ptr<TWaffe> Waffe(const std::string& name, std::int32_t munition, st
   return std::make_unique<TWaffe>(40, 20, maxMunition, 1, munition, 300, name, name);
 }
 
-int Klaenge(const Welt& w, const std::string& klang) {
-  int n = 0;
-  for (const auto& pfad : w.hp.klang.gespielt) {
-    const std::string datei = pfad.filename().string();
-    if (pfad.parent_path() != w.ordner / "sounds" || datei.rfind(klang, 0) != 0) continue;
-    const std::string zahl = datei.substr(klang.size(), datei.size() - klang.size() - 4);
-    if (datei.ends_with(".wav") && !zahl.empty() && zahl.find_first_not_of("0123456789") == std::string::npos) ++n;
-  }
-  return n;
-}
-
 // A pick-up under the player's start place, what the player had before the first tick and what
 // it has after; every one of these is used up by the touch.
 struct Aufnahmefall {

@@ -512,21 +512,21 @@ TEST_P(FaultyLevels, FailsWithAGermanMessageNamingFileLineAndField) {
 INSTANTIATE_TEST_SUITE_P(Level, FaultyLevels, ::testing::ValuesIn(fehlerfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Level, AMissingFileIsNamed) {
-  // A level file that cannot be opened is named as the user typed it.
-  Welt w(Level({kStart}), false);
-  w.S().MapDatei = "gibtsnicht.txt";
-  const std::string text = FehlerBeimStart(w);
-  EXPECT_NE(text.find("\"gibtsnicht.txt\" kann nicht geöffnet werden"), std::string::npos) << text;
-  EXPECT_EQ(w.S().MapDatei, "gibtsnicht.txt");
-}
-
-TEST(Level, AFolderNamedAsLevelFileIsAnError) {
-  // A folder opens like a file but cannot be read; the error names it.
-  Welt w(Level({kStart}), false);
-  w.S().MapDatei = "bilder";
-  const std::string text = FehlerBeimStart(w);
-  EXPECT_NE(text.find("\"bilder\""), std::string::npos) << text;
+TEST(Level, AFileThatCannotBeReadIsNamedAsTheUserTypedIt) {
+  // A missing file cannot be opened; a folder opens like a file but cannot be read. Either way
+  // the error names it, and the name stays for the next start.
+  const std::pair<const char*, const char*> faelle[] = {
+      {"gibtsnicht.txt", "\"gibtsnicht.txt\" kann nicht geöffnet werden"},
+      {"bilder", "\"bilder\""},
+  };
+  for (const auto& [datei, meldung] : faelle) {
+    SCOPED_TRACE(datei);
+    Welt w(Level({kStart}), false);
+    w.S().MapDatei = datei;
+    const std::string text = FehlerBeimStart(w);
+    EXPECT_NE(text.find(meldung), std::string::npos) << text;
+    EXPECT_EQ(w.S().MapDatei, datei);
+  }
 }
 
 TEST(Level, TooFewLinesFailBeforeAnyObjectIsBuilt) {

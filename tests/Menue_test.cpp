@@ -45,13 +45,6 @@ void DrueckeEscapeImMenue(Welt& w) {
   w.hp.p.tastatur.Loslassen(VK::ESCAPE);
 }
 
-int Klaenge(const Welt& w, const std::string& klang) {
-  int n = 0;
-  for (const auto& pfad : w.hp.klang.gespielt)
-    if (pfad.filename().string().rfind(klang, 0) == 0) ++n;
-  return n;
-}
-
 void ErwarteMenueOffen(Welt& w) {
   EXPECT_TRUE(w.S().MenueAktiv);
   EXPECT_TRUE(w.form->Timer_Menue.Enabled());

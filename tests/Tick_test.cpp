@@ -17,12 +17,6 @@ const std::string kStart = Startmarke(1000, 119);
 using sprungkurve::Flug;
 using sprungkurve::Weiter;
 
-int Klaenge(Welt& w, const std::string& name) {
-  int n = 0;
-  for (const auto& d : w.hp.klang.gespielt) n += d.filename().string().rfind(name, 0) == 0;
-  return n;
-}
-
 }  // namespace
 
 TEST(Tick, JumpKeyLaunchesOnlyInsideTheRuleAndOtherwiseAtMostRestartsTheClock) {

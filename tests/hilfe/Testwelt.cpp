@@ -86,6 +86,17 @@ TWaffe& GibWaffe(Welt& w, const std::string& name) {
   return *f.AktuelleWaffe;
 }
 
+int Klaenge(const Welt& w, const std::string& name) {
+  int n = 0;
+  for (const auto& pfad : w.hp.klang.gespielt) {
+    const std::string datei = pfad.filename().string();
+    if (pfad.parent_path() != w.ordner / "sounds" || datei.rfind(name, 0) != 0 || !datei.ends_with(".wav")) continue;
+    const std::string zahl = datei.substr(name.size(), datei.size() - name.size() - 4);
+    if (!zahl.empty() && zahl.find_first_not_of("0123456789") == std::string::npos) ++n;
+  }
+  return n;
+}
+
 bool IstBild(const BildPtr& bild, const std::string& name) {
   return bild && bild->Width == 2 && bild->Height == 2 && bild->Pixel(0, 0) == Farbe(name);
 }

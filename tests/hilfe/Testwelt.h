@@ -61,6 +61,8 @@ class Welt {
 // Gives the player a weapon as its first pick-up would ("mg" or "laser", with the values a level
 // file's pick-up carries): carried, current and turned to the player's facing.
 TWaffe& GibWaffe(Welt& w, const std::string& name);
+// How many cues of a name the world played: files "NAMEn.wav" in its sounds folder, n a number.
+int Klaenge(const Welt& w, const std::string& name);
 // Whether a loaded picture is the test picture of that name.
 bool IstBild(const BildPtr& bild, const std::string& name);
 
