@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -22,9 +23,8 @@ namespace fs = std::filesystem;
 using namespace leveltext;
 
 std::string ZweitesLevel() {
-  return Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
-                Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
-                Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
+  return Level(
+      {Startmarke(100, 300, 40, 80), Block(0, 200, 800, 40, 1), Satz(15, 260, 240, 40, 80, "0", false, "ziel")});
 }
 
 Spielordner::Spielordner() : ordner(testhilfe::NeuerLevelordner("plimm-lauf", testwelt::Inhalt())) {}
