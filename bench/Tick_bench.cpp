@@ -102,11 +102,19 @@ void BM_Tick(benchmark::State& state) {
     state.SkipWithError("Stresswelt ist nach dem Einschwingen nicht ruhig");
     return;
   }
+  const auto beginn = std::chrono::steady_clock::now();
+  const double cpuBeginn = CpuSekunden();
   for (auto _ : state) {
     w.Tick();
     benchmark::ClobberMemory();
   }
+  const double cpu = CpuSekunden() - cpuBeginn;
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
   if (!w.Unveraendert()) state.SkipWithError("Stresswelt hat sich während der Messung verändert");
+  // Share of the 20 ms a tick may take: at most 2.5 % on the 1,000 object world.
+  const double ticks = static_cast<double>(state.iterations());
+  state.counters["Prozent_von_20ms"] = sekunden / ticks / 0.020 * 100.0;
+  state.counters["Prozent_CPU"] = cpu / ticks / 0.020 * 100.0;
   state.counters["Objekte"] = static_cast<double>(w.welt.S().ObjektListe.size());
   state.counters["Gegner"] = static_cast<double>(w.welt.S().GegnerListe.size());
 }
@@ -144,6 +152,7 @@ void BM_Tick_Wachstum(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations());
   state.counters["us_1000"] = tk * 1e6 / n;
   state.counters["us_10000"] = tg * 1e6 / n;
+  // Ten times the objects: linear growth or better keeps Faktor at 10 or below.
   state.counters["Faktor"] = tk > 0 ? tg / tk : 0;
   const double objekte = static_cast<double>(gross.welt.S().ObjektListe.size() - klein.welt.S().ObjektListe.size());
   state.counters["ns_je_Objekt"] = (tg - tk) * 1e9 / n / objekte;

@@ -1,4 +1,6 @@
 // The game frame with 200 sprites in view, beside a frame that only copies the bytes it must touch.
+// Two worlds: "Eigengroesse" draws nine sprites in ten at their picture's own size, as the shipped
+// levels do; "Skaliert" draws every sprite at another size than its picture's (the worst case).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,13 +20,20 @@ constexpr int kGegner = 20;
 // Figur.X 600 on the 800 wide background: both background copies are drawn (200 + 600 columns).
 constexpr int kFigurX = 600;
 
-// Start marker, blocks and a few enemies, all fully inside the view, 40 × 40 to 80 × 80.
-std::string SpriteLevel() {
+// Start marker, blocks and a few enemies, all fully inside the view, 40 × 40 to 80 × 80 where they
+// are scaled, at the picture's size (32 × 16 to 64 × 64, enemies 48 × 48) where they are not.
+std::string SpriteLevel(bool eigeneGroesse) {
   std::vector<std::string> d;
   d.push_back(Startmarke(kFigurX + 250, 139, 40, 80));
   const auto& namen = Spritenamen();
   for (int i = 1; i < kSprites; ++i) {
-    const int w = 40 + (i * 7) % 41, h = 40 + (i * 13) % 41;
+    int w = 40 + (i * 7) % 41, h = 40 + (i * 13) % 41;
+    if (eigeneGroesse && i % 10 != 0) {
+      const Groesse g =
+          i > kSprites - 1 - kGegner ? Groesse{48, 48} : Spritegroesse(static_cast<std::size_t>(i) % namen.size());
+      w = g.w;
+      h = g.h;
+    }
     const int x = kFigurX + (i * 37) % (500 - w);
     const int y = h + 1 + (i * 53) % (500 - h);
     if (i > kSprites - 1 - kGegner) {
@@ -38,11 +47,17 @@ std::string SpriteLevel() {
 }
 
 struct Zeichenwelt {
-  Welt welt{SpriteLevel()};
+  Welt welt;
   bool ok;
-  Zeichenwelt() {
+  int skaliert = 0;  // sprites drawn at another size than their picture's
+  explicit Zeichenwelt(bool eigeneGroesse) : welt(SpriteLevel(eigeneGroesse)) {
     welt.form->FormCreate();
     ok = welt.S().ObjektListe.size() + welt.S().GegnerListe.size() == kSprites && welt.S().Figur->X == kFigurX;
+    auto zaehle = [&](const TMap& o) {
+      skaliert += o.Bild && (o.Bild->Width != o.Breite || o.Bild->Height != o.Hoehe);
+    };
+    for (const auto& o : welt.S().ObjektListe) zaehle(*o);
+    for (const auto& g : welt.S().GegnerListe) zaehle(*g);
   }
 };
 
@@ -69,30 +84,33 @@ void Grundlinie(TForm1& form) {
   benchmark::ClobberMemory();
 }
 
-void BM_ZeichneSpiel(benchmark::State& state) {
-  Zeichenwelt z;
+void BM_ZeichneSpiel(benchmark::State& state, bool eigeneGroesse) {
+  Zeichenwelt z(eigeneGroesse);
   if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
   for (auto _ : state) {
     z.welt.form->ZeichneSpiel();
     benchmark::ClobberMemory();
   }
   state.counters["Sprites"] = kSprites;
+  state.counters["skaliert"] = z.skaliert;
 }
-BENCHMARK(BM_ZeichneSpiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZeichneSpiel, Eigengroesse, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZeichneSpiel, Skaliert, false)->Unit(benchmark::kMicrosecond);
 
-void BM_ZeichneSpiel_Grundlinie(benchmark::State& state) {
-  Zeichenwelt z;
+void BM_ZeichneSpiel_Grundlinie(benchmark::State& state, bool eigeneGroesse) {
+  Zeichenwelt z(eigeneGroesse);
   if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
   for (auto _ : state) Grundlinie(*z.welt.form);
   state.counters["Sprites"] = kSprites;
 }
-BENCHMARK(BM_ZeichneSpiel_Grundlinie)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZeichneSpiel_Grundlinie, Eigengroesse, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZeichneSpiel_Grundlinie, Skaliert, false)->Unit(benchmark::kMicrosecond);
 
 // Frame and baseline in turn, so both see the same load of a shared machine. The time shown is
-// the frame's; Verhaeltnis is frame time over baseline time.
-void BM_ZeichneSpiel_Verhaeltnis(benchmark::State& state) {
+// the frame's; Verhaeltnis is frame time over baseline time (at most 2).
+void BM_ZeichneSpiel_Verhaeltnis(benchmark::State& state, bool eigeneGroesse) {
   using Uhr = std::chrono::steady_clock;
-  Zeichenwelt z;
+  Zeichenwelt z(eigeneGroesse);
   if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
   double bild = 0, grund = 0;
   for (auto _ : state) {
@@ -109,7 +127,9 @@ void BM_ZeichneSpiel_Verhaeltnis(benchmark::State& state) {
   }
   state.counters["Verhaeltnis"] = grund > 0 ? bild / grund : 0;
   state.counters["Grundlinie_us"] = benchmark::Counter(grund * 1e6 / static_cast<double>(state.iterations()));
+  state.counters["skaliert"] = z.skaliert;
 }
-BENCHMARK(BM_ZeichneSpiel_Verhaeltnis)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZeichneSpiel_Verhaeltnis, Eigengroesse, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ZeichneSpiel_Verhaeltnis, Skaliert, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

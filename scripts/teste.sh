@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then the whole test suite: a normal build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and 60 seconds of fuzzing the level reader.
+# UndefinedBehaviorSanitizer, 45 seconds of fuzzing the level reader and 30 each of the BMP and
+# replay readers.
 # With --schnell: the normal build and only the fast tests (label schnell), for the loop while working.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,11 +30,19 @@ ninja -C build-san -j2
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   ctest --test-dir build-san -j2 --output-on-failure --timeout 600
 
-echo "== Fuzzing des Level-Lesers (60 s) =="
+echo "== Fuzzing des Level-Lesers (45 s) =="
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLIMM_FUZZ=ON \
   -DPLIMM_SANITIZE=ON -DPLIMM_QT=OFF -DPLIMM_TESTS=OFF -DPLIMM_BENCH=OFF >/dev/null
-ninja -C build-fuzz -j2 plimmjagd_fuzz_level
-mkdir -p build-fuzz/korpus
+ninja -C build-fuzz -j2 plimmjagd_fuzz_level plimmjagd_fuzz_bmp plimmjagd_fuzz_replay
+mkdir -p build-fuzz/korpus build-fuzz/korpus_bmp build-fuzz/korpus_replay
 cp fuzz/korpus/* build-fuzz/korpus/
-build-fuzz/plimmjagd_fuzz_level -max_total_time=60 -max_len=4096 -print_final_stats=1 build-fuzz/korpus 2>&1 | tail -n 15
+build-fuzz/plimmjagd_fuzz_level -max_total_time=45 -max_len=4096 -print_final_stats=1 build-fuzz/korpus 2>&1 | tail -n 15
+
+echo "== Fuzzing des BMP-Lesers (30 s) =="
+cp fuzz/korpus_bmp/* build-fuzz/korpus_bmp/
+build-fuzz/plimmjagd_fuzz_bmp -max_total_time=30 -max_len=4096 -print_final_stats=1 build-fuzz/korpus_bmp 2>&1 | tail -n 15
+
+echo "== Fuzzing des Aufzeichnungs-Lesers (30 s) =="
+cp fuzz/korpus_replay/* build-fuzz/korpus_replay/
+build-fuzz/plimmjagd_fuzz_replay -max_total_time=30 -max_len=4096 -print_final_stats=1 build-fuzz/korpus_replay 2>&1 | tail -n 15
 echo "Alle Tests bestanden."

@@ -2,6 +2,7 @@
 // and the soak run, driven through the core's entry points as the executable calls them.
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include "Laufhilfe.h"
 #include "Sprungkurve.h"
 #include "Testwelt.h"
+#include "level/Pruefsumme.h"
 #include "platform/headless/Headless.h"
 #include "shell/lauf/Aufnahme.h"
 #include "shell/lauf/Hauptprogramm.h"
@@ -109,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionenFall{{"--screenshot", "bild.bmp"}, false},
                     OptionenFall{{"--trace", "a", "--trace", "b"}, false}, OptionenFall{{"--check"}, false},
                     OptionenFall{{"--check", "a.txt", "--headless"}, false}, OptionenFall{{"--help=ja"}, false},
-                    OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false}));
+                    OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false},
+                    OptionenFall{{"--zoom", "4", "--fullscreen", "--zuruecksetzen"}, true},
+                    OptionenFall{{"--zoom=1", "--replay", "r.txt"}, true}, OptionenFall{{"--zoom", "5"}, false},
+                    OptionenFall{{"--zoom", "0"}, false}, OptionenFall{{"--zoom", "1.5"}, false},
+                    OptionenFall{{"--zoom", "2", "--zoom", "2"}, false}, OptionenFall{{"--fullscreen=ja"}, false},
+                    OptionenFall{{"--headless", "--ticks", "5", "--zoom", "2"}, false},
+                    OptionenFall{{"--check", "a.txt", "--fullscreen"}, false}));
 
 TEST(Runs, WithoutArgumentsTheWindowPlaysAPlainSession) {
   // No arguments: straight to the window, which gets a session that asks for nothing.
@@ -136,7 +144,7 @@ TEST(Runs, HelpAndVersionAnswerOnStandardOutput) {
   const Ausgang hilfe = Starte(o, {"--help"});
   EXPECT_EQ(hilfe.status, 0);
   for (const char* option : {"--level", "--check", "--record", "--replay", "--headless", "--trace", "--screenshot",
-                             "--seed", "--ticks", "plimmjagd-replay 1"})
+                             "--seed", "--ticks", "--zoom", "--fullscreen", "--zuruecksetzen", "plimmjagd-replay 1"})
     EXPECT_NE(hilfe.aus.find(option), std::string::npos) << option;
   const Ausgang version = Starte(o, {"--version"});
   EXPECT_EQ(version.status, 0);
@@ -280,6 +288,81 @@ INSTANTIATE_TEST_SUITE_P(
                     Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
                     Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
 
+// --- keys pressed while a handler sleeps ---
+
+// Start marker and goal on one spot: the first tick wins, the menu's win frames sleep 300 ms.
+const std::string kSofortGewonnen =
+    Level({kStart, Zeile({"15", "300", "119", "40", "1", "80", "1", "0", "false", "ziel"})});
+
+struct Schlaffall {
+  const char* name;
+  std::string zeilen;
+  std::vector<std::int64_t> takte;  // the times of the ticks in the trace
+};
+
+class KeysDuringASleep : public testing::TestWithParam<Schlaffall> {};
+
+TEST_P(KeysDuringASleep, AKeyPressedDuringASleepIsSeenByTheFirstQueryAfterIt) {
+  // The key state is asynchronous: Escape pressed while a win frame sleeps is seen by that
+  // handler's query right after the pause, which restarts the level there.
+  Spielordner o;
+  o.Schreibe("Map101.txt", kSofortGewonnen);
+  const auto lauf = o.Schreibe("lauf.txt", "plimmjagd-replay 1\n" + GetParam().zeilen);
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", "-"});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  std::vector<std::int64_t> takte;
+  for (const auto& z : Zeilen(a.aus)) takte.push_back(Zahl(z, "t"));
+  EXPECT_EQ(takte, GetParam().takte);
+}
+
+// The model: win frames at 30 (sleeps to 330), 340 (to 640), 650 (to 950), one every 310 ms; the
+// frame that sees Escape starts the level, sleeps 250 ms on leaving, the first tick follows 10 ms
+// later and wins again.
+INSTANTIATE_TEST_SUITE_P(Runs, KeysDuringASleep,
+                         testing::Values(Schlaffall{"InTheSecondWinSleep", "500\n20 Escape\n600\n", {20, 900}},
+                                         Schlaffall{"InTheFirstWinSleep", "100\n20 Escape\n800\n", {20, 590}},
+                                         Schlaffall{"PressedAndReleasedInASleep", "600\n0 Escape\n400\n", {20, 900}},
+                                         Schlaffall{"BeforeTheThirdFrame", "650\n20 Escape\n600\n", {20, 1210}},
+                                         Schlaffall{"NeverInTheMenu", "1000\n", {20}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Runs, AKeyPressedDuringASleepIsRecordedWhereTheGameSawIt) {
+  // In the window the keys pressed during a pause arrive before it ends (the platform fetches
+  // them); the recording keeps them there, so its replay restarts the level at the same tick.
+  Spielordner o;
+  o.Schreibe("Map101.txt", kSofortGewonnen);
+  Optionen optionen;
+  optionen.aufnahme = o.Pfad("lauf.txt");
+  optionen.spur = o.Pfad("aufgenommen.spur");
+  std::ostringstream aus, meldungen;
+  {
+    Sitzung sitzung(optionen, meldungen, aus);
+    ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+    HeadlessPlattform hp(o.ordner);
+    int pausen = 0;
+    hp.p.echtesWarten = [&](int) {
+      // The second win frame's pause: Escape goes down and up again before it ends.
+      if (++pausen == 2) {
+        hp.p.tastatur.Druecken(VK::ESCAPE);
+        hp.p.tastatur.Loslassen(VK::ESCAPE);
+      }
+    };
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    for (int i = 0; i < 120; ++i) hp.p.uhr.Schritt(10);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  const std::string aufgenommen = o.Lies("aufgenommen.spur");
+  ASSERT_GE(Zeilen(aufgenommen).size(), 2u);
+  EXPECT_EQ(Zahl(Zeilen(aufgenommen)[1], "t"), 900) << "the tick after the restart at the second frame";
+
+  const Ausgang a = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt"), "--trace", o.Pfad("abgespielt.spur")});
+  ASSERT_EQ(a.status, 0) << a.fehler;
+  EXPECT_EQ(o.Lies("abgespielt.spur"), aufgenommen);
+}
+
 TEST(Runs, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
   Spielordner o;
@@ -421,22 +504,11 @@ Bitmap LiesPng(const std::vector<unsigned char>& d) {
       idat.insert(idat.end(), d.begin() + static_cast<long>(i) + 8, d.begin() + static_cast<long>(i + 8 + n));
     i += 12 + n;
   }
-  std::vector<unsigned char> roh;
-  std::size_t p = 2;
-  for (bool letzter = false; !letzter && p + 5 <= idat.size();) {
-    letzter = idat[p] & 1;
-    EXPECT_EQ(idat[p] & 6, 0);
-    const std::size_t n = idat[p + 1] | (idat[p + 2] << 8);
-    EXPECT_EQ(n ^ 0xFFFF, static_cast<std::size_t>(idat[p + 3] | (idat[p + 4] << 8)));
-    roh.insert(roh.end(), idat.begin() + static_cast<long>(p) + 5, idat.begin() + static_cast<long>(p + 5 + n));
-    p += 5 + n;
-  }
-  std::uint32_t a = 1, b = 0;
-  for (unsigned char c : roh) {
-    a = (a + c) % 65521;
-    b = (b + a) % 65521;
-  }
-  EXPECT_EQ(Gross(idat, p), (b << 16) | a);
+  // zlib checks the stream's own Adler-32 as it inflates.
+  std::vector<unsigned char> roh(static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h));
+  uLongf laenge = roh.size();
+  EXPECT_EQ(uncompress(roh.data(), &laenge, idat.data(), static_cast<uLong>(idat.size())), Z_OK);
+  roh.resize(laenge);
   Bitmap bild(w, h);
   EXPECT_EQ(roh.size(), static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h));
   for (int y = 0; y < h && roh.size() >= static_cast<std::size_t>(w * 3 + 1) * static_cast<std::size_t>(h); ++y) {
@@ -451,7 +523,7 @@ Bitmap LiesPng(const std::vector<unsigned char>& d) {
 }  // namespace
 
 TEST(Runs, APngHoldsEveryPixelOfTheBitmap) {
-  // Larger than one stored block, odd sizes: every pixel comes back, checksums included.
+  // Odd sizes and no two neighbours alike: every pixel comes back, checksums included.
   Bitmap bild(301, 77);
   for (int y = 0; y < bild.Height; ++y)
     for (int x = 0; x < bild.Width; ++x)
@@ -460,6 +532,16 @@ TEST(Runs, APngHoldsEveryPixelOfTheBitmap) {
   EXPECT_EQ(zurueck.Width, bild.Width);
   EXPECT_EQ(zurueck.Height, bild.Height);
   EXPECT_EQ(zurueck.Pixels, bild.Pixels);
+}
+
+TEST(Runs, AScreenshotOfLargeFlatAreasIsCompressed) {
+  // A play-area frame is mostly background: stored raw it would take 750 KB.
+  Bitmap bild(500, 500, 0x203040);
+  for (int y = 100; y < 180; ++y)
+    for (int x = 250; x < 290; ++x) bild.Pixel(x, y) = 0xC08020;
+  const auto png = KodierePng(bild);
+  EXPECT_LT(png.size(), 20000u);
+  EXPECT_EQ(LiesPng(png).Pixels, bild.Pixels);
 }
 
 TEST(Runs, ChecksumsMatchTheirPublishedCheckValues) {
@@ -570,6 +652,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {":4: Feld 10: Bilddatei"},
                   false},
         Prueffall{"background.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
+        Prueffall{"too_few_records.txt",
+                  "1\n" + kStart + "\n" + kBlock + "\nhg\n",
+                  {":3: Hintergrundbild: \"7,0,60,"},
+                  false},
+        Prueffall{"bom.txt",
+                  "\xEF\xBB\xBF" + Level({kStart}),
+                  {":1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke", ": in Ordnung"},
+                  true},
         Prueffall{"teleporter.txt",
                   Level({kStart, Zeile({"13", "0", "0", "1", "1", "1", "1", "4", "false", "tele"}),
                          Zeile({"12", "0", "0", "1", "1", "1", "1", "5", "false", "tele"})}),
@@ -633,4 +723,134 @@ TEST(Runs, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
   EXPECT_NE(a.aus.find("schief.txt, Takt 1 (t = 20 ms): der Block auf Platz 1 hat die Nummer 5"), std::string::npos)
       << a.aus;
   EXPECT_NE(Zeilen(a.aus).back().find("Verstöße"), std::string::npos);
+}
+
+// --- the game's borders: outputs, recordings and their levels ---
+
+struct Grenzfall {
+  const char* name;
+  std::vector<std::string> argumente;  // "ORDNER/" is replaced by the test folder
+  const char* meldung;                 // part of the German message
+};
+
+class BadPaths : public testing::TestWithParam<Grenzfall> {};
+
+TEST_P(BadPaths, ABadPathEndsTheRunWithAGermanMessageAndWritesNothing) {
+  // Folders, missing files and missing folders where the game reads or writes: a message naming
+  // the file and status 1 or 2, never an abort, and no file left written half.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  o.Schreibe("lauf.txt", "plimmjagd-replay 1\n200 Right\n");
+  fs::create_directories(o.ordner / "ein_ordner.png");
+  std::vector<std::string> argumente;
+  for (std::string a : GetParam().argumente) {
+    if (a.rfind("ORDNER/", 0) == 0) a = (o.ordner / a.substr(7)).string();
+    argumente.push_back(a);
+  }
+  const auto vorher = std::distance(fs::directory_iterator(o.ordner), fs::directory_iterator());
+  const Ausgang a = Starte(o, argumente);
+  EXPECT_TRUE(a.status == 1 || a.status == 2) << a.status;
+  EXPECT_NE(a.fehler.find(GetParam().meldung), std::string::npos) << a.fehler;
+  EXPECT_EQ(std::distance(fs::directory_iterator(o.ordner), fs::directory_iterator()), vorher) << "a file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BadPaths,
+    testing::Values(Grenzfall{"ReplayIsAFolder", {"--headless", "--replay", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+                    Grenzfall{"ReplayIsMissing", {"--headless", "--replay", "ORDNER/fehlt.txt"}, "nicht gefunden"},
+                    Grenzfall{"LevelIsAFolder", {"--headless", "--level", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+                    Grenzfall{"LevelIsMissing",
+                              {"--headless", "--level", "ORDNER/fehlt.txt", "--trace", "ORDNER/spur.txt"},
+                              "nicht gefunden"},
+                    Grenzfall{"TraceIsAFolder",
+                              {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/ein_ordner.png"},
+                              "ein Ordner"},
+                    Grenzfall{"TraceInAMissingFolder",
+                              {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/nichtda/spur.txt"},
+                              "gibt es nicht"},
+                    Grenzfall{"ScreenshotIsAFolder",
+                              {"--headless", "--replay", "ORDNER/lauf.txt", "--screenshot", "ORDNER/ein_ordner.png"},
+                              "ein Ordner"},
+                    Grenzfall{"RecordingIsAFolder", {"--record", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+                    Grenzfall{"RecordingInAMissingFolder", {"--record", "ORDNER/nichtda/lauf.txt"}, "gibt es nicht"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Runs, ARecordingNamesItsLevelAndTheCheckSaysWhetherItStillMatches) {
+  // The header names the level and its checksum; --check of the recording says which level it
+  // belongs to, whether it still matches, and a replay without --level starts that level.
+  Spielordner o;
+  NimmImFensterAuf(o);
+  const std::string datei = o.Lies("lauf.txt");
+  const std::string kopf = "\nlevel Map101.txt " + LevelPruefsumme(o.Lies("Map101.txt")) + "\n";
+  EXPECT_NE(datei.find(kopf), std::string::npos) << datei.substr(0, 300);
+
+  std::ostringstream aus;
+  EXPECT_EQ(PruefeLevels({o.Pfad("lauf.txt")}, o.ordner, aus), 0);
+  EXPECT_NE(aus.str().find("Aufzeichnung für den Level \"Map101.txt\"; der Level passt"), std::string::npos)
+      << aus.str();
+
+  const Ausgang ohneLevel = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt"), "--trace", o.Pfad("x.spur")});
+  EXPECT_EQ(ohneLevel.status, 0) << ohneLevel.fehler;
+  EXPECT_EQ(o.Lies("x.spur"), o.Lies("aufgenommen.spur"));
+
+  o.Schreibe("Map101.txt", Level({kStart}));
+  std::ostringstream geaendert;
+  EXPECT_EQ(PruefeLevels({o.Pfad("lauf.txt")}, o.ordner, geaendert), 0);
+  EXPECT_NE(geaendert.str().find("Warnung: der Level hat sich seit der Aufnahme geändert"), std::string::npos)
+      << geaendert.str();
+}
+
+TEST(Runs, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
+  // Recorded on Map101, played on Map2: the run goes on, with one German line naming both.
+  Spielordner o;
+  const std::string map101 = Level({kStart});
+  o.Schreibe("Map101.txt", map101);
+  o.Schreibe("Map2.txt", kZweitesLevel);
+  const auto lauf =
+      o.Schreibe("lauf.txt", "plimmjagd-replay 1\nlevel Map101.txt " + LevelPruefsumme(map101) + "\n100 Right\n");
+  const Ausgang a = Starte(o, {"--headless", "--level", o.Pfad("Map2.txt"), "--replay", lauf});
+  EXPECT_EQ(a.status, 0) << a.fehler;
+  EXPECT_NE(a.fehler.find("\"Map101.txt\" aufgenommen"), std::string::npos) << a.fehler;
+  EXPECT_NE(a.fehler.find("Map2.txt"), std::string::npos) << a.fehler;
+
+  const Ausgang gleich = Starte(o, {"--headless", "--replay", lauf});
+  EXPECT_EQ(gleich.status, 0) << gleich.fehler;
+  EXPECT_EQ(gleich.fehler, "");
+}
+
+TEST(Runs, ClicksOnTheMusicBoxAreRecordedAndReplayed) {
+  // The check box is input like the mouse: its clicks go into the recording and come back.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  Optionen aufnahme;
+  aufnahme.aufnahme = o.Pfad("lauf.txt");
+  std::ostringstream aus, meldungen;
+  {
+    Sitzung sitzung(aufnahme, meldungen, aus);
+    HeadlessPlattform hp(o.ordner);
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    for (int i = 0; i < 10; ++i) hp.p.uhr.Schritt(10);
+    form.chMusikChecked = false;
+    form.chMusikClick();
+    for (int i = 0; i < 10; ++i) hp.p.uhr.Schritt(10);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  EXPECT_NE(o.Lies("lauf.txt").find("\nmusik aus\n"), std::string::npos) << o.Lies("lauf.txt");
+
+  Optionen wiedergabe;
+  wiedergabe.wiedergabe = o.Pfad("lauf.txt");
+  Sitzung sitzung(wiedergabe, meldungen, aus);
+  HeadlessPlattform hp(o.ordner);
+  TForm1 form(hp.p);
+  sitzung.Verbinde(form);
+  ASSERT_TRUE(form.ProgrammStart());
+  sitzung.Gestartet();
+  EXPECT_TRUE(form.chMusikChecked);
+  while (sitzung.Schritt()) {
+  }
+  EXPECT_FALSE(form.chMusikChecked);
+  EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
 }

@@ -272,6 +272,27 @@ TEST(Menu, AnUnknownMapLeavesTheMenuOpenAndAGoodMapStartsAfterwards) {
   EXPECT_EQ(fehler.size(), 1u);
 }
 
+TEST(Menu, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
+  // Escape held down (or stuck because its release went to a box) must not retry the broken
+  // level at every menu step; each new press retries it once.
+  Welt w(kLevel);
+  OeffneMenue(w);
+  w.hp.dialoge.antworten = {"Gibtsnicht.txt"};
+  EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
+  std::vector<std::string> fehler;
+  w.hp.p.uhr.BeiFehler = [&](const std::exception& e) { fehler.push_back(e.what()); };
+
+  w.hp.p.tastatur.Druecken(VK::ESCAPE);
+  w.Laufe(500);
+  EXPECT_EQ(fehler.size(), 1u) << "held for 50 menu steps";
+  w.hp.p.tastatur.Loslassen(VK::ESCAPE);
+  w.Laufe(100);
+  DrueckeEscapeImMenue(w);
+  w.Laufe(100);
+  EXPECT_EQ(fehler.size(), 2u);
+  ErwarteMenueOffen(w);
+}
+
 TEST(Menu, EscapeAfterAFailedLevelStartBuildsTheLevelWithoutTheHalfBuiltObjects) {
   // A level start that failed part-way leaves its first objects behind; the next start must
   // not build on top of them.

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "BmpBauer.h"
 #include "Testwelt.h"
 #include "platform/Bildcache.h"
 #include "platform/Bitmap.h"
+#include "platform/BmpLesen.h"
 #include "platform/Fehler.h"
 #include "platform/Tastatur.h"
 #include "platform/Uhr.h"
@@ -429,41 +431,6 @@ INSTANTIATE_TEST_SUITE_P(Platform, CueVariants,
 
 // ---------------------------------------------------------------------------------------------
 // BMP reader
-
-// A BMP file in memory, built field by field so that tests can spoil any one of them.
-struct BmpBauer {
-  int breite = 2, hoehe = 2, bits = 24;
-  bool vonOben = false;
-  std::vector<std::uint32_t> palette;       // 8 bit only
-  std::uint32_t farbenAngabe = 0xFFFFFFFF;  // field "colours used"; default: palette size
-  std::vector<std::uint32_t> pixel;         // row 0 on top; for 8 bit the palette indexes
-
-  std::vector<unsigned char> Bytes() const {
-    const std::size_t zeile = ((static_cast<std::size_t>(breite) * bits + 31) / 32) * 4;
-    const std::size_t start = 54 + palette.size() * 4;
-    std::vector<unsigned char> b(start + zeile * hoehe, 0);
-    auto setze = [&](std::size_t at, std::uint32_t v, int n) {
-      for (int i = 0; i < n; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-    };
-    b[0] = 'B';
-    b[1] = 'M';
-    setze(2, static_cast<std::uint32_t>(b.size()), 4);
-    setze(10, static_cast<std::uint32_t>(start), 4);
-    setze(14, 40, 4);
-    setze(18, static_cast<std::uint32_t>(breite), 4);
-    setze(22, static_cast<std::uint32_t>(vonOben ? -hoehe : hoehe), 4);
-    setze(26, 1, 2);
-    setze(28, static_cast<std::uint32_t>(bits), 2);
-    setze(46, farbenAngabe == 0xFFFFFFFF ? static_cast<std::uint32_t>(palette.size()) : farbenAngabe, 4);
-    for (std::size_t i = 0; i < palette.size(); ++i) setze(54 + i * 4, palette[i], 4);
-    for (int y = 0; y < hoehe; ++y) {
-      const std::size_t z = start + zeile * static_cast<std::size_t>(vonOben ? y : hoehe - 1 - y);
-      for (int x = 0; x < breite; ++x)
-        setze(z + static_cast<std::size_t>(x) * (bits / 8), pixel[y * breite + x], bits / 8);
-    }
-    return b;
-  }
-};
 
 TEST(BmpReader, ReadsTwentyFourBitBottomUpWithRowPadding) {
   // Stored bottom row first, rows padded to four bytes: read back with row 0 on top.

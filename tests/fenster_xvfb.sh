@@ -21,28 +21,31 @@ done
 Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb
+export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
-"$exe" --level "$tmp/eben.txt" --record "$tmp/lauf.txt" --trace "$tmp/fenster.spur" --seed 3 \
+"$exe" --zoom 1 --level "$tmp/eben.txt" --record "$tmp/lauf.txt" --trace "$tmp/fenster.spur" --seed 3 \
   >"$tmp/aus" 2>"$tmp/err" &
 spiel=$!
 fenster="$(timeout 30 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
 [ -n "$fenster" ] || falsch "kein Fenster \"Plimmjagd\" gefunden"
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 sleep 0.5
+# The form lies below the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$fenster")"
+oben=$((HEIGHT - 606))
 xdotool keydown Right; sleep 0.6; xdotool keyup Right
 xdotool key space; sleep 0.8
 xdotool keydown Left; sleep 0.3; xdotool keyup Left
 sleep 0.3
-# The menu's map button (play area at (16, 98), button at (150..350, 200..250)) with a typed
+# The menu's map button (play area at (16, 98) below the menu bar, button at (150..350, 200..250)) with a typed
 # name loads that level, and play goes on there.
 xdotool key Escape; sleep 0.8
 # On a slow machine the menu may open late: click until the box is there.
 box=""
 for _ in $(seq 20); do
-  xdotool mousemove --window "$fenster" 266 323 click 1
+  xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
   sleep 0.5
   box="$(xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1)"
   [ -n "$box" ] && break
@@ -59,7 +62,7 @@ xwd -silent -id "$fenster" -out "$tmp/menue.xwd" || falsch "xwd kann das Fenster
 # The exit button: (150..350, 250..300).
 for _ in $(seq 20); do
   kill -0 "$spiel" 2>/dev/null || break
-  xdotool mousemove --window "$fenster" 266 373 click 1
+  xdotool mousemove --window "$fenster" 266 $((oben + 373)) click 1
   sleep 0.5
 done
 if kill -0 "$spiel" 2>/dev/null; then
@@ -72,24 +75,16 @@ status=$?
 
 # The capture: the info button's picture where its mask lets it through, at the play area's
 # place (16, 98) plus the button's (150, 150); around the buttons the scene, not a black area.
-PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/menue.xwd" "$(dirname "$exe")/bilder" <<'PY' || fehler=1
-import struct, sys
-from bildpunkte import bmp
-d = open(sys.argv[1], "rb").read()
-kopf = struct.unpack(">25I", d[:100])
-(kopflaenge, _, _, tiefe, breite, hoehe, _, reihenfolge, _, _, _, bpp, zeile) = kopf[:13]
-rot, gruen, blau = kopf[14:17]
-farben = kopf[19]
-if bpp != 32 or tiefe != 24:
-    sys.exit(f"FEHLER: unerwartetes XWD ({tiefe} Bit Tiefe, {bpp} Bit je Punkt)")
-daten = d[kopflaenge + 12 * farben:]
+PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/menue.xwd" "$(dirname "$exe")/bilder" "$oben" <<'PY' || fehler=1
+import sys
+from bildpunkte import bmp, xwd
+breite, hoehe, aufnahme = xwd(sys.argv[1])
+oben = int(sys.argv[3])
 def schirm(x, y):
-    v = struct.unpack("<I" if reihenfolge == 0 else ">I", daten[y * zeile + 4 * x:y * zeile + 4 * x + 4])[0]
-    teil = lambda m: (v & m) >> (m & -m).bit_length() - 1
-    return (teil(rot), teil(gruen), teil(blau))
+    return aufnahme(x, oben + y)
 w, h, bild = bmp(sys.argv[2] + "/info_b.bmp")
 _, _, maske = bmp(sys.argv[2] + "/info_n.bmp")
-if breite < 16 + 500 or hoehe < 98 + 500:
+if breite < 16 + 500 or hoehe < oben + 98 + 500:
     sys.exit(f"FEHLER: das Fenster ist nur {breite} x {hoehe} groß")
 punkte = [(x, y) for y in range(h) for x in range(w) if maske(x, y) == (0, 0, 0)]
 falsch = [(x, y) for x, y in punkte if schirm(16 + 150 + x, 98 + 150 + y) != bild(x, y)]

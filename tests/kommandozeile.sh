@@ -31,7 +31,10 @@ for aufruf in "--bunt" "--headless" "--ticks 0 --headless" "--seed minus" "--scr
 done
 
 # Every shipped level loads.
-level=("$ordner"/Map*.txt)
+level=()
+for l in "$ordner"/Map*.txt; do
+  case "$l" in *.gewinn.txt) ;; *) level+=("$l") ;; esac
+done
 [ -e "${level[0]}" ] || falsch "keine Level neben $exe"
 laufe --check "${level[@]}"
 [ "$status" = 0 ] || falsch "--check der mitgelieferten Level endet mit $status: $(cat "$tmp/aus")"

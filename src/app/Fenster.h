@@ -1,23 +1,41 @@
 #pragma once
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "Einstellungen.h"
 #include "platform/Plattform.h"
 #include "shell/uMain.h"
+
+class QAction;
+class QActionGroup;
+struct QtPlattform;
 
 // What a front end beyond plain play can hook into the window: a replay feeds its input before
 // each step and decides the step lengths; a recorder listens there or at Uhr::BeiSchritt.
 struct FensterHaken {
   std::function<void(std::int64_t schritt)> vorJedemSchritt;
   std::function<std::int64_t(std::int64_t echt)> schrittweite;  // see Taktgeber
-  // Keyboard and mouse of the window reach the game (a replay switches this off).
+  // Keyboard, mouse and pads of the window reach the game (a replay switches this off).
   bool eingabe = true;
+  // --zoom and --fullscreen; over the kept settings.
+  std::optional<double> zoom;
+  bool vollbild = false;
+  // The menu's recording: starts one into the file (false when it cannot), ends it (writes
+  // the file; false when that failed). Unset: the menu has no recording.
+  std::function<bool(const std::string& datei)> aufnahmeStarten;
+  std::function<bool()> aufnahmeBeenden;
+  bool nimmtAuf = false;  // --record runs from the start
+  std::string version;
 };
 
 // Before the QApplication exists: whole-number screen scaling, so the play area stays crisp.
@@ -25,12 +43,15 @@ void BereiteAnzeigeVor();
 
 // Shows TForm1 in a window, moves the clock after real time and runs the event loop until the
 // window closes. Call after TForm1::ProgrammStart. Returns the event loop's exit status.
-int StarteFenster(Plattform& p, TForm1& form, const FensterHaken& haken = {});
+int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken = {});
 
-// Image1 on screen, scaled by a whole number on high-density screens; mouse for the menu.
+// Image1 on screen, as large as the widget: whole game pixels when its size in device pixels
+// is a multiple of the picture's, else the sharp fractional zoom. Mouse for the menu.
 class Spielflaeche : public QWidget {
  public:
   Spielflaeche(QWidget* eltern, Plattform& p, TForm1& form, bool eingabe);
+  // The picture's pixel under a position in the widget.
+  QPoint BildPunkt(QPointF logisch) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -38,32 +59,42 @@ class Spielflaeche : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  int Faktor() const;
-  QPoint Rand() const;
-  QPoint BildPunkt(QPointF logisch) const;
+  QSize Geraetegroesse() const;
   void Behandle(const std::function<void()>& handler);
 
   Plattform& p_;
   TForm1& form_;
   bool eingabe_;
+  QImage zwischen_;  // the sharp zoom's picture at the next whole multiple
 };
 
-// The game's window: the labels, the music check box and the play area at the form's places.
-class Fenster : public QWidget {
+// The form: the labels, the music check box and the play area at the form's places, scaled
+// by the zoom; in fullscreen the labels in one row above the play area, centred on black.
+// It holds the keyboard and hands keys and pad buttons to the game.
+class Formular : public QWidget {
  public:
-  Fenster(Plattform& p, TForm1& form, bool eingabe);
-  ~Fenster() override;
+  Formular(Plattform& p, TForm1& form, bool eingabe);
+  ~Formular() override;
+
+  void SetzeZoom(double zoom);
+  void SetzeVollbild(bool an, bool scharf);
+  double Zoom() const { return zoom_; }
+  // The play area's scale now (fullscreen: what fits).
+  double Bildfaktor() const { return faktor_; }
+  Spielflaeche* Flaeche() const { return spielflaeche_; }
+  QCheckBox* MusikKasten() const { return chMusik_; }
 
   // TForm1::Repaint: labels from their captions, then the play area at once.
   void Aktualisiere();
-  std::function<void()> beimSchliessen;
+  // A key from a pad: down while the pad or the keyboard holds it.
+  void PadTaste(int vk, bool unten);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   struct Beschriftung {
@@ -72,14 +103,64 @@ class Fenster : public QWidget {
     std::string gezeigt;
   };
   void Zeige(Beschriftung& b);
+  void Ordne();
   void LasseAllesLos();
+  bool TastaturHaelt(int vk) const;
 
   Plattform& p_;
   TForm1& form_;
   bool eingabe_;
+  double zoom_ = 1;
+  bool vollbild_ = false, scharf_ = false;
+  double faktor_ = 1;  // labels and play area now
+  QPoint ursprung_;    // where form pixel (0, 0) lies
   std::vector<Beschriftung> beschriftungen_;
   QCheckBox* chMusik_;
   Spielflaeche* spielflaeche_;
   // Held keys by scan code, so a release finds its key even when modifiers changed its symbol.
   std::unordered_map<quint32, int> gehalten_;
+  std::set<int> padHaelt_;
+};
+
+// The game's window: the menu bar above the form; zoom, fullscreen and the kept settings.
+class Fenster : public QMainWindow {
+ public:
+  Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken);
+  ~Fenster() override;
+
+  Formular& Form() { return *formular_; }
+  void SetzeZoom(double zoom);
+  void SetzeVollbild(bool an);
+  bool Vollbild() const { return vollbild_; }
+  // Places the window where it fits whole; offset by `versatz` steps for further instances.
+  void Platziere(int versatz);
+  std::function<void()> beimSchliessen;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BaueMenues();
+  void PasseFensterAn();
+  void Ton();
+  void LevelOeffnen();
+  void Aufnahme();
+  void Steuerung();
+  void MerkeAnsicht();
+
+  QtPlattform& qp_;
+  TForm1& form_;
+  FensterHaken haken_;
+  Einstellungen einst_;
+  Formular* formular_;
+  double zoom_ = 1;
+  bool vollbild_ = false;
+  bool nimmtAuf_ = false;
+  std::optional<QPoint> fensterOrt_;  // the window's place before fullscreen
+  QActionGroup* zoomGruppe_ = nullptr;
+  QAction* passendAktion_ = nullptr;
+  QAction* vollbildAktion_ = nullptr;
+  QAction* aufnahmeAktion_ = nullptr;
+  QAction* levelAktion_ = nullptr;
+  QWidget* steuerung_ = nullptr;
 };

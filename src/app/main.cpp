@@ -1,23 +1,62 @@
 // Plimmjagd: the game in its window; with arguments also headless runs, replays and checks.
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 
+#include "Einstellungen.h"
 #include "Fenster.h"
+#include "editor/Editor.h"
 #include "platform/qt/QtPlattform.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/uMain.h"
 
+namespace {
+
+// The editor's test runs: Escape ends the run and returns to the editor.
+class EscapeSchliesst : public QObject {
+ public:
+  explicit EscapeSchliesst(Plattform& p) : p_(p) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && p_.schliessen) {
+      p_.schliessen();
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  Plattform& p_;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  // --help, --version, --check and --headless are answered without a window.
-  return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
+  const Aufruf aufruf = LeseOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (aufruf.ok() && aufruf.optionen.editor && !aufruf.optionen.hilfe && !aufruf.optionen.version) {
     BereiteAnzeigeVor();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
+    return StarteEditor(nullptr, aufruf.optionen.editorDatei);
+  }
+  // --help, --version, --check and --headless are answered without a window.
+  return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
+    // Read already and found well-formed by Hauptprogramm.
+    const Optionen o = LeseOptionen(std::vector<std::string>(argv + 1, argv + argc)).optionen;
+    const auto& soundfont = o.soundfont;
+    BereiteAnzeigeVor();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
+    QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLIMM_APP_ID));  // icon and name under Wayland
+    if (o.zuruecksetzen) Einstellungen::Vergiss();
 
-    QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                          soundfont ? std::optional<std::filesystem::path>(*soundfont) : std::nullopt);
     TForm1 form(plattform.p);
     lauf.Verbinde(form);
+    // The music check box as it was left; a replay plays as it was recorded.
+    if (lauf.EingabeVomFenster()) form.chMusikChecked = Einstellungen::Lies().chMusik;
     // The first level starts before the window is shown, music and start cue included.
     if (!form.ProgrammStart()) return 1;
     lauf.Gestartet();
@@ -25,6 +64,25 @@ int main(int argc, char* argv[]) {
     haken.eingabe = lauf.EingabeVomFenster();
     haken.schrittweite = [&lauf](std::int64_t echt) { return lauf.Schrittweite(echt); };
     haken.vorJedemSchritt = [&lauf](std::int64_t ms) { lauf.VorSchritt(ms); };
-    return lauf.Beende(StarteFenster(plattform.p, form, haken));
+    if (o.zoom) haken.zoom = *o.zoom;
+    haken.vollbild = o.vollbild;
+    haken.version = PLIMM_VERSION;
+    haken.nimmtAuf = lauf.NimmtAuf();
+    haken.aufnahmeStarten = [&](const std::string& datei) {
+      // The level starts anew through the game's own map choice, answered with its own name.
+      return lauf.StarteAufnahme(datei, [&] {
+        plattform.dialoge.naechsteAntwort = form.S.MapDatei;
+        try {
+          form.KarteWaehlen();
+        } catch (const std::exception& e) {
+          form.P.dialoge->FehlerBox(e.what());
+        }
+        plattform.dialoge.naechsteAntwort.reset();
+      });
+    };
+    haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };
+    EscapeSchliesst escape(plattform.p);
+    if (aufruf.optionen.testlauf) app.installEventFilter(&escape);
+    return lauf.Beende(StarteFenster(plattform, form, haken));
   });
 }

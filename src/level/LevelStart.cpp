@@ -10,10 +10,21 @@
 #include "../objects/uNichtLebende.h"
 
 void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht) {
+  if (bericht && datei.bom)
+    bericht->warnungen.push_back(datei.name +
+                                 ":1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); sie "
+                                 "wird überlesen, besser ohne speichern.");
   const std::int32_t n = LeseAnzahl(datei);
   const std::size_t hintergrundZeile = static_cast<std::size_t>(n) + 2;
   try {
-    s.Map = std::make_unique<TMap>(HintergrundName(datei, n), "Level1", 0, 0);
+    const std::string& hintergrund = HintergrundName(datei, n);
+    // A count too small leaves a record where the picture's name belongs.
+    if (hintergrund.find(',') != std::string::npos)
+      throw Fehler("\"" + (hintergrund.size() > 30 ? hintergrund.substr(0, 30) + "…" : hintergrund) +
+                   "\" ist kein Bildname, sondern sieht aus wie ein Datensatz; vermutlich ist die Anzahl der "
+                   "Datensätze in Zeile 1 (" +
+                   std::to_string(n) + ") zu klein.");
+    s.Map = std::make_unique<TMap>(hintergrund, "Level1", 0, 0);
   } catch (const LevelFehler&) {
     throw;
   } catch (const Fehler& e) {

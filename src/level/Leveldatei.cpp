@@ -1,7 +1,5 @@
 #include "Leveldatei.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "../objects/Spielzustand.h"
@@ -19,6 +17,7 @@
 #include "../objects/uTeleporter.h"
 #include "../objects/uTuer.h"
 #include "../objects/uZiel.h"
+#include "../platform/Datei.h"
 #include "../platform/Fehler.h"
 #include "../platform/Zahlen.h"
 
@@ -42,17 +41,13 @@ std::vector<std::string> TeileZeilen(const std::string& text) {
   return zeilen;
 }
 
+Leveldatei LeveldateiAusText(const std::string& text, const std::string& name) {
+  const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  return Leveldatei{name, TeileZeilen(bom ? text.substr(3) : text), bom};
+}
+
 Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name) {
-  std::ifstream f(pfad, std::ios::binary);
-  if (!f) throw Fehler("Leveldatei \"" + name + "\" kann nicht geöffnet werden (" + pfad.string() + ").");
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    // A folder opens like a file and fails only at the first read.
-    throw Fehler("Leveldatei \"" + name + "\" kann nicht gelesen werden (" + pfad.string() + ").");
-  }
-  return Leveldatei{name, TeileZeilen(text)};
+  return LeveldateiAusText(LeseDatei(pfad, "Leveldatei", name), name);
 }
 
 namespace {
@@ -103,13 +98,20 @@ class Datensatz {
   std::vector<std::string> felder_;
 };
 
-int Art(const std::string& text) {
+}  // namespace
+
+int LevelArt(const std::string& text) {
   for (int k = 1; k <= 17; ++k)
     if (text == std::to_string(k)) return k;
   return 0;
 }
 
-}  // namespace
+int FelderDerArt(int art) {
+  if (art == 2) return 17;
+  if (art == 16) return 12;
+  if (art == 7 || art == 14 || art == 17) return 11;
+  return 10;
+}
 
 std::int32_t LeseAnzahl(const Leveldatei& d) {
   if (d.zeilen.empty()) Melde(d, 0, 0, "die Datei ist leer, erwartet wird die Anzahl der Datensätze.");
@@ -136,12 +138,10 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Spielzustand& s, std::
     const auto zeile = static_cast<std::size_t>(r);
     Datensatz f(d, zeile);
     f.Schneide(10);
-    const int art = Art(f.Text(1));
+    const int art = LevelArt(f.Text(1));
     if (art == 0)
       f.Fehlerhaft(1, "Art muss genau eine der Zahlen 1 bis 17 sein, gefunden \"" + Kurz(f.Text(1)) + "\".");
-    if (art == 2 || art == 7 || art == 14 || art == 17) f.Schneide(11);
-    if (art == 2) f.Schneide(17);
-    if (art == 16) f.Schneide(12);
+    f.Schneide(FelderDerArt(art));
 
     const std::int32_t x = f.Zahl(2), y = f.Zahl(3);
     const std::int32_t b = f.Quotient(4, 5), h = f.Quotient(6, 7);

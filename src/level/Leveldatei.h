@@ -24,7 +24,12 @@ struct LevelFehler : Fehler {
 struct Leveldatei {
   std::string name;
   std::vector<std::string> zeilen;
+  // The text began with a UTF-8 byte-order mark, which is read as if absent.
+  bool bom = false;
 };
+
+// The lines of a level's text under a name.
+Leveldatei LeveldateiAusText(const std::string& text, const std::string& name);
 
 // Splits text at CR LF, LF or CR.
 std::vector<std::string> TeileZeilen(const std::string& text);
@@ -34,6 +39,10 @@ Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& 
 std::int32_t LeseAnzahl(const Leveldatei& datei);
 // The background's picture name, line N + 1.
 const std::string& HintergrundName(const Leveldatei& datei, std::int32_t n);
+// The kind a record's field 1 names ("1" to "17" exactly), 0 for any other text.
+int LevelArt(const std::string& feld1);
+// How many comma-closed fields the loader reads for a kind: 10, 11, 12 or 17.
+int FelderDerArt(int art);
 // Builds records 1..N into the two lists of the state, in file order. Stops with a Fehler naming
 // file, line and field at the first bad record; what was built stays in the lists. Things the
 // loader accepts but a level should not do are added to warnungen when given.

@@ -21,78 +21,95 @@ inline void Setze(std::uint32_t& d, std::uint32_t s) {
     d ^= s;
 }
 
+// One row of an unscaled blit. Source and destination rows never overlap (the callers copy a
+// bitmap blitted onto itself first).
 template <RasterOp Op>
-void Blt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
-  // Clip against source and destination.
-  if (sx < 0) {
-    dx -= sx;
-    w += sx;
-    sx = 0;
-  }
-  if (sy < 0) {
-    dy -= sy;
-    h += sy;
-    sy = 0;
-  }
-  if (dx < 0) {
-    sx -= dx;
-    w += dx;
-    dx = 0;
-  }
-  if (dy < 0) {
-    sy -= dy;
-    h += dy;
-    dy = 0;
-  }
-  w = std::min({w, src.Width - sx, dst.Width - dx});
-  h = std::min({h, src.Height - sy, dst.Height - dy});
-  if (w <= 0 || h <= 0) return;
-  for (int y = 0; y < h; ++y) {
-    const std::uint32_t* s = &src.Pixels[static_cast<std::size_t>(sy + y) * src.Width + sx];
-    std::uint32_t* d = &dst.Pixels[static_cast<std::size_t>(dy + y) * dst.Width + dx];
-    if constexpr (Op == SRCCOPY) {
-      std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
-    } else {
-      for (int x = 0; x < w; ++x) Setze<Op>(d[x], s[x]);
-    }
+inline void Zeile(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  if constexpr (Op == SRCCOPY) {
+    std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+  } else {
+    // Whole blocks of eight first: at -O2 the vectoriser only takes loops that need no scalar
+    // remainder, so the remainder gets its own loop.
+    const unsigned bloecke = static_cast<unsigned>(n) / 8;
+    for (unsigned b = 0; b < bloecke; ++b)
+      for (unsigned k = 0; k < 8; ++k) Setze<Op>(d[b * 8 + k], s[b * 8 + k]);
+    for (unsigned x = bloecke * 8; x < static_cast<unsigned>(n); ++x) Setze<Op>(d[x], s[x]);
   }
 }
 
+// Copies the w × h rectangle at (sx, sy) of src to (dx, dy) of dst, cut to what lies inside both.
+// The cut is computed in 64 bits once per blit, so far-off rectangles cannot wrap around.
 template <RasterOp Op>
-void Stretch(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh) {
-  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-  const int x0 = std::max(dx, 0), x1 = std::min<long long>(static_cast<long long>(dx) + dw, dst.Width);
-  const int y0 = std::max(dy, 0), y1 = std::min<long long>(static_cast<long long>(dy) + dh, dst.Height);
+void Blt(Bitmap& dst, long long dx, long long dy, long long w, long long h, const Bitmap& src, long long sx,
+         long long sy) {
+  const long long x0 = std::max({0LL, -dx, -sx});
+  const long long x1 = std::min({w, dst.Width - dx, src.Width - sx});
+  const long long y0 = std::max({0LL, -dy, -sy});
+  const long long y1 = std::min({h, dst.Height - dy, src.Height - sy});
   if (x0 >= x1 || y0 >= y1) return;
-  // Source column for every destination column, picked at the pixel centre.
+  const int n = static_cast<int>(x1 - x0);
+  const std::uint32_t* s = src.Pixels.data() + (sy + y0) * src.Width + (sx + x0);
+  std::uint32_t* d = dst.Pixels.data() + (dy + y0) * dst.Width + (dx + x0);
+  for (long long y = y0; y < y1; ++y, s += src.Width, d += dst.Width) Zeile<Op>(d, s, n);
+}
+
+// Nearest neighbour: destination pixel k of a run of dn takes source pixel (2k + 1) · sn / (2 · dn),
+// picked at the pixel centre. The same formula for mask and picture keeps them aligned.
+inline long long Quelle(long long k, long long sn, long long dn) { return (k * sn * 2 + sn) / (2 * dn); }
+
+template <RasterOp Op>
+void Stretch(Bitmap& dst, long long dx, long long dy, long long dw, long long dh, const Bitmap& src, long long sx,
+             long long sy, long long sw, long long sh) {
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  long long x0 = std::max(dx, 0LL), x1 = std::min<long long>(dx + dw, dst.Width);
+  const long long y0 = std::max(dy, 0LL), y1 = std::min<long long>(dy + dh, dst.Height);
+  if (x0 >= x1 || y0 >= y1) return;
+  // The source column grows with the destination column, so the columns that fall inside the
+  // source form one run; cut the destination to it once.
+  while (x0 < x1 && sx + Quelle(x0 - dx, sw, dw) < 0) ++x0;
+  while (x0 < x1 && sx + Quelle(x1 - 1 - dx, sw, dw) >= src.Width) --x1;
+  if (x0 >= x1) return;
   thread_local std::vector<int> spalten;
   spalten.resize(static_cast<std::size_t>(x1 - x0));
-  bool spaltenGueltig = true;
-  for (int x = x0; x < x1; ++x) {
-    long long q = sx + (static_cast<long long>(x - dx) * sw * 2 + sw) / (2LL * dw);
-    if (q < 0 || q >= src.Width) spaltenGueltig = false;
-    spalten[static_cast<std::size_t>(x - x0)] = static_cast<int>(q);
-  }
-  for (int y = y0; y < y1; ++y) {
-    long long zq = sy + (static_cast<long long>(y - dy) * sh * 2 + sh) / (2LL * dh);
+  for (long long x = x0; x < x1; ++x)
+    spalten[static_cast<std::size_t>(x - x0)] = static_cast<int>(sx + Quelle(x - dx, sw, dw));
+  const int n = static_cast<int>(x1 - x0);
+  const int* q = spalten.data();
+  // Only stretched in height: each row is a plain unscaled row.
+  const bool gleicheBreite = dw == sw;
+  for (long long y = y0; y < y1; ++y) {
+    const long long zq = sy + Quelle(y - dy, sh, dh);
     if (zq < 0 || zq >= src.Height) continue;
-    const std::uint32_t* s = &src.Pixels[static_cast<std::size_t>(zq) * src.Width];
-    std::uint32_t* d = &dst.Pixels[static_cast<std::size_t>(y) * dst.Width];
-    if (spaltenGueltig) {
-      for (int x = x0; x < x1; ++x) Setze<Op>(d[x], s[spalten[static_cast<std::size_t>(x - x0)]]);
-    } else {
-      for (int x = x0; x < x1; ++x) {
-        int q = spalten[static_cast<std::size_t>(x - x0)];
-        if (q >= 0 && q < src.Width) Setze<Op>(d[x], s[q]);
-      }
-    }
+    const std::uint32_t* s = src.Pixels.data() + zq * src.Width;
+    std::uint32_t* d = dst.Pixels.data() + y * dst.Width + x0;
+    if (gleicheBreite)
+      Zeile<Op>(d, s + q[0], n);
+    else
+      for (int x = 0; x < n; ++x) Setze<Op>(d[x], s[q[x]]);
   }
 }
 
-std::uint32_t Lies(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
-  return v;
+template <RasterOp Op>
+void Unskaliert(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
+  if (&dst == &src) {
+    // Onto itself: read from a copy, so no row is read after it was written.
+    const Bitmap kopie = src;
+    Blt<Op>(dst, dx, dy, w, h, kopie, sx, sy);
+  } else {
+    Blt<Op>(dst, dx, dy, w, h, src, sx, sy);
+  }
+}
+
+template <RasterOp Op>
+void Skaliert(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh) {
+  // At its own size the nearest pixel is the source pixel itself: the plain copy gives the same.
+  if (dw == sw && dh == sh) return Unskaliert<Op>(dst, dx, dy, dw, dh, src, sx, sy);
+  if (&dst == &src) {
+    const Bitmap kopie = src;
+    Stretch<Op>(dst, dx, dy, dw, dh, kopie, sx, sy, sw, sh);
+  } else {
+    Stretch<Op>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+  }
 }
 
 }  // namespace
@@ -100,13 +117,13 @@ std::uint32_t Lies(const std::vector<unsigned char>& b, std::size_t at, int byte
 void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy, RasterOp op) {
   switch (op) {
     case SRCCOPY:
-      Blt<SRCCOPY>(dst, dx, dy, w, h, src, sx, sy);
+      Unskaliert<SRCCOPY>(dst, dx, dy, w, h, src, sx, sy);
       break;
     case SRCAND:
-      Blt<SRCAND>(dst, dx, dy, w, h, src, sx, sy);
+      Unskaliert<SRCAND>(dst, dx, dy, w, h, src, sx, sy);
       break;
     case SRCINVERT:
-      Blt<SRCINVERT>(dst, dx, dy, w, h, src, sx, sy);
+      Unskaliert<SRCINVERT>(dst, dx, dy, w, h, src, sx, sy);
       break;
   }
 }
@@ -115,13 +132,13 @@ void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, 
                 RasterOp op) {
   switch (op) {
     case SRCCOPY:
-      Stretch<SRCCOPY>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+      Skaliert<SRCCOPY>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
       break;
     case SRCAND:
-      Stretch<SRCAND>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+      Skaliert<SRCAND>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
       break;
     case SRCINVERT:
-      Stretch<SRCINVERT>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
+      Skaliert<SRCINVERT>(dst, dx, dy, dw, dh, src, sx, sy, sw, sh);
       break;
   }
 }
@@ -147,50 +164,4 @@ std::vector<unsigned char> KodiereBmp(const Bitmap& bild) {
       setze(54 + zeile * static_cast<std::size_t>(bild.Height - 1 - y) + static_cast<std::size_t>(x) * 3,
             bild.Pixel(x, y), 3);
   return b;
-}
-
-Bitmap LeseBmp(const std::vector<unsigned char>& b, const std::string& name) {
-  auto kaputt = [&](const std::string& was) {
-    return Fehler("Bilddatei \"" + name + "\" ist kein lesbares BMP: " + was);
-  };
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') throw kaputt("Kennung \"BM\" fehlt");
-  const std::uint32_t datenStart = Lies(b, 10, 4);
-  const std::uint32_t kopfGroesse = Lies(b, 14, 4);
-  if (kopfGroesse < 40) throw kaputt("unbekannter Dateikopf");
-  const std::int32_t breite = static_cast<std::int32_t>(Lies(b, 18, 4));
-  const std::int32_t hoeheRoh = static_cast<std::int32_t>(Lies(b, 22, 4));
-  const int bits = static_cast<int>(Lies(b, 28, 2));
-  const std::uint32_t kompression = Lies(b, 30, 4);
-  if (breite <= 0 || hoeheRoh == 0 || hoeheRoh == INT32_MIN || breite > 16384 || hoeheRoh > 16384 || hoeheRoh < -16384)
-    throw kaputt("ungültige Größe");
-  if (!(kompression == 0 || (kompression == 3 && bits == 32)))
-    throw kaputt("komprimierte Bilder werden nicht unterstützt");
-  if (bits != 24 && bits != 32 && bits != 8) throw kaputt("nur 8, 24 oder 32 Bit je Pixel werden unterstützt");
-  const bool vonOben = hoeheRoh < 0;
-  const int hoehe = vonOben ? -hoeheRoh : hoeheRoh;
-  const std::size_t zeile = ((static_cast<std::size_t>(breite) * bits + 31) / 32) * 4;
-  if (datenStart > b.size() || zeile * hoehe > b.size() - datenStart) throw kaputt("Datei ist zu kurz");
-  std::vector<std::uint32_t> palette;
-  if (bits == 8) {
-    std::uint32_t farben = Lies(b, 46, 4);
-    if (farben == 0 || farben > 256) farben = 256;
-    const std::size_t palStart = 14 + static_cast<std::size_t>(kopfGroesse);  // no 32-bit wrap
-    if (palStart + farben * 4 > datenStart) throw kaputt("Farbtabelle fehlt");
-    for (std::uint32_t i = 0; i < farben; ++i) palette.push_back(Lies(b, palStart + i * 4, 3));
-  }
-  Bitmap bild(breite, hoehe);
-  for (int y = 0; y < hoehe; ++y) {
-    const std::size_t quelle = datenStart + zeile * static_cast<std::size_t>(vonOben ? y : hoehe - 1 - y);
-    for (int x = 0; x < breite; ++x) {
-      std::uint32_t farbe;
-      if (bits == 8) {
-        const unsigned idx = b[quelle + x];
-        farbe = idx < palette.size() ? palette[idx] : 0;
-      } else {
-        farbe = Lies(b, quelle + static_cast<std::size_t>(x) * (bits / 8), 3);
-      }
-      bild.Pixel(x, y) = farbe;
-    }
-  }
-  return bild;
 }

@@ -21,15 +21,14 @@ using RasterOp::SRCCOPY;
 using RasterOp::SRCINVERT;
 
 // Unscaled copy of the w × h rectangle at (sx, sy) of src to (dx, dy) of dst; clipped to both.
+// Onto itself (dst and src the same bitmap) it reads the pixels as they were before the copy.
 void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy, RasterOp op);
 
 // Scaled copy of the source rectangle into the destination rectangle, nearest neighbour.
-// Mask and picture of one sprite pick the same source pixels, so they stay aligned.
+// Mask and picture of one sprite pick the same source pixels, so they stay aligned. At the
+// source's own size it is BitBlt, pixel for pixel.
 void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh,
                 RasterOp op);
 
 // Encodes a 24-bit uncompressed BMP (bottom-up rows), the form LeseBmp reads back.
 std::vector<unsigned char> KodiereBmp(const Bitmap& bild);
-
-// Decodes an uncompressed BMP (24 or 32 bit, or 8 bit with palette); throws Fehler on anything else.
-Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name);

@@ -55,11 +55,15 @@ struct Plattform {
   std::function<void(int)> echtesWarten;
   // Closing the main window (ends the message loop).
   std::function<void()> schliessen;
+  // After every Sleep, the clock moved on and the keys pressed meanwhile fetched: the key state
+  // is asynchronous, so the handler's next query sees them (a replay sets them here).
+  std::function<void()> BeiSchlafende;
 
   void Sleep(int ms) {
     if (ms <= 0) return;
-    if (echtesWarten) echtesWarten(ms);
     uhr.Vorspulen(ms);
+    if (echtesWarten) echtesWarten(ms);
+    if (BeiSchlafende) BeiSchlafende();
   }
   std::filesystem::path Pfad(const std::string& relativ) const { return exeOrdner / relativ; }
 };

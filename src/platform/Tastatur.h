@@ -17,6 +17,8 @@ class Tastatur {
   void AllesLoslassen();
   bool GetAsyncKeyState(int vk);
   bool IstUnten(int vk) const { return Gueltig(vk) && unten_[vk]; }
+  // A press that no query has seen yet.
+  bool NeuGedrueckt(int vk) const { return Gueltig(vk) && gedrueckt_[vk]; }
   // Told of every real change (a press of a key that was up, a release of one that was down);
   // the recorder of replays listens here.
   std::function<void(int vk, bool unten)> BeiAenderung;

@@ -13,7 +13,10 @@ bool InExit(int x, int y) { return kExitKnopf.Enthaelt(x, y); }
 
 void TForm1::Timer_MenueTimer() {
   ZeichneMenue();
+  const bool neu = P.tastatur.NeuGedrueckt(VK::ESCAPE);
   if (!P.tastatur.GetAsyncKeyState(VK::ESCAPE)) return;
+  // A failed level start is tried again once per press of Escape, never for as long as it is held.
+  if (S.LevelUnvollstaendig && !neu) return;
   // A level whose start failed is started again rather than resumed half-built; what that
   // start had already built goes first, level start adds to the lists.
   if (S.LevelUnvollstaendig) {

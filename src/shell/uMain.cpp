@@ -61,7 +61,17 @@ bool TForm1::ProgrammStart() {
   return true;
 }
 
-void TForm1::timer_runTimer() { Spieltakt(S, *this); }
+void TForm1::timer_runTimer() {
+  if (BeiTaktBeginn) BeiTaktBeginn();
+  try {
+    Spieltakt(S, *this);
+  } catch (...) {
+    // A tick that fails is still a tick.
+    if (BeiTaktEnde) BeiTaktEnde();
+    throw;
+  }
+  if (BeiTaktEnde) BeiTaktEnde();
+}
 
 void TForm1::Spielschritt() { Weltschritt(S, *this); }
 
@@ -88,6 +98,7 @@ void TForm1::StarteMusik() {
 }
 
 void TForm1::chMusikClick() {
+  if (BeiMusikKlick) BeiMusikKlick(chMusikChecked);
   if (chMusikChecked)
     P.musik->Play();
   else

@@ -87,6 +87,11 @@ class TForm1 : public Fensterdienste {
   void Image1MouseDown(int x, int y);
   // Told of every mouse move and press over Image1 before its handler runs (replay recorder).
   std::function<void(bool klick, int x, int y)> BeiMaus;
+  // Around every tick of timer_run (traces, tick limits); BeiTaktEnde also after a failed tick.
+  std::function<void()> BeiTaktBeginn;
+  // Told of every click on chMusik, with the state it left, before its handler (replay recorder).
+  std::function<void(bool an)> BeiMusikKlick;
+  std::function<void()> BeiTaktEnde;
   void Info();
   void KarteWaehlen();
   // Reload, invulnerability, enemies

@@ -1,5 +1,6 @@
 #include "Benchwelt.h"
 
+#include <ctime>
 #include <fstream>
 
 namespace benchwelt {
@@ -33,6 +34,12 @@ const std::vector<std::string>& Spritenamen() {
   return namen;
 }
 
+Groesse Spritegroesse(std::size_t i) {
+  static const int seiten[] = {32, 40, 48, 56, 64};
+  const int s = seiten[i % 5];
+  return {s, i % 3 == 2 ? s / 2 : s};
+}
+
 const fs::path& Inhalt() {
   static const testhilfe::Wegwerfordner ordner("plimm-bench");
   static const bool gemacht = [] {
@@ -40,12 +47,10 @@ const fs::path& Inhalt() {
     const fs::path bilder = o / "bilder";
     fs::create_directories(bilder);
     fs::create_directories(o / "sounds");
-    // Sizes between 32 and 64: every sprite is scaled when it is drawn at its record's size.
-    static const int seiten[] = {32, 40, 48, 56, 64};
-    int i = 0;
+    std::size_t i = 0;
     for (const auto& n : Spritenamen()) {
-      const int s = seiten[i % 5];
-      SchreibeSprite(bilder, n, s, i % 3 == 2 ? s / 2 : s, i < 4);
+      const Groesse g = Spritegroesse(i);
+      SchreibeSprite(bilder, n, g.w, g.h, i < 4);
       ++i;
     }
     for (const char* n :
@@ -72,6 +77,12 @@ const fs::path& Inhalt() {
   }();
   (void)gemacht;
   return ordner.pfad;
+}
+
+double CpuSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 Welt::Welt(const std::string& leveltext, const fs::path& ordnerMitInhalt)

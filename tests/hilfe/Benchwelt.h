@@ -24,6 +24,17 @@ const std::filesystem::path& Inhalt();
 // Sprite picture names of Inhalt() for blocks and items, in a fixed order.
 const std::vector<std::string>& Spritenamen();
 
+// Size of the picture of Spritenamen()[i]: 32 to 64 wide, every third one half as high. A record
+// of another size draws it scaled.
+struct Groesse {
+  int w, h;
+};
+Groesse Spritegroesse(std::size_t i);
+
+// CPU time of the calling thread in seconds. On a shared machine it shows what a run costs when
+// the wall clock also counts the time other programs had the core.
+double CpuSekunden();
+
 // A level in its own folder beside the pictures of ordnerMitInhalt, a headless platform and a
 // form. The form is made; level start is left to the caller.
 class Welt {

@@ -123,3 +123,19 @@ def png_bytes(breite, hoehe, rgb):
 
     return (b"\x89PNG\r\n\x1a\n" + stueck(b"IHDR", struct.pack(">IIBBBBB", breite, hoehe, 8, 2, 0, 0, 0))
             + stueck(b"IDAT", zlib.compress(bytes(roh), 9)) + stueck(b"IEND", b""))
+
+
+def png_rgba(bild):
+    """PNG mit Alphakanal: durchsichtig, wo das Bild nicht deckt (fuer Programmsymbole)."""
+    roh = bytearray()
+    for y in range(bild.hoehe):
+        roh += b"\0"
+        for x in range(bild.breite):
+            i = y * bild.breite + x
+            roh += bild.rgb[3 * i : 3 * i + 3] + (b"\xff" if bild.deckt[i] else b"\0")
+
+    def stueck(art, inhalt):
+        return struct.pack(">I", len(inhalt)) + art + inhalt + struct.pack(">I", zlib.crc32(art + inhalt))
+
+    return (b"\x89PNG\r\n\x1a\n" + stueck(b"IHDR", struct.pack(">IIBBBBB", bild.breite, bild.hoehe, 8, 6, 0, 0, 0))
+            + stueck(b"IDAT", zlib.compress(bytes(roh), 9)) + stueck(b"IEND", b""))

@@ -12,6 +12,7 @@ from .menue import erzeuge_menue
 from .musik import erzeuge_musik
 from .schrift import lies_schrift
 from .sprites import lies_palette, lies_sprite
+from .symbol import GROESSEN, symbol
 
 
 class Schreiber:
@@ -104,11 +105,19 @@ def erzeuge_spritebogen(bilder, ziel, schreibe):
     schreibe(ziel / "spritebogen.bmp", bmp.bmp_voll(bogen))
 
 
+def erzeuge_symbole(assets, ziel, schreibe):
+    """Programmsymbole aus der Spielfigur; die Installation gibt ihnen den Namen des Programms."""
+    figur = lies_sprite(assets / "sprites" / "spieler.txt", lies_palette(assets / "sprites" / "palette.txt"))
+    for groesse in GROESSEN:
+        schreibe(ziel / "symbole" / f"{groesse}.png", bmp.png_rgba(symbol(figur.bild, groesse)))
+
+
 def erzeuge_alles(assets, ziel):
     ziel = Path(ziel)
     schreibe = Schreiber(ziel)
     bogen, bildnamen = erzeuge_bilder(assets, ziel, schreibe)
     erzeuge_spritebogen(bogen, ziel, schreibe)
+    erzeuge_symbole(assets, ziel, schreibe)
     erzeuge_klaenge(assets / "sounds", ziel / "sounds", schreibe)
     erzeuge_musik(assets / "musik", ziel / "sounds", schreibe)
     pruefe_und_kopiere_level(assets / "levels", ziel, bildnamen, schreibe)

@@ -15,11 +15,14 @@ def pruefe_inventar(pfad, ziel, geschrieben, lies_zeilen):
         ort = ziel / datei
         if datei not in geschrieben or not ort.is_file():
             raise AssetFehler(pfad, nr, f"'{datei}' wird nicht erzeugt")
-        if datei.endswith(".bmp") and len(teile) > 1 and "x" in teile[1]:
+        if datei.endswith((".bmp", ".png")) and len(teile) > 1 and "x" in teile[1]:
             b, h = teile[1].split("x", 1)
             with open(ort, "rb") as f:
                 kopf = f.read(26)
-            ist = struct.unpack_from("<ii", kopf, 18)
+            if datei.endswith(".png"):
+                ist = struct.unpack_from(">II", kopf, 16)
+            else:
+                ist = struct.unpack_from("<ii", kopf, 18)
             if ist != (int(b), int(h)):
                 raise AssetFehler(pfad, nr, f"'{datei}' ist {ist[0]}x{ist[1]} gross, eingetragen ist {teile[1]}")
     fehlt = sorted(set(geschrieben) - genannt)

@@ -80,7 +80,7 @@ def pruefe_und_kopiere_level(quelle, ziel, bilder, schreibe):
     for b in FESTE_BILDER:
         if b not in bilder:
             raise AssetFehler(quelle, 0, f"das Spiel braucht das Bild '{b}', es wird aber nicht erzeugt")
-    dateien = sorted(quelle.glob("Map*.txt"))
+    dateien = sorted(d for d in quelle.glob("Map*.txt") if not d.name.endswith(".gewinn.txt"))
     for noetig in ("Map101.txt", "Map1.txt"):
         if noetig not in [d.name for d in dateien]:
             raise AssetFehler(quelle / noetig, 0, "Leveldatei fehlt")
@@ -88,3 +88,7 @@ def pruefe_und_kopiere_level(quelle, ziel, bilder, schreibe):
         daten = pfad.read_bytes()
         pruefe_level(pfad, daten, bilder)
         schreibe(ziel / pfad.name, daten)
+        # Der Beweis, dass der Level gewinnbar ist, liegt neben ihm (--check spielt ihn nach).
+        beweis = pfad.with_name(pfad.stem + ".gewinn.txt")
+        if beweis.is_file():
+            schreibe(ziel / beweis.name, beweis.read_bytes())

@@ -28,6 +28,11 @@ void QtDialoge::Nachricht(const std::string& text) { Zeige(QMessageBox::Informat
 
 std::optional<std::string> QtDialoge::Eingabe(const std::string& titel, const std::string& frage,
                                               const std::string& vorgabe) {
+  if (naechsteAntwort) {
+    auto antwort = std::move(naechsteAntwort);
+    naechsteAntwort.reset();
+    return antwort;
+  }
   QInputDialog box(Eltern());
   box.setWindowTitle(QString::fromStdString(titel));
   box.setLabelText(QString::fromStdString(frage));

@@ -9,4 +9,8 @@ class QtDialoge : public Dialoge {
   std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
                                      const std::string& vorgabe) override;
   void FehlerBox(const std::string& text) override;
+
+  // The answer of the next input box, given before it opens (a file chosen in the menu goes
+  // through the game's own question for a map); the box is not shown.
+  std::optional<std::string> naechsteAntwort;
 };

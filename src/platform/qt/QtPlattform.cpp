@@ -5,7 +5,8 @@
 
 #include "Tastenstand.h"
 
-QtPlattform::QtPlattform(const std::filesystem::path& exeOrdner) {
+QtPlattform::QtPlattform(const std::filesystem::path& exeOrdner, const std::optional<std::filesystem::path>& soundfont)
+    : audio(soundfont), klang(audio, exeOrdner / "sounds" / "standard.wav") {
   p.exeOrdner = exeOrdner;
   p.klang = &klang;
   p.musik = &musik;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 
 #include "../Plattform.h"
 #include "QtDialoge.h"
@@ -8,9 +9,11 @@
 // The platform of the window: SDL2_mixer for cues and music, Qt boxes, real sleeps and a seed
 // from the wall clock. Needs a QApplication for the boxes; the clock is moved by a Taktgeber.
 struct QtPlattform {
-  explicit QtPlattform(const std::filesystem::path& exeOrdner);
+  // soundfont: from --soundfont, looked at before any other place.
+  explicit QtPlattform(const std::filesystem::path& exeOrdner,
+                       const std::optional<std::filesystem::path>& soundfont = std::nullopt);
   SdlAudiogeraet audio;
-  SdlKlang klang{audio};
+  SdlKlang klang;
   SdlMusik musik{audio};
   QtDialoge dialoge;
   Plattform p;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,12 +13,13 @@
 #include <string>
 #include <system_error>
 
+#include "../Datei.h"
 #include "../Fehler.h"
+#include "../Soundfont.h"
 
 namespace {
 // Cues share this one channel, so the newest cue always wins.
 constexpr int kKlangKanal = 0;
-constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 bool IstDatei(const std::filesystem::path& p) {
   std::error_code ec;
@@ -25,13 +27,15 @@ bool IstDatei(const std::filesystem::path& p) {
 }
 
 // SDL_mixer takes any file for MIDI and fails only when it plays; a real piece starts like this.
-bool SiehtNachMidiAus(const std::filesystem::path& p) {
-  char kopf[4] = {};
-  std::ifstream datei(p, std::ios::binary);
-  datei.read(kopf, sizeof kopf);
-  const std::string anfang(kopf, static_cast<std::size_t>(datei.gcount()));
+bool SiehtNachMidiAus(const std::vector<unsigned char>& d) {
+  const std::string anfang(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(d.size(), 4)));
   return anfang == "MThd" || anfang == "RIFF";
 }
+
+// One note, enough for the synthesizer to load its instruments: proof that pieces will play.
+constexpr unsigned char kProbestueck[] = {
+    'M', 'T', 'h', 'd', 0, 0, 0, 6,  0, 0,    0,  1,  0,  96,                               // format 0, 1 track
+    'M', 'T', 'r', 'k', 0, 0, 0, 12, 0, 0x90, 60, 64, 96, 0x80, 60, 64, 0, 0xFF, 0x2F, 0};  // C4, end
 
 void WarneStumm(const std::string& grund) {
   std::cerr << "Warnung: kein Audiogerät verfügbar (" << grund << "), das Spiel läuft ohne Ton.\n";
@@ -64,9 +68,10 @@ class StillesStderr {
 };
 }  // namespace
 
-SdlAudiogeraet::SdlAudiogeraet() {
-  // FluidSynth reads the soundfont from here when the piece is loaded.
-  if (!std::getenv("SDL_SOUNDFONTS") && IstDatei(kSoundfont)) setenv("SDL_SOUNDFONTS", kSoundfont, 0);
+SdlAudiogeraet::SdlAudiogeraet(const std::optional<std::filesystem::path>& soundfont) {
+  // Before the mixer opens: Timidity reads its configuration then.
+  const Synthesizer synthesizer = SucheSynthesizer(Suchorte::AusUmgebung(soundfont));
+  if (!synthesizer.timidityCfg.empty()) setenv("TIMIDITY_CFG", synthesizer.timidityCfg.c_str(), 1);
   // SDL would turn Ctrl+C into an event nobody here reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::string grund;
@@ -88,6 +93,26 @@ SdlAudiogeraet::SdlAudiogeraet() {
     return;
   }
   Mix_AllocateChannels(kKlangKanal + 1);
+  PruefeSynthesizer(synthesizer);
+}
+
+void SdlAudiogeraet::PruefeSynthesizer(const Synthesizer& s) {
+  if (const std::string meldung = SynthesizerMeldung(s); !meldung.empty()) std::cerr << meldung << "\n";
+  if (!s.Gefunden()) return;
+  // FluidSynth reads the soundfont from here when a piece is loaded.
+  if (!s.soundfont.empty()) Mix_SetSoundFonts(s.soundfont.c_str());
+  Mix_Music* probe = nullptr;
+  {
+    StillesStderr still;  // FluidSynth and Timidity talk on stderr while they look around
+    probe = Mix_LoadMUS_RW(SDL_RWFromConstMem(kProbestueck, sizeof kProbestueck), 1);
+  }
+  if (!probe) {
+    std::cerr << "Hinweis: der MIDI-Synthesizer antwortet nicht (" << Mix_GetError()
+              << "), die Musik bleibt stumm. Für Musik eine andere Soundfont mit --soundfont DATEI.sf2 angeben.\n";
+    return;
+  }
+  Mix_FreeMusic(probe);
+  musik_ = true;
 }
 
 SdlAudiogeraet::~SdlAudiogeraet() {
@@ -96,6 +121,13 @@ SdlAudiogeraet::~SdlAudiogeraet() {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+}
+
+void SdlAudiogeraet::SetzeLautstaerke(int musik, int klang) {
+  if (!bereit_) return;
+  auto stufe = [](int prozent) { return std::clamp(prozent, 0, 100) * MIX_MAX_VOLUME / 100; };
+  Mix_VolumeMusic(stufe(musik));
+  Mix_Volume(-1, stufe(klang));
 }
 
 void SdlKlang::Freigabe::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -108,12 +140,23 @@ SdlKlang::~SdlKlang() {
 void SdlKlang::SpieleWav(const std::filesystem::path& datei) {
   if (!geraet_.Bereit()) return;
   Mix_HaltChannel(kKlangKanal);
+  Mix_Chunk* klang = Lade(datei);
+  if (!klang && datei != ersatz_) klang = Lade(ersatz_);
+  if (klang) Mix_PlayChannel(kKlangKanal, klang, 0);
+}
+
+Mix_Chunk* SdlKlang::Lade(const std::filesystem::path& datei) {
   auto [it, neu] = klaenge_.try_emplace(datei.lexically_normal().string());
-  if (neu) {
-    it->second.reset(Mix_LoadWAV(datei.c_str()));
-    if (!it->second) std::cerr << "Klang fehlt oder ist nicht lesbar: " << datei.string() << "\n";
+  if (!neu) return it->second.get();
+  try {
+    const std::vector<unsigned char> daten = LeseBytes(datei, "Klang");
+    it->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(daten.data(), static_cast<int>(daten.size())), 1));
+    if (!it->second)
+      throw Fehler("Klang \"" + datei.string() + "\" ist keine lesbare WAV-Datei (" + Mix_GetError() + ").");
+  } catch (const Fehler& e) {
+    std::cerr << e.what() << (datei == ersatz_ ? " Es spielt kein Klang.\n" : " Es spielt der Ersatzklang.\n");
   }
-  if (it->second) Mix_PlayChannel(kKlangKanal, it->second.get(), 0);
+  return it->second.get();
 }
 
 SdlMusik::~SdlMusik() { Schliesse(); }
@@ -129,9 +172,11 @@ void SdlMusik::Oeffne(const std::filesystem::path& datei) {
   Schliesse();
   if (!IstDatei(datei)) throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string());
   if (!geraet_.Bereit()) return;
-  if (!SiehtNachMidiAus(datei))
+  daten_ = LeseBytes(datei, "Musikstück");
+  if (!SiehtNachMidiAus(daten_))
     throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string() + " ist keine MIDI-Datei");
-  stueck_ = Mix_LoadMUS(datei.c_str());
+  if (!geraet_.MitMusik()) return;  // said once when the device opened
+  stueck_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(daten_.data(), static_cast<int>(daten_.size())), 1);
   if (!stueck_) throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string() + " (" + Mix_GetError() + ")");
 }
 

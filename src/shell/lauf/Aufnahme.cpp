@@ -43,6 +43,20 @@ void Aufnahme::Schritt(std::int64_t ms) {
     e.ms = ms;
     Neu(e, jetzt);
   }
+  handler_ = jetzt + ms;
+  Uebernimm(handler_);
+}
+
+void Aufnahme::Schlafende() {
+  if (!begonnen_ || (!gedrueckt_ && unten_ == gesehen_)) return;
+  // A pause under 10 ms ends within the step's 10 ms of the file: such keys wait for the
+  // next step, or the replay would show them before the pause began.
+  const std::int64_t zeit = Zeit();
+  if (Abgerundet(zeit) <= handler_) return;
+  Uebernimm(zeit);
+}
+
+void Aufnahme::Uebernimm(std::int64_t zeit) {
   const Tastensatz vorher = gesehen_, nachher = unten_, gedrueckt = gedrueckt_;
   if (gedrueckt || nachher != vorher) {
     // Held before and pressed again: released first. Pressed and let go again before the step:
@@ -53,14 +67,14 @@ void Aufnahme::Schritt(std::int64_t ms) {
     e.art = Ereignis::Art::Tasten;
     if (wieder) {
       e.tasten = vorher & static_cast<Tastensatz>(~gedrueckt);
-      Neu(e, jetzt + ms);
+      Neu(e, zeit);
     }
     if (kurz) {
       e.tasten = vorher | gedrueckt;
-      Neu(e, jetzt + ms);
+      Neu(e, zeit);
     }
     e.tasten = nachher;
-    Neu(e, jetzt + ms);
+    Neu(e, zeit);
   }
   gesehen_ = nachher;
   gedrueckt_ = 0;
@@ -72,6 +86,14 @@ void Aufnahme::Maus(bool klick, int x, int y) {
   e.art = klick ? Ereignis::Art::Klick : Ereignis::Art::Maus;
   e.x = x;
   e.y = y;
+  Neu(e, Zeit());
+}
+
+void Aufnahme::Musik(bool an) {
+  if (!begonnen_) return;
+  Ereignis e;
+  e.art = Ereignis::Art::Musik;
+  e.musikAn = an;
   Neu(e, Zeit());
 }
 

@@ -17,10 +17,15 @@ class Aufnahme : public Dialoge {
   void Beginne();
   // Before each clock step, with its length (Uhr::BeiSchritt).
   void Schritt(std::int64_t ms);
+  // After a Sleep inside a handler (Plattform::BeiSchlafende): keys that changed during it are
+  // stored at its end, where the handler's next query saw them.
+  void Schlafende();
   // Every real key change (Tastatur::BeiAenderung).
   void Taste(int vk, bool unten);
   // Every mouse move or press over the play area, before its handler (TForm1::BeiMaus).
   void Maus(bool klick, int x, int y);
+  // Every click on the music check box, with the state it left (TForm1::BeiMusikKlick).
+  void Musik(bool an);
   // The replay of everything up to now.
   Wiedergabe Ergebnis() const;
 
@@ -34,6 +39,8 @@ class Aufnahme : public Dialoge {
  private:
   std::int64_t Zeit() const;
   void Neu(Ereignis e, std::int64_t zeit);
+  // Stores the keys as a query at zeit sees them.
+  void Uebernimm(std::int64_t zeit);
 
   Plattform& p_;
   Dialoge* innen_;
@@ -43,4 +50,5 @@ class Aufnahme : public Dialoge {
   Tastensatz gesehen_ = 0;    // keys held as the last step saw them
   Tastensatz unten_ = 0;      // keys held now
   Tastensatz gedrueckt_ = 0;  // keys pressed since the last step
+  std::int64_t handler_ = 0;  // when the handlers of the last step ran
 };

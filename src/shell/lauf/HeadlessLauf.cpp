@@ -48,7 +48,10 @@ int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std
   form.SpielbildZeichnen = o.bildschirmfoto.has_value();
   sitzung.Verbinde(form);
   form.ProgrammStart();
-  if (!LevelSteht(form)) return 1;  // the error box has said why
+  if (!LevelSteht(form)) {
+    sitzung.Verwirf();
+    return 1;  // the error box has said why
+  }
   sitzung.Gestartet();
   while (sitzung.Schritt()) {
   }
@@ -163,7 +166,9 @@ int Dauerlauf(const Optionen& o, const std::filesystem::path& exeOrdner, std::os
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(exeOrdner, ec)) {
       const std::string n = e.path().filename().string();
-      if (e.is_regular_file() && n.rfind("Map", 0) == 0 && e.path().extension() == ".txt")
+      // NAME.gewinn.txt beside a level is its proof, no level.
+      const bool beweis = n.size() > 11 && n.compare(n.size() - 11, 11, ".gewinn.txt") == 0;
+      if (e.is_regular_file() && n.rfind("Map", 0) == 0 && e.path().extension() == ".txt" && !beweis)
         level.push_back(e.path().string());
     }
     std::sort(level.begin(), level.end());

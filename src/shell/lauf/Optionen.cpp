@@ -77,12 +77,36 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       schalter(o.version);
     else if (name == "--headless")
       schalter(o.headless);
-    else if (name == "--level")
+    else if (name == "--fullscreen")
+      schalter(o.vollbild);
+    else if (name == "--zuruecksetzen")
+      schalter(o.zuruecksetzen);
+    else if (name == "--zoom") {
+      if (!einmal(o.zoom.has_value())) continue;
+      const auto w = nimmWert("eine Zahl von 1 bis 4");
+      if (!w) continue;
+      const auto z = LeseZahl<int>(*w);
+      if (!z || *z < 1 || *z > 4)
+        fehler("--zoom: \"" + *w + "\" ist keine ganze Zahl von 1 bis 4.");
+      else
+        o.zoom = *z;
+    } else if (name == "--testlauf")
+      schalter(o.testlauf);
+    else if (name == "--editor") {
+      if (!einmal(o.editor)) continue;
+      o.editor = true;
+      if (wert)
+        o.editorDatei = *wert;
+      else if (i + 1 < argumente.size() && !BeginntMit(argumente[i + 1], "-"))
+        o.editorDatei = argumente[++i];
+    } else if (name == "--level")
       text(o.level, "einen Pfad zur Leveldatei");
     else if (name == "--record")
       text(o.aufnahme, "einen Pfad für die Aufzeichnung");
     else if (name == "--replay")
       text(o.wiedergabe, "einen Pfad zu einer Aufzeichnung");
+    else if (name == "--soundfont")
+      text(o.soundfont, "einen Pfad zu einer Soundfont (.sf2 oder .sf3)");
     else if (name == "--trace")
       text(o.spur, "einen Pfad oder - für die Standardausgabe");
     else if (name == "--screenshot") {
@@ -128,8 +152,13 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
   if (!a.ok()) return a;
 
   const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
-                      o.saat || o.dauerlauf;
-  if (pruefenGesehen && spielt)
+                      o.saat || o.dauerlauf || o.soundfont;
+  const bool fenster = o.zoom || o.vollbild || o.zuruecksetzen;
+  if (o.editor && (spielt || pruefenGesehen || o.testlauf || fenster))
+    fehler("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden.");
+  else if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
+    fehler("--zoom, --fullscreen und --zuruecksetzen gelten nur für das Fenster.");
+  else if (pruefenGesehen && spielt)
     fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
     fehler("--dauerlauf lässt sich nur mit --seed und --level verbinden.");
@@ -141,13 +170,16 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
 std::string Kurzhilfe() {
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
+         "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--zuruecksetzen]\n"
          "       plimmjagd --check DATEI...\n"
+         "       plimmjagd --editor [DATEI]\n"
          "Mehr mit: plimmjagd --help\n";
 }
 
 std::string Hilfetext() {
   return R"HILFE(Aufruf: plimmjagd [OPTION]...
        plimmjagd --check DATEI...
+       plimmjagd --editor [DATEI]
 
 Ohne Argumente startet das Spiel wie immer im Fenster mit dem Level "Map101.txt".
 
@@ -157,6 +189,20 @@ Spielen:
                         aus "bilder/" neben dem Programm.
   --seed N              den Zufallsgenerator bei jedem Levelstart mit N säen statt mit der Uhr
                         (Musikstück und Klangvarianten werden wiederholbar).
+  --soundfont DATEI     die Musik im Fenster mit dieser Soundfont (.sf2 oder .sf3) spielen.
+                        Ohne die Option gilt SDL_SOUNDFONTS, dann die üblichen Orte
+                        (/usr/share/sounds/sf2, /usr/share/sounds/sf3, /usr/share/soundfonts).
+                        Ohne Soundfont und ohne Timidity bleibt die Musik stumm.
+
+Fenster:
+  --zoom N              das Fenster N-fach vergrößert zeigen (1 bis 4); ohne die Angabe gilt die
+                        Vergrößerung vom letzten Mal, beim ersten Start die größte, die auf den
+                        Bildschirm passt. Strg + Plus / Minus / 0 ändern sie im Spiel.
+  --fullscreen          im Vollbild beginnen (F11 oder Alt + Eingabe schalten um).
+  --zuruecksetzen       die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
+                        Hintergrundmusik) vergessen und wie beim ersten Start beginnen.
+  Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
+  feuert, die Schultertasten wählen die Waffe reihum, Start öffnet das Menü.
 
 Aufzeichnen und Abspielen:
   --record DATEI        im Fenster spielen und den Lauf beim Programmende als Aufzeichnung in
@@ -184,6 +230,12 @@ Leveldateien prüfen:
                         eines gibt. Warnungen (die Datei lädt trotzdem): der erste Datensatz
                         ist keine Startmarke, die Nummer eines Blocks ist nicht sein Platz in
                         der Objektliste.
+
+Level bearbeiten:
+  --editor [DATEI]      den Level-Editor auf DATEI öffnen; gibt es die Datei nicht (oder fehlt
+                        DATEI), beginnt ein neuer Level mit Startmarke, Boden und Ziel.
+                        Steht neben DATEI ein Beweis DATEI.gewinn.txt (NAME.txt wird zu
+                        NAME.gewinn.txt), prüft --check ihn mit: "gewinnbar (Beweis: ...)".
 
 Sonstiges:
   -h, --help            diese Hilfe zeigen

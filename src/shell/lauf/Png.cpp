@@ -1,32 +1,32 @@
 #include "Png.h"
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "../../platform/Fehler.h"
 
 std::uint32_t Crc32(const unsigned char* daten, std::size_t n, std::uint32_t crc) {
-  static const std::array<std::uint32_t, 256> tabelle = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  crc = ~crc;
-  for (std::size_t i = 0; i < n; ++i) crc = tabelle[(crc ^ daten[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
+  // zlib takes lengths as uInt; feed it in pieces that fit.
+  do {
+    const auto stueck = static_cast<uInt>(std::min<std::size_t>(n, 1u << 30));
+    crc = static_cast<std::uint32_t>(crc32(crc, daten, stueck));
+    daten += stueck;
+    n -= stueck;
+  } while (n > 0);
+  return crc;
 }
 
 std::uint32_t Adler32(const unsigned char* daten, std::size_t n) {
-  std::uint32_t a = 1, b = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    a = (a + daten[i]) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
+  std::uint32_t a = static_cast<std::uint32_t>(adler32(0, nullptr, 0));
+  do {
+    const auto stueck = static_cast<uInt>(std::min<std::size_t>(n, 1u << 30));
+    a = static_cast<std::uint32_t>(adler32(a, daten, stueck));
+    daten += stueck;
+    n -= stueck;
+  } while (n > 0);
+  return a;
 }
 
 namespace {
@@ -60,21 +60,12 @@ std::vector<unsigned char> KodierePng(const Bitmap& bild) {
     }
   }
 
-  std::vector<unsigned char> zlib = {0x78, 0x01};
-  std::size_t pos = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(65535, roh.size() - pos);
-    const bool letzter = pos + n == roh.size();
-    zlib.push_back(letzter ? 1 : 0);  // BFINAL, BTYPE 00 (stored)
-    zlib.push_back(static_cast<unsigned char>(n));
-    zlib.push_back(static_cast<unsigned char>(n >> 8));
-    zlib.push_back(static_cast<unsigned char>(~n));
-    zlib.push_back(static_cast<unsigned char>(~n >> 8));
-    zlib.insert(zlib.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
-                roh.begin() + static_cast<std::ptrdiff_t>(pos + n));
-    pos += n;
-  } while (pos < roh.size());
-  Gross32(zlib, Adler32(roh.data(), roh.size()));
+  // Game frames are large areas of one colour: deflate takes a 750 KB frame to a few KB.
+  uLongf laenge = compressBound(static_cast<uLong>(roh.size()));
+  std::vector<unsigned char> zlib(laenge);
+  if (compress2(zlib.data(), &laenge, roh.data(), static_cast<uLong>(roh.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw Fehler("Bildschirmfoto kann nicht komprimiert werden.");
+  zlib.resize(laenge);
 
   std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<unsigned char> kopf;

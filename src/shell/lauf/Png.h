@@ -5,7 +5,7 @@
 
 #include "../../platform/Bitmap.h"
 
-// A PNG of the bitmap: 8-bit RGB, the image data in stored (uncompressed) deflate blocks.
+// A PNG of the bitmap: 8-bit RGB, no row filter, deflate-compressed by zlib.
 std::vector<unsigned char> KodierePng(const Bitmap& bild);
 // Writes it; a file that cannot be written is a Fehler naming it.
 void SchreibePng(const std::filesystem::path& pfad, const Bitmap& bild);

@@ -7,26 +7,55 @@
 #include "../../objects/uGegner.h"
 #include "../../objects/uMap.h"
 #include "../../objects/uNichtLebende.h"
+#include "../../platform/Datei.h"
 #include "../../platform/headless/Headless.h"
+#include "Beweis.h"
+#include "Wiedergabe.h"
 
-Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
+namespace {
+
+std::string Zeile(const std::string& name, const Befund& b) {
+  std::string z = name + ":";
+  if (b.zeile > 0) z += std::to_string(b.zeile) + ":";
+  if (b.feld > 0) z += " Feld " + std::to_string(b.feld) + ":";
+  return z + " " + b.text;
+}
+
+// The loader's warnings read "NAME:ZEILE: Warnung: ...".
+Befund AlsBefund(const std::string& warnung, const std::string& name) {
+  Befund b;
+  b.fehler = false;
+  b.text = warnung;
+  if (warnung.rfind(name + ":", 0) != 0) return b;
+  std::size_t i = name.size() + 1, zeile = 0;
+  while (i < warnung.size() && warnung[i] >= '0' && warnung[i] <= '9') zeile = zeile * 10 + (warnung[i++] - '0');
+  b.zeile = zeile;
+  if (warnung.compare(i, 2, ": ") == 0) b.text = warnung.substr(i + 2);
+  if (b.text.rfind("Feld ", 0) == 0) b.feld = std::atoi(b.text.c_str() + 5);
+  return b;
+}
+
+}  // namespace
+
+Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, Plattform& p) {
   Pruefbericht b;
-  HeadlessPlattform hp(exeOrdner);
   Spielzustand s;
-  s.P = &hp.p;
+  s.P = &p;
   SetzeSpiel(&s);
   auto problem = [&](std::size_t zeile, int feld, const std::string& was) {
-    std::string z = pfad + ":";
-    if (zeile > 0) z += std::to_string(zeile) + ":";
-    if (feld > 0) z += " Feld " + std::to_string(feld) + ":";
-    b.zeilen.push_back(z + " " + was);
+    b.befunde.push_back(Befund{zeile, feld, true, was});
+    b.zeilen.push_back(Zeile(name, b.befunde.back()));
+  };
+  auto warne = [&](const std::vector<std::string>& warnungen) {
+    for (const auto& w : warnungen) {
+      b.befunde.push_back(AlsBefund(w, name));
+      b.zeilen.push_back(w);
+    }
   };
 
   bool fehlerfrei = true;
   try {
-    std::error_code ec;
-    const auto absolut = std::filesystem::absolute(pfad, ec);
-    const Leveldatei datei = LeseLeveldatei(ec ? std::filesystem::path(pfad) : absolut, pfad);
+    const Leveldatei datei = LeveldateiAusText(text, name);
     Baubericht bericht;
     // A missing background stops level start; the records are still worth checking.
     auto hintergrund = [&] {
@@ -38,7 +67,7 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
       BaueLevel(datei, s, &bericht);
     } catch (const LevelFehler&) {
       hintergrund();
-      b.zeilen.insert(b.zeilen.end(), bericht.warnungen.begin(), bericht.warnungen.end());
+      warne(bericht.warnungen);
       throw;
     }
     hintergrund();
@@ -48,11 +77,8 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
               "Startmarke sein, Art 1).");
       fehlerfrei = false;
     }
-    b.zeilen.insert(b.zeilen.end(), bericht.warnungen.begin(), bericht.warnungen.end());
+    warne(bericht.warnungen);
     b.laedt = fehlerfrei;
-    if (b.laedt)
-      b.zeilen.push_back(pfad + ": in Ordnung (" + std::to_string(s.ObjektListe.size()) + " Objekte, " +
-                         std::to_string(s.GegnerListe.size()) + " Gegner)");
   } catch (const LevelFehler& e) {
     if (e.Zeile > 0)
       problem(e.Zeile, e.Feld, e.Grund);
@@ -61,9 +87,67 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
   } catch (const Fehler& e) {
     problem(0, 0, e.what());
   }
+  if (b.laedt)
+    b.zeilen.push_back(name + ": in Ordnung (" + std::to_string(s.ObjektListe.size()) + " Objekte, " +
+                       std::to_string(s.GegnerListe.size()) + " Gegner)");
   // The objects reach the state while they are destroyed; release them while it is still there.
   s.ObjektListe.clear();
   s.GegnerListe.clear();
+  return b;
+}
+
+Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text,
+                                const std::filesystem::path& exeOrdner) {
+  Pruefbericht b;
+  Wiedergabe w;
+  try {
+    w = LeseWiedergabe(text, pfad);
+  } catch (const Fehler& e) {
+    b.zeilen.push_back(e.what());
+    return b;
+  }
+  b.laedt = true;
+  if (!w.level || !w.levelPruefsumme) {
+    b.zeilen.push_back(pfad + ": Aufzeichnung ohne Levelangabe; abspielen mit --level DATEI --replay " + pfad + ".");
+    return b;
+  }
+  const std::string level = LevelDerAufzeichnung(w, exeOrdner);
+  const auto summe = PruefsummeDerLeveldatei(level, exeOrdner);
+  std::string z = pfad + ": Aufzeichnung für den Level \"" + *w.level + "\"";
+  if (!summe) {
+    b.laedt = false;
+    z += ", der nicht gelesen werden kann (" + (exeOrdner / level).string() + ").";
+  } else if (*summe == *w.levelPruefsumme) {
+    z += "; der Level passt zu ihr (Prüfsumme " + *summe + ").";
+  } else {
+    z += "; Warnung: der Level hat sich seit der Aufnahme geändert (Prüfsumme jetzt " + *summe + ", bei der Aufnahme " +
+         *w.levelPruefsumme + "), der Lauf kann anders ausgehen.";
+  }
+  b.zeilen.push_back(z);
+  return b;
+}
+
+Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
+  HeadlessPlattform hp(exeOrdner);
+  std::string text;
+  try {
+    std::error_code ec;
+    const auto absolut = std::filesystem::absolute(pfad, ec);
+    text = LeseDatei(ec ? std::filesystem::path(pfad) : absolut, "Leveldatei", pfad);
+  } catch (const Fehler& e) {
+    Pruefbericht b;
+    b.befunde.push_back(Befund{0, 0, true, e.what()});
+    b.zeilen.push_back(pfad + ": " + e.what());
+    return b;
+  }
+  const std::size_t anfang = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  if (text.compare(anfang, 16, "plimmjagd-replay") == 0) return PruefeAufzeichnung(pfad, text, exeOrdner);
+  Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
+  if (!b.laedt) return b;
+  const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner);
+  if (beweis.stand == Beweisstand::Keiner) return b;
+  b.zeilen.push_back(pfad + ": " + beweis.text);
+  b.beweisFalsch = beweis.stand == Beweisstand::GewinntNicht || beweis.stand == Beweisstand::Unlesbar;
   return b;
 }
 
@@ -72,7 +156,7 @@ int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::p
   for (const auto& pfad : pfade) {
     const Pruefbericht b = PruefeLevel(pfad, exeOrdner);
     for (const auto& z : b.zeilen) aus << z << "\n";
-    if (!b.laedt) status = 1;
+    if (!b.laedt || b.beweisFalsch) status = 1;
   }
   aus.flush();
   return status;

@@ -4,8 +4,37 @@
 #include <exception>
 #include <filesystem>
 
+#include "../../level/Pruefsumme.h"
 #include "../uMain.h"
 #include "Png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why a file cannot be written at that path, or nothing: checked before the run, so a run never
+// ends with its output lost.
+std::optional<std::string> Unschreibbar(const std::string& pfad) {
+  std::error_code ec;
+  if (pfad.empty()) return "der Name ist leer";
+  if (fs::is_directory(pfad, ec)) return "das ist ein Ordner";
+  fs::path ordner = fs::path(pfad).parent_path();
+  if (ordner.empty()) ordner = ".";
+  if (!fs::is_directory(ordner, ec)) return "den Ordner \"" + ordner.string() + "\" gibt es nicht";
+  return std::nullopt;
+}
+
+// Written beside the target and renamed at the end: the target is whole or untouched.
+std::string Teil(const std::string& pfad) { return pfad + ".teil"; }
+
+bool Uebernimm(const std::string& pfad) {
+  std::error_code ec;
+  fs::rename(Teil(pfad), pfad, ec);
+  if (ec) fs::remove(Teil(pfad), ec);
+  return !ec;
+}
+
+}  // namespace
 
 Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe)
     : o_(o), meldungen_(meldungen), ausgabe_(ausgabe) {
@@ -19,11 +48,13 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
       return;
     }
   }
-  if (o_.aufnahme) {
-    // Better now than after the run has been played: the file is written at the end.
-    std::ofstream probe(*o_.aufnahme, std::ios::binary | std::ios::app);
-    if (!probe) {
-      meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
+  // Better now than after the run has been played: the files are written at the end.
+  const std::pair<const std::optional<std::string>*, const char*> ausgaben[] = {
+      {&o_.aufnahme, "Aufzeichnung"}, {&o_.bildschirmfoto, "Bildschirmfoto"}, {&o_.spur, "Spurdatei"}};
+  for (const auto& [pfad, was] : ausgaben) {
+    if (!*pfad || **pfad == "-") continue;
+    if (const auto grund = Unschreibbar(**pfad)) {
+      meldungen_ << "plimmjagd: " << was << " \"" << **pfad << "\" kann nicht geschrieben werden: " << *grund << ".\n";
       bereit_ = false;
       return;
     }
@@ -32,7 +63,7 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
     if (*o_.spur == "-") {
       spur_ = &ausgabe_;
     } else {
-      spurdatei_.open(*o_.spur, std::ios::binary);
+      spurdatei_.open(Teil(*o_.spur), std::ios::binary);
       if (!spurdatei_) {
         meldungen_ << "plimmjagd: Spurdatei \"" << *o_.spur << "\" kann nicht geschrieben werden.\n";
         bereit_ = false;
@@ -61,6 +92,13 @@ void Sitzung::Verbinde(TForm1& form) {
     std::error_code ec;
     const auto absolut = std::filesystem::absolute(*o_.level, ec);
     form.S.MapDatei = ec ? *o_.level : absolut.string();
+  } else if (wiedergabe_ && wiedergabe_->level) {
+    // The recording names its level.
+    form.S.MapDatei = LevelDerAufzeichnung(*wiedergabe_, p.exeOrdner);
+  }
+  if (wiedergabe_) {
+    kopfLevel_ = wiedergabe_->level;
+    kopfSumme_ = wiedergabe_->levelPruefsumme;
   }
   if (!p.schliessen) p.schliessen = [this] { geschlossen_ = true; };
 
@@ -69,59 +107,132 @@ void Sitzung::Verbinde(TForm1& form) {
     p.uhr.BeiFehler = [&p](const std::exception& e) { p.dialoge->FehlerBox(e.what()); };
   }
   if (wiedergabe_) {
-    abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_);
+    Abspielhaken haken;
+    haken.BeiMaus = [this](bool klick, int x, int y) { Maus(klick, x, y); };
+    haken.BeiAbbruchFrage = [this] { return ende_ || geschlossen_; };
+    haken.BeiWarten = p.echtesWarten;
+    haken.BeiMusik = [this](bool an) {
+      form_->chMusikChecked = an;
+      try {
+        form_->chMusikClick();
+      } catch (const std::exception& e) {
+        form_->P.dialoge->FehlerBox(e.what());
+      }
+    };
+    abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
     wiedergabe_.reset();
-    abspieler_->maus = [this](bool klick, int x, int y) { Maus(klick, x, y); };
-    abspieler_->abbrechen = [this] { return ende_ || geschlossen_; };
-    abspieler_->warte = p.echtesWarten;
     p.dialoge = abspieler_.get();
+    p.BeiSchlafende = [this] { abspieler_->NachSchlaf(); };
   }
-  if (o_.aufnahme) {
-    aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
-    aufnahme_->saat = o_.saat;
-    p.dialoge = aufnahme_.get();
-    p.uhr.BeiSchritt = [this, davor = p.uhr.BeiSchritt](std::int64_t ms) {
-      aufnahme_->Schritt(ms);
-      if (davor) davor(ms);
-    };
-    p.tastatur.BeiAenderung = [this, davor = p.tastatur.BeiAenderung](int vk, bool unten) {
-      aufnahme_->Taste(vk, unten);
-      if (davor) davor(vk, unten);
-    };
-    form.BeiMaus = [this, davor = form.BeiMaus](bool klick, int x, int y) {
-      aufnahme_->Maus(klick, x, y);
-      if (davor) davor(klick, x, y);
-    };
-  }
+  if (o_.aufnahme) NimmAuf();
   if (spur_) {
     klaenge_ = std::make_unique<KlangMitschnitt>(p.klang);
     p.klang = klaenge_.get();
   }
   if (spur_ || o_.ticks || nachJedemTick) {
-    form.timer_run.OnTimer = [this, tick = form.timer_run.OnTimer] {
-      const std::int64_t t = form_->P.uhr.Jetzt();
-      if (klaenge_) {
-        klaenge_->namen.clear();
-        klaenge_->mitschreiben = true;
-      }
-      auto danach = [&] {
-        if (klaenge_) klaenge_->mitschreiben = false;
-        ++ticks_;
-        if (spur_)
-          *spur_ << Spurzeile(*form_, ticks_, t, klaenge_ ? klaenge_->namen : std::vector<std::string>{}) << '\n';
-        if (nachJedemTick) nachJedemTick();
-        if (o_.ticks && ticks_ >= *o_.ticks) Ende();
-      };
-      // A tick that fails is still a tick: its line is written before the error goes on.
-      try {
-        if (tick) tick();
-      } catch (...) {
-        danach();
-        throw;
-      }
-      danach();
-    };
+    form.BeiTaktBeginn = [this] { TaktBeginn(); };
+    form.BeiTaktEnde = [this] { TaktEnde(); };
   }
+}
+
+void Sitzung::TaktBeginn() {
+  taktZeit_ = form_->P.uhr.Jetzt();
+  if (klaenge_) {
+    klaenge_->namen.clear();
+    klaenge_->mitschreiben = true;
+  }
+}
+
+void Sitzung::TaktEnde() {
+  if (klaenge_) klaenge_->mitschreiben = false;
+  ++ticks_;
+  if (spur_)
+    *spur_ << Spurzeile(*form_, ticks_, taktZeit_, klaenge_ ? klaenge_->namen : std::vector<std::string>{}) << '\n';
+  if (nachJedemTick) nachJedemTick();
+  if (o_.ticks && ticks_ >= *o_.ticks) Ende();
+}
+
+void Sitzung::NimmAuf() {
+  Plattform& p = form_->P;
+  aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
+  aufnahme_->saat = o_.saat;
+  vorAufnahme_ = p.dialoge;
+  p.dialoge = aufnahme_.get();
+  if (aufnahmeHaken_) return;
+  // Once; a recording that ends leaves them listening to nothing.
+  aufnahmeHaken_ = true;
+  // A run is either recorded or replayed: these hooks are the recorder's alone.
+  p.uhr.BeiSchritt = [this](std::int64_t ms) {
+    if (aufnahme_) aufnahme_->Schritt(ms);
+  };
+  p.tastatur.BeiAenderung = [this](int vk, bool unten) {
+    if (aufnahme_) aufnahme_->Taste(vk, unten);
+  };
+  form_->BeiMaus = [this](bool klick, int x, int y) {
+    if (aufnahme_) aufnahme_->Maus(klick, x, y);
+  };
+  form_->BeiMusikKlick = [this](bool an) {
+    if (aufnahme_) aufnahme_->Musik(an);
+  };
+  p.BeiSchlafende = [this] {
+    if (aufnahme_) aufnahme_->Schlafende();
+  };
+}
+
+bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
+  if (aufnahme_ || abspieler_ || !form_) return false;
+  if (!std::ofstream(datei, std::ios::binary | std::ios::app)) {
+    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden.\n";
+    return false;
+  }
+  o_.aufnahme = datei;
+  // The run is replayed from a level start: a fresh seed for it, kept in the file.
+  const auto saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  o_.saat = saat;
+  saatVorAufnahme_ = form_->P.saat;
+  form_->P.saat = [saat] { return saat; };
+  NimmAuf();
+  if (levelNeu) levelNeu();
+  MerkeLevel();
+  aufnahme_->Beginne();
+  // Keys held since before the recording are held in it from its start.
+  for (int vk = 0; vk < 256; ++vk)
+    if (form_->P.tastatur.IstUnten(vk)) aufnahme_->Taste(vk, true);
+  return true;
+}
+
+bool Sitzung::BeendeAufnahme() {
+  if (!aufnahme_) return false;
+  const bool ok = SchreibeAufnahme();
+  form_->P.dialoge = vorAufnahme_;
+  if (saatVorAufnahme_) form_->P.saat = std::move(saatVorAufnahme_);
+  saatVorAufnahme_ = nullptr;
+  aufnahme_.reset();
+  return ok;
+}
+
+void Sitzung::MerkeLevel() {
+  level_ = form_->S.MapDatei;
+  levelSumme_ = PruefsummeDerLeveldatei(level_, form_->P.exeOrdner);
+}
+
+bool Sitzung::SchreibeAufnahme() {
+  Wiedergabe w = aufnahme_->Ergebnis();
+  if (levelSumme_) {
+    // A level in the game's folder is named by its name alone, so the recording travels.
+    const fs::path pfad(level_);
+    std::error_code ec;
+    const bool imSpielordner = pfad.is_absolute() && fs::equivalent(pfad.parent_path(), form_->P.exeOrdner, ec);
+    w.level = imSpielordner ? pfad.filename().string() : level_;
+    w.levelPruefsumme = levelSumme_;
+  }
+  const std::string text = SchreibeWiedergabe(w, {"Level: " + level_});
+  std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary);
+  datei << text;
+  datei.close();
+  if (datei && Uebernimm(*o_.aufnahme)) return true;
+  meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
+  return false;
 }
 
 void Sitzung::Maus(bool klick, int x, int y) {
@@ -137,7 +248,12 @@ void Sitzung::Maus(bool klick, int x, int y) {
 }
 
 void Sitzung::Gestartet() {
-  if (form_) level_ = form_->S.MapDatei;
+  if (form_) MerkeLevel();
+  if (form_ && kopfLevel_ && kopfSumme_ && levelSumme_ != kopfSumme_)
+    meldungen_ << "plimmjagd: Die Aufzeichnung \"" << *o_.wiedergabe << "\" wurde auf dem Level \"" << *kopfLevel_
+               << "\" aufgenommen (Prüfsumme " << *kopfSumme_ << "), abgespielt wird sie auf \"" << level_ << "\" ("
+               << (levelSumme_ ? "Prüfsumme " + *levelSumme_ : std::string("nicht lesbar"))
+               << "); der Lauf kann anders ausgehen.\n";
   if (abspieler_) abspieler_->Beginne();
   if (aufnahme_) aufnahme_->Beginne();
 }
@@ -177,22 +293,25 @@ bool Sitzung::Schritt() {
   return !Vorbei();
 }
 
+void Sitzung::Verwirf() {
+  if (!spurdatei_.is_open()) return;
+  spurdatei_.close();
+  std::error_code ec;
+  fs::remove(Teil(*o_.spur), ec);
+}
+
 int Sitzung::Beende(int status) {
   auto fehlschlag = [&](const std::string& text) {
     meldungen_ << "plimmjagd: " << text << "\n";
     if (status == 0) status = 1;
   };
   if (abspieler_ && !abspieler_->Abweichung().empty()) fehlschlag(abspieler_->Abweichung());
-  if (aufnahme_) {
-    const std::string text = SchreibeWiedergabe(aufnahme_->Ergebnis(), {"Level: " + level_});
-    std::ofstream datei(*o_.aufnahme, std::ios::binary);
-    datei << text;
-    datei.close();
-    if (!datei) fehlschlag("Aufzeichnung \"" + *o_.aufnahme + "\" kann nicht geschrieben werden.");
-  }
+  if (aufnahme_ && !SchreibeAufnahme() && status == 0) status = 1;
   if (o_.bildschirmfoto && form_) {
     try {
-      SchreibePng(*o_.bildschirmfoto, form_->Image1);
+      SchreibePng(Teil(*o_.bildschirmfoto), form_->Image1);
+      if (!Uebernimm(*o_.bildschirmfoto))
+        fehlschlag("Bildschirmfoto \"" + *o_.bildschirmfoto + "\" kann nicht geschrieben werden.");
     } catch (const Fehler& e) {
       fehlschlag(e.what());
     }
@@ -200,6 +319,10 @@ int Sitzung::Beende(int status) {
   if (spur_) {
     spur_->flush();
     if (!*spur_) fehlschlag("Spur \"" + *o_.spur + "\" konnte nicht vollständig geschrieben werden.");
+    if (spurdatei_.is_open()) {
+      spurdatei_.close();
+      if (!Uebernimm(*o_.spur)) fehlschlag("Spur \"" + *o_.spur + "\" kann nicht geschrieben werden.");
+    }
   }
   meldungen_.flush();
   return status;

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <string>
 
+#include "Abspieler.h"
 #include "Aufnahme.h"
 #include "Optionen.h"
 #include "Spur.h"
-#include "Wiedergabe.h"
 
 class TForm1;
 
@@ -46,6 +46,16 @@ class Sitzung {
 
   // Writes the recording and the screenshot; returns status, or 1 when something failed.
   int Beende(int status);
+  // A run that never started: its outputs are not written.
+  void Verwirf();
+
+  // The window's menu: records from now into datei; levelNeu starts the level anew (through the
+  // game's map choice), so the file replays from that level start with --level and --replay.
+  // False when a recording or replay runs or the file cannot be written (the reason is printed).
+  bool StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu);
+  // Writes the recording now and stops it; false when it could not be written.
+  bool BeendeAufnahme();
+  bool NimmtAuf() const { return aufnahme_ != nullptr; }
 
   std::int64_t Ticks() const { return ticks_; }
   // After every tick of timer_run (the long soak run checks the state here).
@@ -54,6 +64,12 @@ class Sitzung {
  private:
   void Ende();
   void Maus(bool klick, int x, int y);
+  void TaktBeginn();
+  void TaktEnde();
+  void NimmAuf();
+  // The level played now and its checksum, for the recording's header.
+  void MerkeLevel();
+  bool SchreibeAufnahme();
 
   Optionen o_;
   std::ostream& meldungen_;
@@ -65,9 +81,16 @@ class Sitzung {
   std::optional<Wiedergabe> wiedergabe_;  // read, until Verbinde gives it a platform
   std::unique_ptr<Abspieler> abspieler_;
   std::unique_ptr<Aufnahme> aufnahme_;
+  Dialoge* vorAufnahme_ = nullptr;
+  std::function<std::uint64_t()> saatVorAufnahme_;
+  bool aufnahmeHaken_ = false;
   std::unique_ptr<KlangMitschnitt> klaenge_;
   std::string level_;  // the level at the start, for the recording's header
   std::int64_t ticks_ = 0;
+  std::int64_t taktZeit_ = 0;
+  std::optional<std::string> levelSumme_;
+  std::optional<std::string> kopfLevel_,
+      kopfSumme_;  // what the replayed recording names  // the clock at the start of the running tick
   bool ende_ = false;
   bool geschlossen_ = false;
 };

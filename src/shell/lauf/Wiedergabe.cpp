@@ -1,10 +1,10 @@
 #include "Wiedergabe.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "../../level/Leveldatei.h"
+#include "../../level/Pruefsumme.h"
+#include "../../platform/Datei.h"
 #include "../../platform/Zahlen.h"
 
 const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
@@ -54,6 +54,8 @@ std::string Tastenliste() {
   return s;
 }
 
+}  // namespace
+
 const char* Fensterwort(Ereignis::Fenster f) {
   switch (f) {
     case Ereignis::Fenster::Meldung:
@@ -65,8 +67,6 @@ const char* Fensterwort(Ereignis::Fenster f) {
   }
   return "?";
 }
-
-}  // namespace
 
 Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
   Wiedergabe w;
@@ -157,6 +157,12 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       e.art = wort == "maus" ? Ereignis::Art::Maus : Ereignis::Art::Klick;
       e.x = *x;
       e.y = *y;
+    } else if (wort == "musik") {
+      genau(2, "musik an|aus");
+      const std::string wie = Klein(woerter[1]);
+      if (wie != "an" && wie != "aus") throw fehler("erwartet \"musik an\" oder \"musik aus\".");
+      e.art = Ereignis::Art::Musik;
+      e.musikAn = wie == "an";
     } else if (wort == "meldung" || wort == "fehlermeldung" || wort == "eingabe") {
       genau(1, wort.c_str());
       e.art = Ereignis::Art::FensterAuf;
@@ -196,10 +202,27 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
 }
 
 Wiedergabe LeseWiedergabedatei(const std::string& pfad) {
-  std::ifstream f(pfad, std::ios::binary);
-  if (!f) throw WiedergabeFehler(pfad + ": Aufzeichnung kann nicht geöffnet werden.");
-  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return LeseWiedergabe(text, pfad);
+  return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung"), pfad);
+}
+
+std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner) {
+  if (!w.level) return {};
+  namespace fs = std::filesystem;
+  const fs::path level(*w.level);
+  std::error_code ec;
+  if (level.is_absolute() || fs::exists(exeOrdner / level, ec)) return *w.level;
+  const fs::path daneben = fs::absolute(fs::path(w.name), ec).parent_path() / level;
+  if (!ec && fs::exists(daneben, ec)) return daneben.string();
+  return *w.level;
+}
+
+std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei,
+                                                   const std::filesystem::path& exeOrdner) {
+  try {
+    return LevelPruefsumme(LeseDatei(exeOrdner / mapDatei, "Leveldatei"));
+  } catch (const Fehler&) {
+    return std::nullopt;
+  }
 }
 
 std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar) {
@@ -246,6 +269,9 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
       case Ereignis::Art::FensterAuf:
         aus += std::string(Fensterwort(e.fenster)) + "\n";
         break;
+      case Ereignis::Art::Musik:
+        aus += e.musikAn ? "musik an\n" : "musik aus\n";
+        break;
       case Ereignis::Art::FensterZu:
         if (e.fenster != Ereignis::Fenster::Eingabe) {
           aus += "ok\n";
@@ -262,135 +288,4 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
   }
   bis(w.dauer);
   return aus;
-}
-
-// --- Abspieler ---
-
-Abspieler::Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen)
-    : w_(std::move(w)), p_(p), meldungen_(meldungen) {}
-
-void Abspieler::Beginne() {
-  beginn_ = p_.uhr.Jetzt();
-  begonnen_ = true;
-}
-
-std::int64_t Abspieler::Zeit() const { return p_.uhr.Jetzt() - beginn_; }
-
-void Abspieler::Setze(Tastensatz neu) {
-  for (std::size_t i = 0; i < Tasten.size(); ++i)
-    if ((gehalten_ & (1u << i)) && !(neu & (1u << i))) p_.tastatur.Loslassen(Tasten[i].vk);
-  for (std::size_t i = 0; i < Tasten.size(); ++i)
-    if (!(gehalten_ & (1u << i)) && (neu & (1u << i))) p_.tastatur.Druecken(Tasten[i].vk);
-  gehalten_ = neu;
-}
-
-void Abspieler::Weiche(const Ereignis& e, const std::string& was) {
-  abweichung_ = w_.name + ":" + std::to_string(e.zeile) + ": " + was;
-  zuende_ = true;
-}
-
-const Ereignis* Abspieler::Faellige(bool imFenster) {
-  while (!Abgebrochen() && pos_ < w_.ereignisse.size()) {
-    const Ereignis& e = w_.ereignisse[pos_];
-    if (e.zeit > Zeit()) break;
-    switch (e.art) {
-      case Ereignis::Art::Tasten:
-        Setze(e.tasten);
-        ++pos_;
-        break;
-      case Ereignis::Art::Uhr:
-        laenge_ = e.ms;
-        ++pos_;
-        break;
-      case Ereignis::Art::Maus:
-      case Ereignis::Art::Klick:
-        // The handler may open boxes, which play on from here.
-        ++pos_;
-        if (maus) maus(e.art == Ereignis::Art::Klick, e.x, e.y);
-        break;
-      case Ereignis::Art::FensterAuf:
-        Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +
-                      "\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf.");
-        return nullptr;
-      case Ereignis::Art::FensterZu:
-        if (imFenster) {
-          ++pos_;
-          return &e;
-        }
-        Weiche(e,
-               "hier schließt die Aufzeichnung ein Fenster, das im Spiel nicht offen ist; die Aufzeichnung "
-               "passt nicht zu diesem Lauf.");
-        return nullptr;
-    }
-  }
-  return nullptr;
-}
-
-std::int64_t Abspieler::NaechsterSchritt() {
-  if (!begonnen_ || zuende_) return 0;
-  Faellige(false);
-  if (Abgebrochen() || Zeit() >= w_.dauer) {
-    zuende_ = true;
-    return 0;
-  }
-  return laenge_;
-}
-
-void Abspieler::VorSchritt(std::int64_t ms) {
-  const std::int64_t ziel = Zeit() + ms;
-  while (pos_ < w_.ereignisse.size() && w_.ereignisse[pos_].art == Ereignis::Art::Tasten &&
-         w_.ereignisse[pos_].zeit <= ziel)
-    Setze(w_.ereignisse[pos_++].tasten);
-  laenge_ = 10;
-}
-
-bool Abspieler::Schritt() {
-  const std::int64_t ms = NaechsterSchritt();
-  if (ms <= 0) return false;
-  VorSchritt(ms);
-  p_.uhr.Schritt(ms);
-  return true;
-}
-
-const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
-  // A box the replay does not open right here closes at once (hand-written replays).
-  if (!begonnen_ || Abgebrochen()) return nullptr;
-  // Key lines already due come first (a line that only goes on with the same keys, say).
-  while (pos_ < w_.ereignisse.size() && w_.ereignisse[pos_].art == Ereignis::Art::Tasten &&
-         w_.ereignisse[pos_].zeit <= Zeit())
-    Setze(w_.ereignisse[pos_++].tasten);
-  if (pos_ >= w_.ereignisse.size()) return nullptr;
-  const Ereignis& auf = w_.ereignisse[pos_];
-  if (auf.art != Ereignis::Art::FensterAuf || auf.zeit > Zeit()) return nullptr;
-  if (auf.fenster != art) {
-    Weiche(auf, std::string("hier zeigt die Aufzeichnung ein anderes Fenster (\"") + Fensterwort(auf.fenster) +
-                    "\") als das Spiel (\"" + Fensterwort(art) + "\").");
-    return nullptr;
-  }
-  ++pos_;
-  // The game's timers go on while the box is open.
-  for (;;) {
-    if (const Ereignis* zu = Faellige(true)) return zu;
-    if (Abgebrochen()) return nullptr;
-    if (Zeit() >= w_.dauer) {
-      zuende_ = true;
-      return nullptr;
-    }
-    const std::int64_t ms = laenge_;
-    if (warte) warte(static_cast<int>(ms));
-    VorSchritt(ms);
-    p_.uhr.Schritt(ms);
-  }
-}
-
-void Abspieler::Nachricht(const std::string&) { Fenster(Ereignis::Fenster::Meldung); }
-
-std::optional<std::string> Abspieler::Eingabe(const std::string&, const std::string&, const std::string&) {
-  const Ereignis* zu = Fenster(Ereignis::Fenster::Eingabe);
-  return zu ? zu->antwort : std::nullopt;
-}
-
-void Abspieler::FehlerBox(const std::string& text) {
-  meldungen_ << "plimmjagd: " << text << "\n";
-  Fenster(Ereignis::Fenster::Fehlermeldung);
 }

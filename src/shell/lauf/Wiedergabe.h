@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -24,7 +25,7 @@ Tastensatz TastenBit(int vk);
 // start. Key sets take effect before the clock step that reaches their time; everything else
 // happens when the clock stands at or past its time, between two steps (a box closes then).
 struct Ereignis {
-  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu };
+  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu, Musik };
   enum class Fenster { Meldung, Fehlermeldung, Eingabe };
   Art art = Art::Tasten;
   std::int64_t zeit = 0;
@@ -33,6 +34,7 @@ struct Ereignis {
   std::int32_t x = 0, y = 0;           // Maus, Klick
   Fenster fenster = Fenster::Meldung;  // FensterAuf, FensterZu: the kind of box
   std::optional<std::string> antwort;  // FensterZu of an input box; none: cancelled
+  bool musikAn = true;                 // Musik: the check box as the click left it
   std::size_t zeile = 0;               // line in the file, 0 when made in code
 };
 
@@ -52,58 +54,15 @@ struct WiedergabeFehler : Fehler {
 };
 
 Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name);
+// Reads the file; a missing, unreadable or malformed one is a Fehler naming it.
 Wiedergabe LeseWiedergabedatei(const std::string& pfad);
+// The level a recording names, as level start should open it: a name in the game's folder stays
+// a name; one found only beside the recording becomes its path. Empty when the header names none.
+std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner);
+// The checksum of a level file as level start opens it (relative to the game's folder); none when
+// it cannot be read.
+std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei, const std::filesystem::path& exeOrdner);
 // The file text; kommentar lines (without "#") go below the first line.
 std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar = {});
-
-// Plays a replay into the game: keys into the platform's keyboard, mouse through maus, and the
-// boxes the game opens (it is their Dialoge). Headless it moves the clock itself (Schritt); the
-// window asks it for each step (NaechsterSchritt, VorSchritt) and moves the clock after real time.
-class Abspieler : public Dialoge {
- public:
-  Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen);
-
-  // Time zero: the first level start has finished.
-  void Beginne();
-  // Does what is due now and gives the length of the next step; 0 when the replay is over.
-  std::int64_t NaechsterSchritt();
-  // Sets the keys the step of ms will see.
-  void VorSchritt(std::int64_t ms);
-  // One whole step; false when the replay is over.
-  bool Schritt();
-  bool Zuende() const { return zuende_; }
-  // Set when the game did not do what the replay expects (a box where there was none).
-  const std::string& Abweichung() const { return abweichung_; }
-
-  // A mouse move or click on the play area (the caller reports a handler's error in a box).
-  std::function<void(bool klick, int x, int y)> maus;
-  // The run ends early (enough ticks, window closed).
-  std::function<bool()> abbrechen;
-  // Real time that passes with each step inside a box (the window replays at real speed).
-  std::function<void(int ms)> warte;
-
-  void Nachricht(const std::string& text) override;
-  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
-                                     const std::string& vorgabe) override;
-  void FehlerBox(const std::string& text) override;
-
- private:
-  std::int64_t Zeit() const;
-  bool Abgebrochen() const { return zuende_ || (abbrechen && abbrechen()); }
-  void Setze(Tastensatz neu);
-  // Handles what is due up to now; inside a box stops at its closing and returns it.
-  const Ereignis* Faellige(bool imFenster);
-  const Ereignis* Fenster(Ereignis::Fenster art);
-  void Weiche(const Ereignis& e, const std::string& was);
-
-  Wiedergabe w_;
-  Plattform& p_;
-  std::ostream& meldungen_;
-  std::size_t pos_ = 0;
-  std::int64_t beginn_ = 0;
-  bool begonnen_ = false;
-  bool zuende_ = false;
-  Tastensatz gehalten_ = 0;
-  std::int64_t laenge_ = 10;
-  std::string abweichung_;
-};
+// The word of a box in the file ("meldung", "fehlermeldung", "eingabe").
+const char* Fensterwort(Ereignis::Fenster f);

@@ -1,0 +1,90 @@
+#pragma once
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Editormodell.h"
+#include "platform/headless/Headless.h"
+#include "shell/lauf/Pruefung.h"
+
+class Leinwand;
+class QListWidget;
+class QScrollArea;
+class QLabel;
+class QFormLayout;
+class QWidget;
+
+// Opens the editor window on pfad (empty or missing: a new level) and runs until it closes;
+// returns the event loop's status. Needs a QApplication. With a parent it only opens the window
+// and returns 0. Not while a game runs in this process: the editor's checks build the level
+// through the game-state slot of Spiel(), which they leave empty; the game's menu uses
+// StarteEditorProzess.
+int StarteEditor(QWidget* eltern, const std::string& pfad);
+
+// For the game's menu: the editor as a process of its own, so the running game and its state
+// stay untouched. False when it could not be started.
+bool StarteEditorProzess(const std::string& pfad);
+
+// The editor's main window: canvas, palette, properties, the live checks, test play and proofs.
+class Editorfenster : public QMainWindow {
+  Q_OBJECT
+ public:
+  // exeOrdner: where bilder/ and the game lie.
+  Editorfenster(const std::filesystem::path& exeOrdner, QWidget* eltern = nullptr);
+  ~Editorfenster() override;
+
+  // Opens a file; a missing one starts a new level under that name. Offers a recovery file.
+  void Oeffne(const QString& pfad);
+  bool Speichere();
+  bool SpeichereUnter();
+
+  Editormodell& Modell() { return modell_; }
+  Leinwand& Flaeche() { return *leinwand_; }
+  const Pruefbericht& Bericht() const { return bericht_; }
+  // The recovery file of the open level (beside nothing: in the user's cache).
+  QString Wiederherstellungsdatei() const;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BaueMenues();
+  void BauePalette();
+  void ZeigeEigenschaften();
+  void Pruefe();
+  void AktualisiereTitel();
+  bool FrageSpeichern();
+  void SchreibeWiederherstellung();
+  void Teste(bool abMaus, bool beweisen);
+  void TestlaufEnde(bool beweisen);
+  void Zoome(int zoom);
+  std::string Text() const;
+  // The file's name, or a stand-in for a level not yet saved.
+  QString Name() const;
+
+  std::filesystem::path exeOrdner_;
+  HeadlessPlattform plattform_;
+  Editormodell modell_;
+  Leinwand* leinwand_ = nullptr;
+  QScrollArea* rolle_ = nullptr;
+  QListWidget* palette_ = nullptr;
+  QWidget* eigenschaften_ = nullptr;
+  QFormLayout* formular_ = nullptr;
+  QListWidget* befunde_ = nullptr;
+  QLabel* position_ = nullptr;
+
+  QString pfad_;
+  // The file as opened had faults of the loader (or would not be written back as it was):
+  // saving over it asks first.
+  bool ladefehler_ = false;
+  Pruefbericht bericht_;
+  QTimer pruefTakt_, sicherungsTakt_;
+
+  std::unique_ptr<QTemporaryDir> testordner_;
+  QProcess* testlauf_ = nullptr;
+  QString testlevel_;
+};

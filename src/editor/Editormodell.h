@@ -1,0 +1,70 @@
+#pragma once
+#include <QObject>
+#include <QUndoStack>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level/Levelsatz.h"
+
+// The level being edited and every change to it as an undoable step. Each step keeps the whole
+// level before and after (a level is a few kilobytes of text), so undo gives back the very bytes.
+// After every change that adds, removes or reorders records, block numbers are their slots again
+// and teleporters keep their partners.
+class Editormodell : public QObject {
+  Q_OBJECT
+ public:
+  explicit Editormodell(QObject* eltern = nullptr);
+
+  const Levelsatz& Satz() const { return satz_; }
+  QUndoStack& Stapel() { return stapel_; }
+  // A new level or file: forgets the history; the state is clean.
+  void Lade(Levelsatz l);
+
+  const std::vector<int>& Auswahl() const { return auswahl_; }
+  void Waehle(std::vector<int> indizes);
+
+  // Places a record of a kind with its top-left corner at (x, y); returns its index. A second
+  // start marker moves the first instead; a sending teleporter comes with its receiver.
+  int Platziere(int art, std::int32_t x, std::int32_t y);
+  // Moves records by (dx, dy), a moving block with its range. Steps with the same zug (one drag)
+  // merge into one; zug 0 never merges.
+  void Verschiebe(const std::vector<int>& indizes, std::int32_t dx, std::int32_t dy, int zug = 0);
+  // Width and height as the loader computes them; the divisors stay.
+  void SetzeGroesse(int index, std::int32_t breite, std::int32_t hoehe, int zug = 0);
+  void Loesche(std::vector<int> indizes);
+  // Copies of the records (links among them kept), shifted by (dx, dy); they become the selection.
+  std::vector<int> Dupliziere(const std::vector<int>& indizes, std::int32_t dx, std::int32_t dy);
+  // Records as lines of a level file, and back (for the clipboard).
+  std::string Kopiere(const std::vector<int>& indizes) const;
+  std::vector<int> FuegeEin(const std::string& zeilen, std::int32_t dx, std::int32_t dy);
+  // One field as text; zug merges steps (a range handle dragged).
+  void SetzeFeld(int index, int feld, const std::string& text, int zug = 0);
+  void SetzeHintergrund(const std::string& name);
+  // Sender sends to ziel; ziel -1 removes the sender's link.
+  void VerbindeTeleporter(int sender, int ziel);
+
+  // The whole level at once, as one step.
+  void Ersetze(Levelsatz l, const QString& text);
+
+  // Step numbers for drags: a new one for each press of the mouse.
+  int NeuerZug() { return ++zug_; }
+
+  // Used by the undo steps.
+  void Setze(const Levelsatz& l, const std::vector<int>& auswahl);
+
+ signals:
+  void geaendert();
+  void auswahlGeaendert();
+
+ private:
+  void Schritt(const QString& text, Levelsatz neu, std::vector<int> auswahl, int zug = 0);
+  // Inserts records at the end and restores links among them; returns their indices.
+  std::vector<int> Haenge(Levelsatz& l, const std::vector<Eintrag>& neu, std::vector<int> partnerInnen,
+                          std::vector<int>* auswahlAlt);
+
+  Levelsatz satz_;
+  std::vector<int> auswahl_;
+  QUndoStack stapel_;
+  int zug_ = 0;
+};

@@ -1,0 +1,141 @@
+#include "Abspieler.h"
+
+Abspieler::Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspielhaken haken)
+    : w_(std::move(w)), p_(p), meldungen_(meldungen), haken_(std::move(haken)) {}
+
+void Abspieler::Beginne() {
+  beginn_ = p_.uhr.Jetzt();
+  begonnen_ = true;
+}
+
+std::int64_t Abspieler::Zeit() const { return p_.uhr.Jetzt() - beginn_; }
+
+void Abspieler::Setze(Tastensatz neu) {
+  for (std::size_t i = 0; i < Tasten.size(); ++i)
+    if ((gehalten_ & (1u << i)) && !(neu & (1u << i))) p_.tastatur.Loslassen(Tasten[i].vk);
+  for (std::size_t i = 0; i < Tasten.size(); ++i)
+    if (!(gehalten_ & (1u << i)) && (neu & (1u << i))) p_.tastatur.Druecken(Tasten[i].vk);
+  gehalten_ = neu;
+}
+
+void Abspieler::Weiche(const Ereignis& e, const std::string& was) {
+  abweichung_ = w_.name + ":" + std::to_string(e.zeile) + ": " + was;
+  zuende_ = true;
+}
+
+const Ereignis* Abspieler::Faellige(bool imFenster) {
+  while (!Abgebrochen() && pos_ < w_.ereignisse.size()) {
+    const Ereignis& e = w_.ereignisse[pos_];
+    if (e.zeit > Zeit()) break;
+    switch (e.art) {
+      case Ereignis::Art::Tasten:
+        Setze(e.tasten);
+        ++pos_;
+        break;
+      case Ereignis::Art::Uhr:
+        laenge_ = e.ms;
+        ++pos_;
+        break;
+      case Ereignis::Art::Maus:
+      case Ereignis::Art::Klick:
+        // The handler may open boxes, which play on from here.
+        ++pos_;
+        if (haken_.BeiMaus) haken_.BeiMaus(e.art == Ereignis::Art::Klick, e.x, e.y);
+        break;
+      case Ereignis::Art::Musik:
+        ++pos_;
+        if (haken_.BeiMusik) haken_.BeiMusik(e.musikAn);
+        break;
+      case Ereignis::Art::FensterAuf:
+        Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +
+                      "\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf.");
+        return nullptr;
+      case Ereignis::Art::FensterZu:
+        if (imFenster) {
+          ++pos_;
+          return &e;
+        }
+        Weiche(e,
+               "hier schließt die Aufzeichnung ein Fenster, das im Spiel nicht offen ist; die Aufzeichnung "
+               "passt nicht zu diesem Lauf.");
+        return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::int64_t Abspieler::NaechsterSchritt() {
+  if (!begonnen_ || zuende_) return 0;
+  Faellige(false);
+  if (Abgebrochen() || Zeit() >= w_.dauer) {
+    zuende_ = true;
+    return 0;
+  }
+  return laenge_;
+}
+
+void Abspieler::TastenBis(std::int64_t bis) {
+  while (pos_ < w_.ereignisse.size() && w_.ereignisse[pos_].art == Ereignis::Art::Tasten &&
+         w_.ereignisse[pos_].zeit <= bis)
+    Setze(w_.ereignisse[pos_++].tasten);
+}
+
+void Abspieler::VorSchritt(std::int64_t ms) {
+  TastenBis(Zeit() + ms);
+  laenge_ = 10;
+}
+
+void Abspieler::NachSchlaf() {
+  // Only keys: boxes, mouse and clock lines that came due wait for the next step, as the
+  // window's timers and mouse events do.
+  if (begonnen_ && !zuende_) TastenBis(Zeit());
+}
+
+bool Abspieler::Schritt() {
+  const std::int64_t ms = NaechsterSchritt();
+  if (ms <= 0) return false;
+  VorSchritt(ms);
+  p_.uhr.Schritt(ms);
+  return true;
+}
+
+const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
+  // A box the replay does not open right here closes at once (hand-written replays).
+  if (!begonnen_ || Abgebrochen()) return nullptr;
+  // Key lines already due come first (a line that only goes on with the same keys, say).
+  TastenBis(Zeit());
+  if (pos_ >= w_.ereignisse.size()) return nullptr;
+  const Ereignis& auf = w_.ereignisse[pos_];
+  if (auf.art != Ereignis::Art::FensterAuf || auf.zeit > Zeit()) return nullptr;
+  if (auf.fenster != art) {
+    Weiche(auf, std::string("hier zeigt die Aufzeichnung ein anderes Fenster (\"") + Fensterwort(auf.fenster) +
+                    "\") als das Spiel (\"" + Fensterwort(art) + "\").");
+    return nullptr;
+  }
+  ++pos_;
+  // The game's timers go on while the box is open.
+  for (;;) {
+    if (const Ereignis* zu = Faellige(true)) return zu;
+    if (Abgebrochen()) return nullptr;
+    if (Zeit() >= w_.dauer) {
+      zuende_ = true;
+      return nullptr;
+    }
+    const std::int64_t ms = laenge_;
+    if (haken_.BeiWarten) haken_.BeiWarten(static_cast<int>(ms));
+    VorSchritt(ms);
+    p_.uhr.Schritt(ms);
+  }
+}
+
+void Abspieler::Nachricht(const std::string&) { Fenster(Ereignis::Fenster::Meldung); }
+
+std::optional<std::string> Abspieler::Eingabe(const std::string&, const std::string&, const std::string&) {
+  const Ereignis* zu = Fenster(Ereignis::Fenster::Eingabe);
+  return zu ? zu->antwort : std::nullopt;
+}
+
+void Abspieler::FehlerBox(const std::string& text) {
+  meldungen_ << "plimmjagd: " << text << "\n";
+  Fenster(Ereignis::Fenster::Fehlermeldung);
+}

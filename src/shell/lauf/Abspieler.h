@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "../../platform/Plattform.h"
+#include "Wiedergabe.h"
+
+// Plays a replay into the game: keys into the platform's keyboard, mouse through maus, and the
+// boxes the game opens (it is their Dialoge). Headless it moves the clock itself (Schritt); the
+// window asks it for each step (NaechsterSchritt, VorSchritt) and moves the clock after real time.
+// What a replay asks of the run that plays it.
+struct Abspielhaken {
+  // A mouse move or click on the play area is due (the caller reports a handler's error in a box).
+  std::function<void(bool klick, int x, int y)> BeiMaus;
+  // Asked between steps: true when the run ends early (enough ticks, window closed).
+  std::function<bool()> BeiAbbruchFrage;
+  // Real time that passes with each step inside a box (the window replays at real speed).
+  std::function<void(int ms)> BeiWarten;
+  // A click on the music check box is due: it leaves the box checked or not.
+  std::function<void(bool an)> BeiMusik;
+};
+
+class Abspieler : public Dialoge {
+ public:
+  Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspielhaken haken = {});
+
+  // Time zero: the first level start has finished.
+  void Beginne();
+  // Does what is due now and gives the length of the next step; 0 when the replay is over.
+  std::int64_t NaechsterSchritt();
+  // Sets the keys the step of ms will see.
+  void VorSchritt(std::int64_t ms);
+  // After a Sleep inside a handler: the key lines that began meanwhile (Plattform::BeiSchlafende).
+  void NachSchlaf();
+  // One whole step; false when the replay is over.
+  bool Schritt();
+  bool Zuende() const { return zuende_; }
+  // Set when the game did not do what the replay expects (a box where there was none).
+  const std::string& Abweichung() const { return abweichung_; }
+
+  void Nachricht(const std::string& text) override;
+  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
+                                     const std::string& vorgabe) override;
+  void FehlerBox(const std::string& text) override;
+
+ private:
+  std::int64_t Zeit() const;
+  bool Abgebrochen() const { return zuende_ || (haken_.BeiAbbruchFrage && haken_.BeiAbbruchFrage()); }
+  // Applies the key lines due up to time bis.
+  void TastenBis(std::int64_t bis);
+  void Setze(Tastensatz neu);
+  // Handles what is due up to now; inside a box stops at its closing and returns it.
+  const Ereignis* Faellige(bool imFenster);
+  const Ereignis* Fenster(Ereignis::Fenster art);
+  void Weiche(const Ereignis& e, const std::string& was);
+
+  Wiedergabe w_;
+  Plattform& p_;
+  std::ostream& meldungen_;
+  Abspielhaken haken_;
+  std::size_t pos_ = 0;
+  std::int64_t beginn_ = 0;
+  bool begonnen_ = false;
+  bool zuende_ = false;
+  Tastensatz gehalten_ = 0;
+  std::int64_t laenge_ = 10;
+  std::string abweichung_;
+};

@@ -1,0 +1,97 @@
+#include "Beweis.h"
+
+#include <sstream>
+
+#include "../../level/Pruefsumme.h"
+#include "../../platform/headless/Headless.h"
+#include "../uMain.h"
+#include "Sitzung.h"
+#include "Wiedergabe.h"
+
+std::filesystem::path BeweisPfad(const std::filesystem::path& level) {
+  std::filesystem::path p = level;
+  if (p.extension() == ".txt") p.replace_extension();
+  return p.string() + ".gewinn.txt";
+}
+
+bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
+                         const std::filesystem::path& exeOrdner, std::string* meldung) {
+  Optionen o;
+  o.level = levelpfad;
+  o.wiedergabe = aufzeichnung;
+  o.headless = true;
+  std::ostringstream meldungen, ausgabe;
+  Sitzung sitzung(o, meldungen, ausgabe);
+  if (!sitzung.Bereit()) {
+    if (meldung) *meldung = meldungen.str();
+    return false;
+  }
+  HeadlessPlattform hp(exeOrdner);
+  // Boxes of the game (a failed level start) are kept, not shown.
+  hp.p.uhr.BeiFehler = [&hp](const std::exception& e) { hp.p.dialoge->FehlerBox(e.what()); };
+  TForm1 form(hp.p);
+  form.SpielbildZeichnen = false;
+  sitzung.Verbinde(form);
+  form.ProgrammStart();
+  bool gewonnen = false;
+  if (!form.S.LevelUnvollstaendig && form.S.Figur) {
+    sitzung.Gestartet();
+    while (!gewonnen && sitzung.Schritt()) gewonnen = form.S.Gewonnen;
+    gewonnen = gewonnen || form.S.Gewonnen;
+  }
+  sitzung.Beende(0);
+  if (meldung) {
+    *meldung = meldungen.str();
+    for (const auto& f : hp.dialoge.fehler) *meldung += f + "\n";
+  }
+  return gewonnen;
+}
+
+Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
+                            const std::filesystem::path& exeOrdner) {
+  Beweispruefung b;
+  const std::filesystem::path pfad = BeweisPfad(levelpfad);
+  std::error_code ec;
+  if (!std::filesystem::exists(pfad, ec)) return b;
+  const std::string name = pfad.filename().string();
+  Wiedergabe w;
+  try {
+    w = LeseWiedergabedatei(pfad.string());
+  } catch (const Fehler& e) {
+    b.stand = Beweisstand::Unlesbar;
+    b.text = "Fehler: Beweis " + name + " ist nicht lesbar: " + e.what();
+    return b;
+  }
+  const std::string summe = LevelPruefsumme(leveltext);
+  if (!w.levelPruefsumme) {
+    b.stand = Beweisstand::Unlesbar;
+    b.text = "Fehler: Beweis " + name + " nennt keine Prüfsumme des Levels (Zeile \"level NAME PRUEFSUMME\").";
+    return b;
+  }
+  if (*w.levelPruefsumme != summe) {
+    b.stand = Beweisstand::Veraltet;
+    b.text = "Warnung: der Level wurde seit dem Beweis " + name + " geändert (Prüfsumme " + *w.levelPruefsumme +
+             ", jetzt " + summe + "); im Editor neu beweisen.";
+    return b;
+  }
+  std::string meldung;
+  if (GewinntAufzeichnung(levelpfad, pfad.string(), exeOrdner, &meldung)) {
+    b.stand = Beweisstand::Gewinnt;
+    b.text = "gewinnbar (Beweis: " + name + ")";
+  } else {
+    b.stand = Beweisstand::GewinntNicht;
+    b.text = "Fehler: der Beweis " + name + " gewinnt den Level nicht mehr.";
+    if (!meldung.empty()) {
+      while (!meldung.empty() && meldung.back() == '\n') meldung.pop_back();
+      b.text += " (" + meldung + ")";
+    }
+  }
+  return b;
+}
+
+std::string Beweistext(const std::string& aufzeichnung, const std::string& levelname, const std::string& leveltext) {
+  Wiedergabe w = LeseWiedergabe(aufzeichnung, levelname);
+  w.level = levelname;
+  w.levelPruefsumme = LevelPruefsumme(leveltext);
+  return SchreibeWiedergabe(w, {"Beweis, dass " + levelname + " gewonnen werden kann (aufgenommen im Editor)."});
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// A proof that a level can be won: a recording that reaches the goal, saved beside the level
+// as NAME.gewinn.txt with the level's name and checksum in its header.
+
+// NAME.txt → NAME.gewinn.txt (any other ending: NAME.ENDUNG.gewinn.txt).
+std::filesystem::path BeweisPfad(const std::filesystem::path& level);
+
+// Plays the recording headless on the level file; true when the goal is reached at any time.
+// When it cannot be played, meldung says why.
+bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
+                         const std::filesystem::path& exeOrdner, std::string* meldung = nullptr);
+
+enum class Beweisstand { Keiner, Gewinnt, Veraltet, GewinntNicht, Unlesbar };
+struct Beweispruefung {
+  Beweisstand stand = Beweisstand::Keiner;
+  std::string text;  // the report, German, without the level's name
+};
+
+// Looks for the proof beside the level whose text is leveltext; a proof made on the same text
+// is replayed.
+Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
+                            const std::filesystem::path& exeOrdner);
+
+// Turns a recording made on the level into its proof text: header "level NAME PRUEFSUMME".
+std::string Beweistext(const std::string& aufzeichnung, const std::string& levelname, const std::string& leveltext);

@@ -1,0 +1,140 @@
+// Raster copies against a pixel-by-pixel model: the unscaled fast path (BitBlt, and StretchBlt at
+// the source's own size) and the scaled path give exactly what the model gives, for every raster
+// op, wherever the rectangle lies. Rows are wide enough to reach the block loop and its remainder.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "platform/Bitmap.h"
+
+namespace {
+
+constexpr int kZielB = 37, kZielH = 13;
+constexpr int kQuelleB = 21, kQuelleH = 9;
+
+struct Rasterfall {
+  const char* name;
+  int dx, dy, dw, dh, sx, sy, sw, sh;
+  int bedeckt;  // destination pixels that lie inside both bitmaps, counted by hand
+  bool unskaliert() const { return dw == sw && dh == sh; }
+};
+
+void PrintTo(const Rasterfall& f, std::ostream* os) { *os << f.name; }
+
+Bitmap Zufallsbild(int w, int h, unsigned saat) {
+  std::mt19937 zufall(saat);
+  Bitmap b(w, h);
+  for (auto& p : b.Pixels) p = zufall() & 0x00FFFFFF;
+  return b;
+}
+
+// Destination pixel k of a run of dn takes source pixel (2k + 1) · sn / (2 · dn), if that lies in
+// the source; at dn = sn that is pixel k itself.
+Bitmap Modell(Bitmap ziel, const Rasterfall& f, const Bitmap& quelle, RasterOp op, int& bedeckt) {
+  bedeckt = 0;
+  if (f.dw <= 0 || f.dh <= 0 || f.sw <= 0 || f.sh <= 0) return ziel;
+  for (int y = 0; y < ziel.Height; ++y)
+    for (int x = 0; x < ziel.Width; ++x) {
+      const long long kx = static_cast<long long>(x) - f.dx, ky = static_cast<long long>(y) - f.dy;
+      if (kx < 0 || kx >= f.dw || ky < 0 || ky >= f.dh) continue;
+      const long long qx = f.sx + (2 * kx + 1) * f.sw / (2LL * f.dw);
+      const long long qy = f.sy + (2 * ky + 1) * f.sh / (2LL * f.dh);
+      if (qx < 0 || qx >= quelle.Width || qy < 0 || qy >= quelle.Height) continue;
+      ++bedeckt;
+      const std::uint32_t s = quelle.Pixel(static_cast<int>(qx), static_cast<int>(qy));
+      std::uint32_t& d = ziel.Pixel(x, y);
+      d = op == SRCCOPY ? s : op == SRCAND ? (d & s) : (d ^ s);
+    }
+  return ziel;
+}
+
+// Empty when both are equal, else the first differing pixel and how many differ.
+std::string Unterschied(const Bitmap& ist, const Bitmap& soll) {
+  int anzahl = 0;
+  std::ostringstream erster;
+  for (int y = 0; y < soll.Height; ++y)
+    for (int x = 0; x < soll.Width; ++x)
+      if (ist.Pixel(x, y) != soll.Pixel(x, y) && anzahl++ == 0)
+        erster << "bei " << x << "," << y << ": " << std::hex << ist.Pixel(x, y) << " statt " << soll.Pixel(x, y)
+               << std::dec;
+  return anzahl ? erster.str() + " (" + std::to_string(anzahl) + " Pixel anders)" : "";
+}
+
+const char* Name(RasterOp op) { return op == SRCCOPY ? "Copy" : op == SRCAND ? "And" : "Xor"; }
+
+class RasterPaths : public ::testing::TestWithParam<std::tuple<Rasterfall, RasterOp>> {};
+
+TEST_P(RasterPaths, FastAndScaledPathsGiveThePixelsOfTheModel) {
+  const auto [f, op] = GetParam();
+  const Bitmap quelle = Zufallsbild(kQuelleB, kQuelleH, 1);
+  const Bitmap vorher = Zufallsbild(kZielB, kZielH, 2);
+  int bedeckt = 0;
+  const Bitmap soll = Modell(vorher, f, quelle, op, bedeckt);
+  ASSERT_EQ(bedeckt, f.bedeckt) << "the model clips differently than counted";
+
+  Bitmap gestreckt = vorher;
+  StretchBlt(gestreckt, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, f.sw, f.sh, op);
+  EXPECT_EQ(Unterschied(gestreckt, soll), "") << "StretchBlt";
+  if (f.unskaliert()) {
+    Bitmap kopiert = vorher;
+    BitBlt(kopiert, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, op);
+    EXPECT_EQ(Unterschied(kopiert, soll), "") << "BitBlt";
+  }
+}
+
+constexpr int kWeit = 2147483000;
+
+INSTANTIATE_TEST_SUITE_P(
+    RasterCopies, RasterPaths,
+    ::testing::Combine(::testing::Values(
+                           // At the source's own size: the unscaled path.
+                           Rasterfall{"Inside", 3, 2, 21, 9, 0, 0, 21, 9, 189},
+                           Rasterfall{"NarrowerThanABlock", 2, 2, 7, 9, 0, 0, 7, 9, 63},
+                           Rasterfall{"NegativeX", -5, 1, 21, 9, 0, 0, 21, 9, 144},
+                           Rasterfall{"NegativeY", 4, -4, 21, 9, 0, 0, 21, 9, 105},
+                           Rasterfall{"NegativeXAndY", -19, -7, 21, 9, 0, 0, 21, 9, 4},
+                           Rasterfall{"PastTheRightEdge", 30, 2, 21, 9, 0, 0, 21, 9, 63},
+                           Rasterfall{"PastTheBottomEdge", 2, 8, 21, 9, 0, 0, 21, 9, 105},
+                           Rasterfall{"LargerThanBothBitmaps", -3, -2, 45, 20, 0, 0, 45, 20, 126},
+                           Rasterfall{"PartOfTheSource", 5, 3, 12, 5, 4, 2, 12, 5, 60},
+                           Rasterfall{"SourceCornerNegative", 0, 0, 21, 9, -4, -3, 21, 9, 102},
+                           Rasterfall{"SourcePastItsEdge", 0, 0, 21, 9, 10, 5, 21, 9, 44},
+                           Rasterfall{"FullyRight", 37, 0, 21, 9, 0, 0, 21, 9, 0},
+                           Rasterfall{"FullyLeft", -21, 0, 21, 9, 0, 0, 21, 9, 0},
+                           Rasterfall{"FullyBelow", 0, 13, 21, 9, 0, 0, 21, 9, 0},
+                           Rasterfall{"FullyAbove", 0, -9, 21, 9, 0, 0, 21, 9, 0},
+                           Rasterfall{"FarRight", kWeit, 0, 2000, 9, 0, 0, 2000, 9, 0},
+                           Rasterfall{"HugeRectangleFromFarLeft", -kWeit, 0, 2147483647, 9, -kWeit, 0, 2147483647, 9,
+                                      189},
+                           Rasterfall{"ZeroWidth", 0, 0, 0, 9, 0, 0, 0, 9, 0},
+                           Rasterfall{"NegativeHeight", 0, 0, 21, -9, 0, 0, 21, -9, 0},
+                           // Scaled: nearest neighbour at the pixel centre.
+                           Rasterfall{"EnlargedPastTheEdges", 2, 1, 42, 18, 0, 0, 21, 9, 420},
+                           Rasterfall{"EnlargedFromLeftAndTop", -10, -5, 42, 18, 0, 0, 21, 9, 416},
+                           Rasterfall{"Shrunk", 3, 2, 10, 4, 0, 0, 21, 9, 40},
+                           Rasterfall{"OnlyHigher", 3, -3, 21, 17, 0, 0, 21, 9, 273},
+                           Rasterfall{"OnlyWider", -4, 2, 30, 9, 0, 0, 21, 9, 234},
+                           Rasterfall{"SourceRectanglePastBothSides", 0, 0, 30, 12, -5, -2, 25, 12, 216},
+                           Rasterfall{"ZeroSourceWidth", 0, 0, 21, 9, 0, 0, 0, 9, 0}),
+                       ::testing::Values(SRCCOPY, SRCAND, SRCINVERT)),
+    [](const auto& i) { return std::string(std::get<0>(i.param).name) + Name(std::get<1>(i.param)); });
+
+TEST(RasterCopies, ABitmapCopiedOntoItselfReadsItsPixelsAsTheyWereBefore) {
+  // Shifted right by one, overlapping: every pixel takes its left neighbour's old value.
+  Bitmap b(20, 2);
+  for (int i = 0; i < 40; ++i) b.Pixels[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);
+  const Bitmap vorher = b;
+  BitBlt(b, 1, 0, 19, 2, b, 0, 0, SRCCOPY);
+  StretchBlt(b, 0, 1, 20, 1, b, 0, 0, 20, 1, SRCINVERT);
+  for (int x = 0; x < 20; ++x) {
+    const std::uint32_t oben = x == 0 ? vorher.Pixel(0, 0) : vorher.Pixel(x - 1, 0);
+    EXPECT_EQ(b.Pixel(x, 0), oben) << x;
+    // The second row took the first row after the shift, XORed onto its own shifted pixels.
+    const std::uint32_t unten = x == 0 ? vorher.Pixel(0, 1) : vorher.Pixel(x - 1, 1);
+    EXPECT_EQ(b.Pixel(x, 1), unten ^ oben) << x;
+  }
+}
+
+}  // namespace

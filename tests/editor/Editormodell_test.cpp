@@ -1,0 +1,383 @@
+// The editor's model: every editing command, its undo and redo, through the level text it
+// writes and the checks of --check on that text.
+#include "editor/Editormodell.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "editor/Editor.h"
+#include "editor/Leinwand.h"
+#include "level/Leveldatei.h"
+#include "platform/headless/Headless.h"
+#include "shell/lauf/Pruefung.h"
+
+namespace {
+
+const std::vector<std::string> kGrund = {
+    "1,100,130,40,1,92,1,0,false,start,",       "7,0,38,200,1,40,1,0,false,boden,1,",
+    "16,400,88,50,1,50,1,0,false,gegner1,3,0,", "7,200,38,200,2,40,1,0,false,boden,2,",
+    "13,600,119,60,1,80,1,4,false,teleporter,", "12,300,119,60,1,80,1,4,false,teleporter,"};
+
+std::string Text(const std::vector<std::string>& saetze) {
+  std::string t = std::to_string(saetze.size()) + "\n";
+  for (const auto& s : saetze) t += s + "\n";
+  return t + "hg_wiese\n";
+}
+
+// Loads, and nothing to warn about: blocks carry their slots, teleporters have partners.
+void PruefeSauber(const std::string& text) {
+  HeadlessPlattform hp(PLIMM_BUILD_DIR);
+  const Pruefbericht b = PruefeLeveltext(text, "test.txt", hp.p);
+  EXPECT_TRUE(b.laedt) << text;
+  for (const auto& f : b.befunde) ADD_FAILURE() << f.zeile << ": " << f.text;
+}
+
+struct Fall {
+  const char* name;
+  std::function<void(Editormodell&)> tue;
+  std::vector<std::string> erwartet;  // the records afterwards
+  int schritte;                       // undo steps it made
+};
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+const Fall faelle[] = {
+    {"PlaceBlockTakesTheNextSlot",
+     [](Editormodell& m) { EXPECT_EQ(m.Platziere(7, 500, 38), 6); },
+     {kGrund[0], kGrund[1], kGrund[2], kGrund[3], kGrund[4], kGrund[5], "7,500,38,80,1,40,1,0,false,podest,5,"},
+     1},
+    {"MoveSeveralRecordsAtOnce",
+     [](Editormodell& m) {
+       m.Verschiebe({1, 2}, 10, -5);
+     },
+     {kGrund[0], "7,10,33,200,1,40,1,0,false,boden,1,", "16,410,83,50,1,50,1,0,false,gegner1,3,0,", kGrund[3],
+      kGrund[4], kGrund[5]},
+     1},
+    {"DragIsOneStep",
+     [](Editormodell& m) {
+       const int zug = m.NeuerZug();
+       m.Verschiebe({0}, 10, 0, zug);
+       m.Verschiebe({0}, 10, 0, zug);
+       m.Verschiebe({0}, 0, 20, zug);
+     },
+     {"1,120,150,40,1,92,1,0,false,start,", kGrund[1], kGrund[2], kGrund[3], kGrund[4], kGrund[5]},
+     1},
+    {"MovingBlockTakesItsRangeAlong",
+     [](Editormodell& m) {
+       const int i = m.Platziere(2, 1000, 100);
+       m.Verschiebe({i}, 50, 10);
+     },
+     {kGrund[0], kGrund[1], kGrund[2], kGrund[3], kGrund[4], kGrund[5],
+      "2,1050,110,100,1,20,1,0,false,brett,5,1050,1250,110,110,3,0,"},
+     2},
+    {"ResizeKeepsTheDivisor",
+     [](Editormodell& m) { m.SetzeGroesse(3, 150, 30); },
+     {kGrund[0], kGrund[1], kGrund[2], "7,200,38,300,2,30,1,0,false,boden,2,", kGrund[4], kGrund[5]},
+     1},
+    {"DeleteRenumbersTheBlocksBehind",
+     [](Editormodell& m) { m.Loesche({1}); },
+     {kGrund[0], kGrund[2], "7,200,38,200,2,40,1,0,false,boden,1,", kGrund[4], kGrund[5]},
+     1},
+    {"DeletingTheReceiverLeavesTheSenderUnlinked",
+     [](Editormodell& m) { m.Loesche({4}); },
+     {kGrund[0], kGrund[1], kGrund[2], kGrund[3], "13,300,119,60,1,80,1,4,false,teleporter,"},
+     1},
+    {"LinkToANewReceiver",
+     [](Editormodell& m) {
+       const int ziel = m.Platziere(13, 900, 119);
+       m.VerbindeTeleporter(5, ziel);
+     },
+     // The sender moves behind its new receiver; the old receiver keeps its number alone.
+     {kGrund[0], kGrund[1], kGrund[2], kGrund[3], kGrund[4], "13,900,119,60,1,80,1,5,false,teleporter,",
+      "12,300,119,60,1,80,1,5,false,teleporter,"},
+     2},
+    {"PlacedSenderComesWithItsReceiver",
+     [](Editormodell& m) { m.Platziere(12, 700, 119); },
+     {kGrund[0], kGrund[1], kGrund[2], kGrund[3], kGrund[4], kGrund[5], "13,800,119,60,1,80,1,1,false,teleporter,",
+      "12,700,119,60,1,80,1,1,false,teleporter,"},
+     1},
+    {"DuplicatedPairIsLinkedAmongItself",
+     [](Editormodell& m) {
+       m.Dupliziere({4, 5, 1}, 0, 300);
+     },
+     {kGrund[0], kGrund[1], kGrund[2], kGrund[3], kGrund[4], kGrund[5], "7,0,338,200,1,40,1,0,false,boden,5,",
+      // The copies share the number 4 with the originals: each sender still finds its own receiver.
+      "13,600,419,60,1,80,1,4,false,teleporter,", "12,300,419,60,1,80,1,4,false,teleporter,"},
+     1},
+    {"SecondStartMarkerMovesTheFirst",
+     [](Editormodell& m) { EXPECT_EQ(m.Platziere(1, 50, 200), 0); },
+     {"1,50,200,40,1,92,1,0,false,start,", kGrund[1], kGrund[2], kGrund[3], kGrund[4], kGrund[5]},
+     1},
+    {"FieldEditIsKeptAsWritten",
+     [](Editormodell& m) { m.SetzeFeld(2, 11, "-4"); },
+     {kGrund[0], kGrund[1], "16,400,88,50,1,50,1,0,false,gegner1,-4,0,", kGrund[3], kGrund[4], kGrund[5]},
+     1},
+};
+
+class EditorCommands : public testing::TestWithParam<Fall> {
+ protected:
+  void SetUp() override { m.Lade(LeseLevelsatz(Text(kGrund))); }
+  Editormodell m;
+};
+
+TEST_P(EditorCommands, WritesTheLevelAndUndoesToTheSameBytes) {
+  const Fall& f = GetParam();
+  f.tue(m);
+  const std::string nachher = SchreibeLevelsatz(m.Satz());
+  EXPECT_EQ(nachher, Text(f.erwartet));
+  PruefeSauber(nachher);
+  EXPECT_EQ(m.Stapel().count(), f.schritte);
+  EXPECT_FALSE(m.Stapel().isClean());
+
+  while (m.Stapel().canUndo()) m.Stapel().undo();
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+  EXPECT_TRUE(m.Stapel().isClean());
+  while (m.Stapel().canRedo()) m.Stapel().redo();
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), nachher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorCommands, testing::ValuesIn(faelle),
+                         [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+TEST(EditorModel, PastedTeleportersLinkAmongThemselves) {
+  // Pasted teleporters link to each other, never to this level's teleporters of the same number.
+  Editormodell m;
+  m.Lade(LeseLevelsatz(Text(kGrund)));
+  const auto neu = m.FuegeEin("13,0,0,60,1,80,1,4,false,teleporter,\n12,0,0,60,1,80,1,4,false,teleporter,\n", 0, 0);
+  ASSERT_EQ(neu.size(), 2u);
+  EXPECT_EQ(m.Auswahl(), neu);
+  const auto partner = Teleporterpartner(m.Satz());
+  EXPECT_EQ(partner[5], 4);
+  EXPECT_EQ(partner[static_cast<std::size_t>(neu[1])], neu[0]);
+  PruefeSauber(SchreibeLevelsatz(m.Satz()));
+}
+
+TEST(EditorModel, DragBackToItsStartLeavesTheLevelClean) {
+  // A drag that ends where it began is no change: nothing to undo, nothing unsaved.
+  Editormodell m;
+  m.Lade(LeseLevelsatz(Text(kGrund)));
+  const int zug = m.NeuerZug();
+  m.Verschiebe({1}, 30, 0, zug);
+  EXPECT_FALSE(m.Stapel().isClean());
+  m.Verschiebe({1}, -30, 0, zug);
+  m.SetzeGroesse(1, 200, 40, zug);
+  EXPECT_TRUE(m.Stapel().isClean());
+  EXPECT_EQ(m.Stapel().count(), 0);
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+}
+
+TEST(EditorModel, SelectionIsRestoredByUndo) {
+  Editormodell m;
+  m.Lade(LeseLevelsatz(Text(kGrund)));
+  m.Waehle({1, 3});
+  m.Loesche(m.Auswahl());
+  EXPECT_TRUE(m.Auswahl().empty());
+  m.Stapel().undo();
+  EXPECT_EQ(m.Auswahl(), (std::vector<int>{1, 3}));
+}
+
+// The canvas: snapping, Ctrl, and the drawing.
+class EditorCanvas : public testing::Test {
+ protected:
+  void SetUp() override { m.Lade(LeseLevelsatz(Text(kGrund))); }
+  void Ziehe(QPoint von, QPoint nach, Qt::KeyboardModifiers tasten) {
+    QMouseEvent druck(QEvent::MouseButtonPress, von, von, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&l, &druck);
+    QMouseEvent zug(QEvent::MouseMove, nach, nach, Qt::NoButton, Qt::LeftButton, tasten);
+    QApplication::sendEvent(&l, &zug);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, nach, Qt::LeftButton, Qt::NoButton, tasten);
+    QApplication::sendEvent(&l, &los);
+  }
+  Editormodell m;
+  HeadlessPlattform hp{PLIMM_BUILD_DIR};
+  Leinwand l{m, hp.p};
+};
+
+TEST_F(EditorCanvas, DragSnapsToTheGridUnlessCtrlIsHeld) {
+  const QPoint mitte = l.Rechteck(1).center();
+  Ziehe(mitte, mitte + QPoint(13, -3), Qt::NoModifier);
+  EXPECT_EQ(m.Satz().eintraege[1].Text(2), "10");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "40");
+  EXPECT_EQ(m.Stapel().count(), 1);
+  const QPoint jetzt = l.Rechteck(1).center();
+  Ziehe(jetzt, jetzt + QPoint(3, 2), Qt::ControlModifier);
+  EXPECT_EQ(m.Satz().eintraege[1].Text(2), "13");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "38");
+}
+
+TEST_F(EditorCanvas, ZoomKeepsWholeWorldPixels) {
+  l.SetzeZoom(3);
+  const QPoint p = l.AufLeinwand(200, 38);
+  EXPECT_EQ(l.InWelt(p), QPoint(200, 38));
+  EXPECT_EQ(l.InWelt(p + QPoint(2, 2)), QPoint(200, 38));
+  EXPECT_EQ(l.InWelt(p + QPoint(3, 3)), QPoint(201, 37));
+}
+
+TEST_F(EditorCanvas, SceneShowsTheSpriteOverTheBackground) {
+  // The block's picture with its mask lies where the game would draw it; beside it the
+  // background shows.
+  const QImage szene = l.Szene(QRect(0, 500, 400, 500));
+  const BildPtr boden = hp.p.bilder.Lade(hp.p.exeOrdner / "bilder" / "boden.bmp");
+  const BildPtr maske = hp.p.bilder.Lade(hp.p.exeOrdner / "bilder" / "boden_n.bmp");
+  const BildPtr hg = hp.p.bilder.Lade(hp.p.exeOrdner / "bilder" / "hg_wiese.bmp");
+  // Block 1 covers world x 0..199, top Y 38: row 500 - 38.
+  const int mitteX = 100, zeile = 500 - 38 + 20;
+  const int qx = mitteX * boden->Width / 200, qy = 20 * boden->Height / 40;
+  const std::uint32_t erwartet = (hg->Pixel(mitteX, zeile) & maske->Pixel(qx, qy)) ^ boden->Pixel(qx, qy);
+  EXPECT_EQ(szene.pixel(mitteX, zeile) & 0xFFFFFFu, erwartet);
+  EXPECT_EQ(szene.pixel(350, 10) & 0xFFFFFFu, hg->Pixel(350, 10));
+}
+
+// The window: an unchanged level saved is the same file.
+TEST(EditorWindow, SavingAnUnchangedShippedLevelChangesNoByte) {
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-editor-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto kopie = ordner / "Map101.txt";
+  std::filesystem::copy_file(std::filesystem::path(PLIMM_BUILD_DIR) / "Map101.txt", kopie,
+                             std::filesystem::copy_options::overwrite_existing);
+  auto lies = [&] {
+    std::ifstream f(kopie, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  const std::string vorher = lies();
+  {
+    Editorfenster fenster(PLIMM_BUILD_DIR);
+    fenster.Oeffne(QString::fromStdString(kopie.string()));
+    EXPECT_TRUE(fenster.Bericht().laedt);
+    EXPECT_FALSE(fenster.isWindowModified());
+    fenster.Modell().Verschiebe({1}, 10, 0);
+    EXPECT_TRUE(fenster.isWindowModified());
+    fenster.Modell().Stapel().undo();
+    EXPECT_FALSE(fenster.isWindowModified());
+    EXPECT_TRUE(fenster.Speichere());
+  }
+  EXPECT_EQ(lies(), vorher);
+  std::filesystem::remove_all(ordner);
+}
+
+// Answers every modal box as Escape would (cancel, no) and remembers the titles.
+class Wegklicker : public QObject {
+ public:
+  // ja: a box with a Yes button is answered Yes instead.
+  explicit Wegklicker(bool ja = false) {
+    QObject::connect(&takt_, &QTimer::timeout, this, [this, ja] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        titel.push_back(d->windowTitle().toStdString());
+        auto* box = qobject_cast<QMessageBox*>(d);
+        if (ja && box && box->button(QMessageBox::Yes))
+          box->button(QMessageBox::Yes)->click();
+        else
+          d->reject();
+      }
+    });
+    takt_.start(30);
+  }
+  std::vector<std::string> titel;
+
+ private:
+  QTimer takt_;
+};
+
+TEST(EditorWindow, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
+  // A divisor 0 in line 3, field 5: the file opens as far as it goes, the fault is listed with
+  // its place, and saving over it needs a yes.
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-kaputt-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "kaputt.txt";
+  std::vector<std::string> saetze = kGrund;
+  saetze[1] = "7,0,38,200,0,40,1,0,false,boden,1,";
+  const std::string text = Text(saetze);
+  std::ofstream(datei, std::ios::binary) << text;
+
+  Wegklicker klicker;
+  Editorfenster fenster(PLIMM_BUILD_DIR);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  EXPECT_EQ(fenster.Modell().Satz().eintraege.size(), saetze.size());
+  EXPECT_FALSE(fenster.Bericht().laedt);
+  ASSERT_FALSE(fenster.Bericht().befunde.empty());
+  EXPECT_EQ(fenster.Bericht().befunde[0].zeile, 3u);
+  EXPECT_EQ(fenster.Bericht().befunde[0].feld, 5);
+  EXPECT_FALSE(fenster.Speichere());
+  std::ifstream f(datei, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), text);
+  EXPECT_EQ(klicker.titel, (std::vector<std::string>{"Level mit Fehlern", "Datei mit Fehlern überschreiben?",
+                                                     "Level speichern unter"}));
+  std::filesystem::remove_all(ordner);
+}
+
+TEST(EditorWindow, ChangesLiveInARecoveryFileUntilSaved) {
+  // Work survives a crash: shortly after a change the level text lies in the cache.
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-sicher-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "Map1.txt";
+  std::filesystem::copy_file(std::filesystem::path(PLIMM_BUILD_DIR) / "Map1.txt", datei,
+                             std::filesystem::copy_options::overwrite_existing);
+  Editorfenster fenster(PLIMM_BUILD_DIR);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  const QString sicherung = fenster.Wiederherstellungsdatei();
+  EXPECT_FALSE(QFile::exists(sicherung));
+  fenster.Modell().Platziere(3, 500, 100);
+  for (int i = 0; i < 60 && !QFile::exists(sicherung); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ::usleep(50000);
+  }
+  ASSERT_TRUE(QFile::exists(sicherung));
+  QFile f(sicherung);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().toStdString(), SchreibeLevelsatz(fenster.Modell().Satz()));
+  EXPECT_TRUE(fenster.Speichere());
+  EXPECT_FALSE(QFile::exists(sicherung));
+  std::filesystem::remove_all(ordner);
+}
+
+TEST(EditorWindow, RecoveryFileIsOfferedAndTakenAsOneStep) {
+  // After a crash the saved work comes back on the next open, one undo away from the file.
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-zurueck-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "level.txt";
+  std::ofstream(datei, std::ios::binary) << Text(kGrund);
+  std::vector<std::string> geaendert = kGrund;
+  geaendert[0] = "1,150,130,40,1,92,1,0,false,start,";
+  {
+    Editorfenster vorher(PLIMM_BUILD_DIR);
+    vorher.Oeffne(QString::fromStdString(datei.string()));
+    QDir().mkpath(QFileInfo(vorher.Wiederherstellungsdatei()).path());
+    QFile f(vorher.Wiederherstellungsdatei());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Text(geaendert)));
+  }
+  Wegklicker klicker(true);
+  Editorfenster fenster(PLIMM_BUILD_DIR);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  EXPECT_EQ(klicker.titel, std::vector<std::string>{"Wiederherstellen?"});
+  EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), Text(geaendert));
+  EXPECT_TRUE(fenster.isWindowModified());
+  fenster.Modell().Stapel().undo();
+  EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), Text(kGrund));
+  EXPECT_FALSE(QFile::exists(fenster.Wiederherstellungsdatei()));
+  std::filesystem::remove_all(ordner);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Test discovery runs the program without the test environment: never ask for a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);  // recovery files into a test cache
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

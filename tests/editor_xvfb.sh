@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The level editor in a real window under Xvfb, used with real keys and clicks (xdotool):
+# Map101.txt opened, played with F5 and back with Escape, saved with Ctrl+S and closed with Ctrl+Q
+# is the very same file; a missing
+# file opens as a new level, a block and a plimm placed with the mouse and saved pass --check;
+# a level proven in the window (F6) gets its proof, which --check accepts.
+# A capture of the editor on Map101.txt is written to editor.png beside the program.
+# Usage: editor_xvfb.sh PLIMMJAGD QUELLORDNER
+set -u
+exe="$1"
+quelle="$2"
+ordner="$(dirname "$exe")"
+tmp="$(mktemp -d)"
+fehler=0
+falsch() { echo "FEHLER: $*"; fehler=1; }
+for prog in Xvfb xdotool xwd; do
+  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
+done
+
+anzeige=""
+for n in $(seq 121 150); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { anzeige=":$n"; break; }
+done
+Xvfb "$anzeige" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+# Recovery files go to a cache of the test's own.
+export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Waits for the editor's window of a file and focuses it.
+editorfenster() {
+  local f
+  f="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1.*Plimmjagd-Editor\$" | head -1)"
+  [ -n "$f" ] || { falsch "kein Editorfenster für $1"; return 1; }
+  xdotool windowmove --sync "$f" 0 0 2>/dev/null
+  xdotool windowfocus --sync "$f" 2>/dev/null
+  sleep 0.8
+  echo "$f"
+}
+ende() {
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$1" 2>/dev/null; then
+    falsch "$2: Strg+Q schließt den Editor nicht"
+    kill "$1"
+  fi
+  wait "$1"
+}
+
+# 1. Open, save, quit: not one byte changes.
+cp "$ordner/Map101.txt" "$tmp/Map101.txt"
+"$exe" --editor "$tmp/Map101.txt" >"$tmp/aus1" 2>&1 &
+editor=$!
+if fenster="$(editorfenster Map101.txt)"; then
+  # F5 plays the level in the game's window; Escape there returns to the editor.
+  xdotool key F5
+  spiel="$(timeout 20 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
+  if [ -z "$spiel" ]; then
+    falsch "F5 öffnet kein Spielfenster"
+  else
+    xdotool windowfocus --sync "$spiel" 2>/dev/null
+    sleep 1
+    xdotool key Escape
+    for _ in $(seq 50); do xdotool search --onlyvisible --name '^Plimmjagd$' >/dev/null 2>&1 || break; sleep 0.1; done
+    xdotool search --onlyvisible --name '^Plimmjagd$' >/dev/null 2>&1 && falsch "Escape beendet das Testspiel nicht"
+  fi
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  sleep 0.5
+  # The podest under the start marker, selected for the picture: its properties show.
+  xdotool mousemove --window "$fenster" 583 567 click 1
+  sleep 0.5
+  xwd -silent -id "$fenster" -out "$tmp/editor.xwd" || falsch "xwd kann den Editor nicht aufnehmen"
+  xdotool key ctrl+s
+  sleep 0.5
+  xdotool key ctrl+q
+fi
+ende "$editor" "Map101.txt"
+cmp -s "$tmp/Map101.txt" "$ordner/Map101.txt" || falsch "Map101.txt ist nach Öffnen und Speichern nicht mehr gleich"
+[ -e "$tmp/Map101.txt.neu" ] && falsch "eine halb geschriebene Datei blieb liegen"
+
+# 2. A missing file: a new level; a block and a plimm placed with the mouse, then saved.
+"$exe" --editor "$tmp/neu.txt" >"$tmp/aus2" 2>&1 &
+editor=$!
+if fenster="$(editorfenster neu.txt)"; then
+  # The palette on the left: a click gives it the keyboard, a digit picks the kind by its name.
+  xdotool mousemove --window "$fenster" 60 140 click 1
+  xdotool type 7
+  sleep 0.3
+  xdotool mousemove --window "$fenster" 560 420 click 1
+  sleep 0.3
+  xdotool mousemove --window "$fenster" 60 140 click 1
+  xdotool type 3
+  sleep 0.3
+  xdotool mousemove --window "$fenster" 640 330 click 1
+  sleep 0.5
+  xdotool key ctrl+s
+  sleep 0.5
+  xdotool key ctrl+q
+fi
+ende "$editor" "neu.txt"
+[ -f "$tmp/neu.txt" ] || falsch "neu.txt wurde nicht gespeichert"
+grep -q '^7,.*,podest,[0-9]*,$' "$tmp/neu.txt" || falsch "kein gesetzter Block in neu.txt: $(cat "$tmp/neu.txt")"
+grep -q '^3,.*,plimm,$' "$tmp/neu.txt" || falsch "kein gesetztes Plimm in neu.txt: $(cat "$tmp/neu.txt")"
+"$exe" --check "$tmp/neu.txt" >"$tmp/pruefung" 2>&1 || falsch "--check lehnt neu.txt ab: $(cat "$tmp/pruefung")"
+grep -q "Warnung" "$tmp/pruefung" && falsch "--check warnt bei neu.txt: $(cat "$tmp/pruefung")"
+
+# 3. Proving: a level whose goal stands on the start marker is won at the first tick. F6 plays
+# it with the recorder on, Escape ends the run, the editor replays the recording headless and
+# saves it beside the level; --check then replays that proof.
+printf '2\n1,100,130,40,1,92,1,0,false,start,\n15,100,130,60,1,100,1,0,false,ziel,\nhg_wiese\n' >"$tmp/kurz.txt"
+"$exe" --editor "$tmp/kurz.txt" >"$tmp/aus3" 2>&1 &
+editor=$!
+if fenster="$(editorfenster kurz.txt)"; then
+  xdotool key F6
+  spiel="$(timeout 20 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
+  if [ -z "$spiel" ]; then
+    falsch "F6 öffnet kein Spielfenster"
+  else
+    sleep 1.5
+    xdotool windowfocus --sync "$spiel" 2>/dev/null
+    xdotool key Escape
+    box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Bewiesen$' | head -1)"
+    if [ -n "$box" ]; then
+      xdotool windowfocus --sync "$box" 2>/dev/null
+      xdotool key Return
+    else
+      falsch "der Beweislauf meldet keinen Beweis"
+    fi
+  fi
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  sleep 0.3
+  xdotool key ctrl+q
+fi
+ende "$editor" "kurz.txt"
+[ -f "$tmp/kurz.gewinn.txt" ] || falsch "kein Beweis kurz.gewinn.txt neben dem Level"
+"$exe" --check "$tmp/kurz.txt" >"$tmp/pruefung" 2>&1 || falsch "--check lehnt kurz.txt ab: $(cat "$tmp/pruefung")"
+grep -q ": gewinnbar (Beweis: kurz.gewinn.txt)$" "$tmp/pruefung" ||
+  falsch "--check erkennt den Beweis nicht an: $(cat "$tmp/pruefung")"
+
+# The capture as PNG beside the program (docs/editor.png is made from it).
+if [ -f "$tmp/editor.xwd" ]; then
+  python3 - "$tmp/editor.xwd" "$ordner/editor.png" <<'PY' || falsch "editor.png nicht geschrieben"
+import struct, sys, zlib
+d = open(sys.argv[1], "rb").read()
+kopf = struct.unpack(">25I", d[:100])
+kopflaenge, tiefe, breite, hoehe, reihenfolge, bpp, zeile, ncolors = kopf[0], kopf[3], kopf[4], kopf[5], kopf[7], kopf[11], kopf[12], kopf[19]
+daten = d[kopflaenge + 12 * ncolors:]
+roh = bytearray()
+for y in range(hoehe):
+    roh.append(0)
+    for x in range(breite):
+        p = daten[y * zeile + x * 4: y * zeile + x * 4 + 4]
+        v = int.from_bytes(p, "little" if reihenfolge == 0 else "big")
+        roh += bytes(((v >> 16) & 255, (v >> 8) & 255, v & 255))
+def block(t, inhalt):
+    return struct.pack(">I", len(inhalt)) + t + inhalt + struct.pack(">I", zlib.crc32(t + inhalt) & 0xFFFFFFFF)
+png = b"\x89PNG\r\n\x1a\n" + block(b"IHDR", struct.pack(">IIBBBBB", breite, hoehe, 8, 2, 0, 0, 0))
+png += block(b"IDAT", zlib.compress(bytes(roh), 9)) + block(b"IEND", b"")
+open(sys.argv[2], "wb").write(png)
+PY
+fi
+
+[ "$fehler" = 0 ] &&
+  echo "Editor: Map101.txt unverändert gespeichert, neuer Level mit Block und Plimm besteht --check, Beweis gespeichert"
+exit $fehler

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The installed game: `cmake --install` into a temporary prefix gives the program with its data
+# behind bin/plimmjagd, a valid desktop file and metainfo under one id, icons, a man page; the
+# prefix still works after moving it, and the Debian package holds the same files.
+# Usage: installation.sh PLIMMJAGD QUELLORDNER
+set -u
+exe="$1"
+quelle="$2"
+bau="$(dirname "$exe")"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+fehler=0
+falsch() { echo "FEHLER: $*"; fehler=1; }
+
+[ -f "$bau/CMakeCache.txt" ] || { echo "FEHLER: $bau ist kein Build-Ordner"; exit 1; }
+for werkzeug in desktop-file-validate appstreamcli groff; do
+  command -v "$werkzeug" >/dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/setup.sh)"; exit 1; }
+done
+id="$(sed -n 's/^PLIMM_APP_ID:STRING=//p' "$bau/CMakeCache.txt")"
+[ -n "$id" ] || { echo "FEHLER: PLIMM_APP_ID steht nicht im CMake-Cache"; exit 1; }
+
+# The man page is built after the program; make sure it is there before installing.
+cmake --build "$bau" --target manpage >"$tmp/bau.log" 2>&1 || { cat "$tmp/bau.log"; exit 1; }
+p="$tmp/prefix"
+cmake --install "$bau" --prefix "$p" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; exit 1; }
+
+# The launcher is a relative link to the program folder, which holds the data the game needs.
+ziel="$(readlink "$p/bin/plimmjagd")" || falsch "bin/plimmjagd ist kein symbolischer Link"
+case "$ziel" in /*) falsch "bin/plimmjagd zeigt absolut auf $ziel" ;; esac
+programm="$(cd "$p/bin" && realpath "$ziel")"
+ordner="$(dirname "$programm")"
+rel="${ordner#"$p"/}"
+[ "$(basename "$ordner")" = plimmjagd ] && [ -x "$programm" ] || falsch "kein Programm in $ordner"
+for datei in bilder/spieler.bmp bilder/hg_wiese.bmp sounds Map101.txt Map1.txt Map2.txt; do
+  [ -e "$ordner/$datei" ] || falsch "$datei fehlt neben dem installierten Programm"
+done
+
+# One id everywhere: file names, Icon=, <id>, <launchable>, and the program itself.
+desktop="$p/share/applications/$id.desktop"
+metainfo="$p/share/metainfo/$id.metainfo.xml"
+[ -f "$desktop" ] || falsch "$id.desktop fehlt"
+[ -f "$metainfo" ] || falsch "$id.metainfo.xml fehlt"
+grep -qx "Icon=$id" "$desktop" || falsch "Icon= ist nicht $id"
+grep -qx "Exec=plimmjagd" "$desktop" || falsch "Exec= startet nicht plimmjagd"
+grep -q "<id>$id</id>" "$metainfo" || falsch "<id> ist nicht $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || falsch "<launchable> nennt nicht $id.desktop"
+python3 - "$programm" "$id" <<'PY' || falsch "das Programm kennt die Kennung nicht (setDesktopFileName)"
+import sys
+# QStringLiteral keeps the text as UTF-16 in the binary.
+sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())
+PY
+[ "$(PATH="$p/bin:$PATH" command -v plimmjagd)" = "$p/bin/plimmjagd" ] || falsch "Exec=plimmjagd findet bin/plimmjagd nicht"
+
+# The validators accept the files and reject a broken copy of each, so they really ran.
+desktop-file-validate "$desktop" >"$tmp/dfv" 2>&1 || falsch "desktop-file-validate: $(cat "$tmp/dfv")"
+grep -v '^Type=' "$desktop" >"$tmp/kaputt.desktop"
+desktop-file-validate "$tmp/kaputt.desktop" >/dev/null 2>&1 && falsch "desktop-file-validate nimmt eine Datei ohne Type= an"
+appstreamcli validate --no-net "$metainfo" >"$tmp/asv" 2>&1 || falsch "appstreamcli validate: $(cat "$tmp/asv")"
+sed 's#<release version="\([^"]*\)" date="[^"]*"#<release version="\1" date="im Advent"#' "$metainfo" >"$tmp/kaputt.metainfo.xml"
+cmp -s "$metainfo" "$tmp/kaputt.metainfo.xml" && falsch "die Metainfo nennt kein Datum der Veröffentlichung"
+appstreamcli validate --no-net "$tmp/kaputt.metainfo.xml" >/dev/null 2>&1 && falsch "appstreamcli nimmt ein falsches Datum an"
+version="$("$exe" --version | sed 's/^plimmjagd //')"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" || falsch "die Metainfo nennt nicht die Version $version"
+
+# Icons: square PNGs of each size, transparent corners, the figure in the middle.
+python3 - "$p/share/icons/hicolor" "$id" <<'PY' || fehler=1
+import struct, sys, zlib
+ordner, id = sys.argv[1:]
+for g in (16, 32, 48, 64, 128, 256):
+    pfad = f"{ordner}/{g}x{g}/apps/{id}.png"
+    try:
+        d = open(pfad, "rb").read()
+    except OSError:
+        sys.exit(f"FEHLER: {pfad} fehlt")
+    w, h, tiefe, art = struct.unpack(">IIBB", d[16:26])
+    if (w, h, tiefe, art) != (g, g, 8, 6):
+        sys.exit(f"FEHLER: {pfad}: {w}x{h}, Tiefe {tiefe}, Farbart {art} statt {g}x{g} RGBA")
+    i, idat = 8, b""
+    while i < len(d):
+        n, typ = struct.unpack(">I4s", d[i:i + 8])
+        idat += d[i + 8:i + 8 + n] if typ == b"IDAT" else b""
+        i += 12 + n
+    roh = zlib.decompress(idat)
+    alpha = lambda x, y: roh[y * (4 * g + 1) + 1 + 4 * x + 3]
+    if any(alpha(x, y) for x, y in ((0, 0), (g - 1, 0), (0, g - 1), (g - 1, g - 1))):
+        sys.exit(f"FEHLER: {pfad}: die Ecken sind nicht durchsichtig")
+    if not alpha(g // 2, g // 2):
+        sys.exit(f"FEHLER: {pfad}: die Mitte ist leer")
+PY
+
+# The man page renders without warnings and explains every option --help names.
+seite="$p/share/man/man6/plimmjagd.6"
+if [ -f "$seite" ]; then
+  LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww "$seite" 2>"$tmp/groff.err" | sed 's/.\x08//g' >"$tmp/seite.txt"
+  [ -s "$tmp/groff.err" ] && falsch "groff warnt: $(cat "$tmp/groff.err")"
+  for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "$option" "$tmp/seite.txt" || falsch "die Handbuchseite nennt $option nicht"
+  done
+else
+  falsch "share/man/man6/plimmjagd.6 fehlt"
+fi
+
+# Relocatable: move the whole prefix, start from elsewhere, win the first level by its replay.
+mkdir -p "$tmp/anderswo"
+mv "$p" "$tmp/anderswo/spiele"
+(cd / && timeout 60 "$tmp/anderswo/spiele/bin/plimmjagd" --headless --seed 7 \
+  --replay "$quelle/tests/replays/gewinnt_Map101.txt" --trace "$tmp/spur") 2>"$tmp/err" \
+  || falsch "das verschobene Spiel endet mit einem Fehler: $(cat "$tmp/err")"
+python3 - "$tmp/spur" <<'PY' || fehler=1
+import json, sys
+try:
+    spur = [json.loads(z) for z in open(sys.argv[1])]
+except OSError:
+    sys.exit("FEHLER: keine Spur vom verschobenen Spiel")
+if not spur or not spur[-1]["Gewonnen"] or not spur[-1]["MenueAktiv"]:
+    sys.exit("FEHLER: das verschobene Spiel gewinnt Map101 nicht")
+print(f"verschoben: Map101 gewonnen in Takt {spur[-1]['tick']}")
+PY
+
+# The Debian package: the same tree under /usr, with its dependencies.
+if command -v dpkg-deb >/dev/null && [ -f "$bau/CPackConfig.cmake" ]; then
+  if (cd "$tmp" && cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$tmp/paket" >"$tmp/cpack.log" 2>&1); then
+    deb="$(ls "$tmp"/paket/*.deb 2>/dev/null | head -n 1)"
+    if [ -n "$deb" ]; then
+      dpkg-deb -c "$deb" | awk '{print $6 $7 $8}' >"$tmp/inhalt"
+      for eintrag in "./usr/bin/plimmjagd->$ziel" "./usr/$rel/plimmjagd" "./usr/$rel/Map101.txt" \
+          "./usr/$rel/bilder/spieler.bmp" \
+          "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+          "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/plimmjagd.6; do
+        grep -qx -- "$eintrag" "$tmp/inhalt" || falsch "das Paket enthält $eintrag nicht"
+      done
+      dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || falsch "das Paket hängt nicht von Qt ab: $(dpkg-deb -f "$deb" Depends)"
+      dpkg-deb -f "$deb" Recommends | grep -q timgm6mb-soundfont || falsch "das Paket empfiehlt die Klangbank nicht"
+    else
+      falsch "cpack schreibt kein .deb: $(tail -n 5 "$tmp/cpack.log")"
+    fi
+  else
+    falsch "cpack -G DEB: $(tail -n 5 "$tmp/cpack.log")"
+  fi
+fi
+exit $fehler

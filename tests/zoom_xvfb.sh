@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Zoom, fullscreen and the window's place under Xvfb, with real key presses and clicks:
+# at --zoom 2 every game pixel is a 2 × 2 block of the very frame --screenshot writes; the
+# menu's buttons hit at zoom 1, 2 and 3 exactly inside their borders; the first start picks the
+# zoom that fits the screen, a second instance opens beside the first, Strg+Plus zooms, F11
+# shows the play area large on black, and --zuruecksetzen forgets it all again.
+# With PLIMM_DOKU_BILDER=1 the captures of zoom 2 and fullscreen become docs/zoom2.png and
+# docs/vollbild.png.
+# Usage: zoom_xvfb.sh PLIMMJAGD QUELLORDNER
+set -u
+exe="$1"
+quelle="$2"
+tmp="$(mktemp -d)"
+fehler=0
+falsch() { echo "FEHLER: $*"; fehler=1; }
+for prog in Xvfb xdotool xwd; do
+  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
+done
+
+# Screen 0 is tall enough for the window at zoom 2; screen 1 is a common desktop. Xvfb picks a
+# free display itself, so parallel runs do not meet.
+Xvfb -displayfd 3 -screen 0 1920x1440x24 -screen 1 1920x1080x24 -nolisten tcp 3>"$tmp/anzeige" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 100); do [ -s "$tmp/anzeige" ] && break; sleep 0.1; done
+anzeige=":$(head -1 "$tmp/anzeige")"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export DISPLAY="$anzeige.0"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests"
+doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo ""; }
+
+printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
+
+# Starts the game with the arguments; sets $spiel and $fenster.
+starte() {
+  "$exe" --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
+  spiel=$!
+  fenster=""
+  for _ in $(seq 100); do
+    fenster="$(xdotool search --all --onlyvisible --pid "$spiel" --name '^Plimmjagd$' 2>/dev/null | head -1)"
+    [ -n "$fenster" ] && break
+    sleep 0.1
+  done
+  [ -n "$fenster" ] || falsch "kein Fenster \"Plimmjagd\" für $*"
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  sleep 0.3
+}
+geometrie() {  # X Y BREITE HOEHE of the window
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+# The menu over the frozen scene: from now on the frame stays the same.
+menue() {
+  xdotool key --window "$fenster" Escape
+  sleep 1
+}
+ende() {
+  # On a busy machine a window that just changed its state may miss the first press.
+  for _ in $(seq 5); do
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+    xdotool key --window "$fenster" ctrl+q
+    for _ in $(seq 20); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$spiel" 2>/dev/null || break
+  done
+  if kill -0 "$spiel" 2>/dev/null; then
+    falsch "Strg+Q beendet das Programm nicht"
+    kill "$spiel"
+  fi
+  wait "$spiel" || falsch "das Spiel endet mit Fehler: $(cat "$tmp/err")"
+}
+box_da() { xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1; }
+
+# --- zoom 2: the capture against the screenshot ---
+xdotool mousemove 0 0
+starte --zoom 2 --screenshot "$tmp/zoom2.png"
+read -r _ _ breite hoehe < <(geometrie "$fenster")
+[ "$breite" = 1052 ] || falsch "bei --zoom 2 ist das Fenster $breite breit statt 1052"
+menueleiste=$((hoehe - 1212))
+menue
+xwd -silent -id "$fenster" -out "$tmp/zoom2.xwd" || falsch "xwd kann das Fenster nicht aufnehmen"
+ende
+python3 - "$tmp/zoom2.xwd" "$tmp/zoom2.png" "$menueleiste" "$(doku zoom2.png)" <<'PY' || fehler=1
+import sys
+from bildpunkte import png, xwd, schreibe_png
+sb, sh, schirm = xwd(sys.argv[1])
+w, h, bild = png(sys.argv[2])
+oben = int(sys.argv[3])
+if not 10 <= oben <= 80:
+    sys.exit(f"FEHLER: Menüleiste {oben} Punkte hoch?")
+x0, y0 = 32, oben + 196
+if sb < x0 + 1000 or sh < y0 + 1000:
+    sys.exit(f"FEHLER: das Fenster ist nur {sb} x {sh} groß")
+anders = sum(schirm(x0 + x, y0 + y) != bild(x // 2, y // 2) for y in range(1000) for x in range(1000))
+farben = {bild(x, y) for y in range(0, 500, 5) for x in range(0, 500, 5)}
+if anders or len(farben) < 8:
+    sys.exit(f"FEHLER: bei Zoom 2 weichen {anders} Bildschirmpunkte vom Bildschirmfoto ab ({len(farben)} Farben)")
+if sys.argv[4]:
+    schreibe_png(sys.argv[4], sb, sh, schirm)
+print(f"Zoom 2: 1000 x 1000 Punkte, je 2 x 2 ein Spielpunkt des Bildschirmfotos ({len(farben)} Farben)")
+PY
+
+# --- the menu's buttons at zoom 1, 2 and 3 ---
+for z in 1 2 3; do
+  xdotool mousemove 0 0
+  starte --zoom "$z"
+  read -r _ _ _ hoehe < <(geometrie "$fenster")
+  oben=$((hoehe - 606 * z))
+  punkt() { echo "$((16 * z + $1)) $((oben + 98 * z + $2))"; }  # window place of a play area pixel
+  menue
+  # The map button is 150 < x < 350, 200 < y < 250: its left border column hits nothing.
+  xdotool mousemove --window "$fenster" $(punkt $((150 * z + z - 1)) $((225 * z))) click 1
+  sleep 0.8
+  [ -z "$(box_da)" ] || falsch "Zoom $z: ein Klick auf den Rand x = 150 öffnet die Karte"
+  box=""
+  for _ in $(seq 10); do
+    xdotool mousemove --window "$fenster" $(punkt $((151 * z)) $((225 * z))) click 1
+    sleep 0.5
+    box="$(box_da)"
+    [ -n "$box" ] && break
+  done
+  if [ -z "$box" ]; then
+    falsch "Zoom $z: der Knopf Karte öffnet die Eingabebox nicht"
+  else
+    # Cancelled: Map1.txt starts; the menu comes back with Escape.
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key Escape
+    sleep 0.8
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+    menue
+  fi
+  # The exit button (250 < y < 300): its bottom border row does nothing, inside ends the game.
+  xdotool mousemove --window "$fenster" $(punkt $((250 * z)) $((300 * z))) click 1
+  sleep 0.8
+  kill -0 "$spiel" 2>/dev/null || falsch "Zoom $z: ein Klick auf den Rand y = 300 beendet das Spiel"
+  for _ in $(seq 10); do
+    kill -0 "$spiel" 2>/dev/null || break
+    xdotool mousemove --window "$fenster" $(punkt $((349 * z + z - 1)) $((299 * z + z - 1))) click 1
+    sleep 0.5
+  done
+  if kill -0 "$spiel" 2>/dev/null; then
+    falsch "Zoom $z: der Knopf Beenden beendet das Spiel nicht"
+    kill "$spiel"
+  fi
+  wait "$spiel" || falsch "Zoom $z: das Spiel endet mit Fehler: $(cat "$tmp/err")"
+done
+echo "Menüknöpfe bei Zoom 1, 2 und 3 genau innerhalb ihrer Ränder"
+
+# --- a 1920 x 1080 desktop: first start, second instance, Strg+Plus, F11 ---
+export DISPLAY="$anzeige.1"
+xdotool mousemove 0 0
+rm -rf "$XDG_CONFIG_HOME"
+starte --screenshot "$tmp/vollbild.png"
+erstes=$fenster
+erstesSpiel=$spiel
+read -r x1 y1 breite _ < <(geometrie "$fenster")
+# 90 % of 1080 lines less the menu bar: zoom 1.55, 815 pixels wide; too tall for the
+# original's place, so centred.
+[ "$breite" = 815 ] || falsch "der erste Start wählt ein Fenster von $breite statt 815 Punkten Breite"
+starte --zoom 1
+read -r x2 y2 _ _ < <(geometrie "$fenster")
+[ "$x2" != "$x1" ] || [ "$y2" != "$y1" ] || falsch "das zweite Fenster liegt genau auf dem ersten ($x1, $y1)"
+ende
+fenster=$erstes
+spiel=$erstesSpiel
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+xdotool key --window "$fenster" ctrl+plus
+sleep 0.5
+read -r _ _ breite _ < <(geometrie "$fenster")
+[ "$breite" = 1052 ] || falsch "Strg+Plus macht das Fenster $breite statt 1052 breit"
+menue
+xdotool key --window "$fenster" F11
+sleep 1
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+read -r x y breite hoehe < <(geometrie "$fenster")
+[ "$x $y $breite $hoehe" = "0 0 1920 1080" ] || falsch "F11: das Fenster ist $breite x $hoehe bei ($x, $y)"
+xwd -silent -root -out "$tmp/vollbild.xwd" || falsch "xwd kann den Schirm nicht aufnehmen"
+# Alt+Enter goes back to the window at the zoom it had.
+xdotool key --window "$fenster" alt+Return
+sleep 1
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+read -r _ _ breite hoehe < <(geometrie "$fenster")
+[ "$breite" = 1052 ] && [ "$hoehe" -gt 1212 ] || falsch "Alt+Eingabe: zurück im Fenster ist es $breite x $hoehe"
+ende
+python3 - "$tmp/vollbild.xwd" "$tmp/vollbild.png" "$(doku vollbild.png)" <<'PY' || fehler=1
+import sys
+from bildpunkte import png, xwd, schreibe_png
+sb, sh, schirm = xwd(sys.argv[1])
+w, h, bild = png(sys.argv[2])
+# 1080 lines hold the play area twice over with the label row above it, centred.
+x0, y0 = 460, 80
+anders = sum(schirm(x0 + x, y0 + y) != bild(x // 2, y // 2) for y in range(0, 1000, 3) for x in range(1000))
+if anders:
+    sys.exit(f"FEHLER: im Vollbild weichen {anders} Punkte vom Bildschirmfoto ab")
+rand = [schirm(x, y) for y in range(80, 1080, 10) for x in list(range(0, 460, 10)) + list(range(1460, 1920, 10))]
+if any(p != (0, 0, 0) for p in rand):
+    sys.exit("FEHLER: neben der Spielfläche ist der Schirm nicht schwarz")
+schrift = {schirm(x, y) for y in range(0, 80) for x in range(460, 1460)}
+if len(schrift) < 2:
+    sys.exit("FEHLER: über der Spielfläche stehen keine Anzeigen")
+if sys.argv[3]:
+    schreibe_png(sys.argv[3], sb, sh, schirm)
+print("Vollbild: Spielfläche zweifach, mittig auf Schwarz, die Anzeigen darüber")
+PY
+
+# The settings kept zoom 2 and fullscreen; --zuruecksetzen starts as the first time.
+starte --zuruecksetzen
+read -r _ _ breite hoehe < <(geometrie "$fenster")
+[ "$breite" = 815 ] || falsch "--zuruecksetzen: das Fenster ist $breite x $hoehe statt wie beim ersten Start"
+ende
+
+[ "$fehler" = 0 ] && echo "Zoom und Vollbild unter Xvfb in Ordnung"
+exit "$fehler"
