@@ -805,7 +805,7 @@ TEST(Runs, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
   Spielordner o;
   const std::string map101 = Level({kStart});
   o.Schreibe("Map101.txt", map101);
-  o.Schreibe("Map2.txt", kZweitesLevel);
+  o.Schreibe("Map2.txt", laufhilfe::ZweitesLevel());
   const auto lauf =
       o.Schreibe("lauf.txt", "plimmjagd-replay 1\nlevel Map101.txt " + LevelPruefsumme(map101) + "\n100 Right\n");
   const Ausgang a = Starte(o, {"--headless", "--level", o.Pfad("Map2.txt"), "--replay", lauf});
