@@ -26,33 +26,30 @@ std::string StressLevel(int objekte) {
   const auto& namen = Spritenamen();
   auto block = [&](int x, int y, int w, int h, const std::string& bild) {
     const auto slot = d.size();
-    d.push_back(Zeile({"7", std::to_string(x), std::to_string(y), std::to_string(w), "1", std::to_string(h), "1", "0",
-                       "false", bild, std::to_string(slot)}));
+    d.push_back(Block(x, y, w, h, static_cast<int>(slot), false, bild));
   };
-  auto ding = [&](const char* art, int x, int y, const std::string& bild) {
-    d.push_back(Zeile({art, std::to_string(x), std::to_string(y), "40", "1", "40", "1", "1", "false", bild}));
+  auto ding = [&](int art, int x, int y, const std::string& bild) {
+    d.push_back(Satz(art, x, y, 40, 40, "1", false, bild));
   };
-  d.push_back(Zeile({"1", "250", "139", "40", "1", "80", "1", "0", "false", "start"}));
+  d.push_back(Startmarke(250, 139, 40, 80));
   for (int i = 0; i < 24; ++i) block(i * 21, 490, 40, 40, namen[static_cast<std::size_t>(i) % 4]);
-  for (int i = 0; i < 6; ++i) ding("3", 20 + i * 80, 260, "plimm");
+  for (int i = 0; i < 6; ++i) ding(3, 20 + i * 80, 260, "plimm");
   for (int i = 0; i < 10; ++i) {
     const auto slot = d.size();
     const int x = 3000 + i * 400;
-    d.push_back(
-        Zeile({"2", std::to_string(x), "200", "120", "1", "20", "1", "0", "false", "brett", std::to_string(slot),
-               std::to_string(x - 100), std::to_string(x + 100), "150", "250", "2", "1"}));
+    d.push_back(Satz(2, x, 200, 120, 20, "0", false, "brett",
+                     {N(static_cast<std::int64_t>(slot)), N(x - 100), N(x + 100), "150", "250", "2", "1"}));
   }
   while (static_cast<int>(d.size()) < objekte) {
     const int i = static_cast<int>(d.size());
     const int x = 1200 + (i / 4) * 60, y = 60 + (i % 4) * 110;
     if (i % 5 == 0)
-      ding(i % 10 == 0 ? "3" : "6", x, y, i % 10 == 0 ? "plimm" : "trank");
+      ding(i % 10 == 0 ? 3 : 6, x, y, i % 10 == 0 ? "plimm" : "trank");
     else
       block(x, y, 40 + i % 41, 40 + (i * 3) % 41, namen[static_cast<std::size_t>(i) % namen.size()]);
   }
   auto feind = [&](int x, int y, const char* bild, int tempo) {
-    gegner.push_back(Zeile({"16", std::to_string(x), std::to_string(y), "48", "1", "48", "1", "", "x", bild,
-                            std::to_string(tempo), std::to_string(tempo)}));
+    gegner.push_back(Gegner(x, y, 48, 48, bild, tempo, tempo));
   };
   for (int i = 0; i < 10; ++i) feind(i * 50, 400, "gegner3", 0);
   for (int i = 0; i < (kGegner - 10) / 2; ++i) feind(2000 + i * 90, 140, "gegner1", 3);

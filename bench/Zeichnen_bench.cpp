@@ -24,7 +24,7 @@ constexpr int kFigurX = 600;
 // are scaled, at the picture's size (32 × 16 to 64 × 64, enemies 48 × 48) where they are not.
 std::string SpriteLevel(bool eigeneGroesse) {
   std::vector<std::string> d;
-  d.push_back(Zeile({"1", std::to_string(kFigurX + 250), "139", "40", "1", "80", "1", "0", "false", "start"}));
+  d.push_back(Startmarke(kFigurX + 250, 139, 40, 80));
   const auto& namen = Spritenamen();
   for (int i = 1; i < kSprites; ++i) {
     int w = 40 + (i * 7) % 41, h = 40 + (i * 13) % 41;
@@ -37,12 +37,10 @@ std::string SpriteLevel(bool eigeneGroesse) {
     const int x = kFigurX + (i * 37) % (500 - w);
     const int y = h + 1 + (i * 53) % (500 - h);
     if (i > kSprites - 1 - kGegner) {
-      d.push_back(Zeile({"16", std::to_string(x), std::to_string(y), std::to_string(w), "1", std::to_string(h), "1",
-                         "0", "false", "gegner3", "0", "0"}));
+      d.push_back(Gegner(x, y, w, h, "gegner3"));
     } else {
       const auto slot = d.size();
-      d.push_back(Zeile({"7", std::to_string(x), std::to_string(y), std::to_string(w), "1", std::to_string(h), "1", "0",
-                         "false", namen[static_cast<std::size_t>(i) % namen.size()], std::to_string(slot)}));
+      d.push_back(Block(x, y, w, h, static_cast<int>(slot), false, namen[static_cast<std::size_t>(i) % namen.size()]));
     }
   }
   return Level(d);

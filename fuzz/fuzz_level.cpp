@@ -1,17 +1,14 @@
 // Level files come from users: whatever the bytes, reading one ends in a level or in a Fehler,
 // never in a crash, undefined behaviour or a leak. A level that loads is also drawn and played a
 // few steps, so odd sizes and places reach the raster copies and the world step.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "Bmp.h"
 #include "level/LevelStart.h"
 #include "objects/uFigur.h"
 #include "objects/uGegner.h"
@@ -27,24 +24,18 @@ namespace fs = std::filesystem;
 
 // A 24-bit BMP of one colour.
 void SchreibeBmp(const fs::path& pfad, int breite, int hoehe, std::uint32_t farbe) {
-  const auto b = KodiereBmp(Bitmap(breite, hoehe, farbe));
-  std::ofstream(pfad, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  testhilfe::SchreibeBmp(pfad, Bitmap(breite, hoehe, farbe));
 }
 
 // The pictures the seed levels name, the game's fixed ones, and backgrounds of odd sizes; the
 // folder goes when the fuzzer ends.
 struct Bilderordner {
   Bilderordner();
-  ~Bilderordner() {
-    std::error_code ec;
-    fs::remove_all(pfad, ec);
-  }
-  fs::path pfad;
+  testhilfe::Wegwerfordner ordner{"plimm-fuzz"};
 };
 
-Bilderordner::Bilderordner() : pfad(fs::temp_directory_path() / ("plimm-fuzz-" + std::to_string(getpid()))) {
-  const fs::path& o = pfad;
+Bilderordner::Bilderordner() {
+  const fs::path& o = ordner.pfad;
   fs::create_directories(o / "bilder");
   const char* sprites[] = {"a",       "b",       "spieler",   "spieler_o", "mg",     "mg_o",
                            "laser",   "laser_o", "ammo",      "schuss",    "strahl", "heiltrank",
@@ -61,8 +52,8 @@ Bilderordner::Bilderordner() : pfad(fs::temp_directory_path() / ("plimm-fuzz-" +
 }
 
 const fs::path& Ordner() {
-  static const Bilderordner ordner;
-  return ordner.pfad;
+  static const Bilderordner bilder;
+  return bilder.ordner.pfad;
 }
 
 }  // namespace

@@ -2,14 +2,26 @@
 # Set-up, then the whole test suite: a normal build, a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, 45 seconds of fuzzing the level reader and 30 each of the BMP and
 # replay readers.
+# With --schnell: the normal build and only the fast tests (label schnell), for the loop while working.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+schnell=0
+case "${1:-}" in
+  "") ;;
+  --schnell) schnell=1 ;;
+  *) echo "Aufruf: $0 [--schnell]" >&2; exit 2 ;;
+esac
 MIT_XVFB=1 ./scripts/setup.sh
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
 
 echo "== Normaler Build =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build -j2
+if [ "$schnell" = 1 ]; then
+  ctest --test-dir build -j2 --output-on-failure --timeout 300 -L schnell
+  echo "Schnelle Tests bestanden."
+  exit 0
+fi
 ctest --test-dir build -j2 --output-on-failure --timeout 300
 
 echo "== Build mit ASan + UBSan =="

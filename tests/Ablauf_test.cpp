@@ -104,7 +104,7 @@ class Lauf {
   }
 };
 
-TEST(Ablauf, EinLevelVomStartBisZumZielMitAllenHindernissen) {
+TEST(Playthrough, ALevelFromStartToGoalPastEveryObstacle) {
   // A run from the keyboard meets ride, door, teleporter, checkpoint, death with respawn and goal
   // in this order.
   Lauf l;

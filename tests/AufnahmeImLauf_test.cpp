@@ -35,7 +35,7 @@ std::string LetzteZeile(const fs::path& datei) {
 
 }  // namespace
 
-TEST(AufnahmeImLauf, StartedMidRunItRestartsTheLevelAndReplaysToTheStateAtItsEnd) {
+TEST(RecordingMidRun, StartedMidRunItRestartsTheLevelAndReplaysToTheStateAtItsEnd) {
   const fs::path ordner = fs::temp_directory_path() / ("plimm-aufnahme-" + std::to_string(getpid()));
   fs::create_directories(ordner);
   fs::create_directory_symlink(Inhalt() / "bilder", ordner / "bilder");

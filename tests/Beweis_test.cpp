@@ -25,7 +25,7 @@ std::string Aufzeichnung(const std::string& replay) {
   return "plimmjagd-replay 1\nsaat 7\n" + text.substr(text.find('\n') + 1);
 }
 
-class BeweisTest : public testing::Test {
+class Proofs : public testing::Test {
  protected:
   void SetUp() override {
     ordner = fs::temp_directory_path() / ("plimm-beweis-" + std::to_string(getpid()));
@@ -41,7 +41,7 @@ class BeweisTest : public testing::Test {
   fs::path ordner, level;
 };
 
-TEST_F(BeweisTest, WinningRecordingBecomesAProofThatTheCheckAccepts) {
+TEST_F(Proofs, WinningRecordingBecomesAProofThatTheCheckAccepts) {
   const std::string aufnahme = Schreibe("aufnahme.txt", Aufzeichnung("gewinnt_Map101.txt"));
   std::string meldung;
   ASSERT_TRUE(GewinntAufzeichnung(level.string(), aufnahme, PLIMM_BUILD_DIR, &meldung)) << meldung;
@@ -53,12 +53,12 @@ TEST_F(BeweisTest, WinningRecordingBecomesAProofThatTheCheckAccepts) {
   EXPECT_EQ(b.zeilen.back(), level.string() + ": gewinnbar (Beweis: Map101.gewinn.txt)");
 }
 
-TEST_F(BeweisTest, LosingRecordingIsNoProof) {
+TEST_F(Proofs, LosingRecordingIsNoProof) {
   const std::string aufnahme = Schreibe("aufnahme.txt", Aufzeichnung("verliert_Map101.txt"));
   EXPECT_FALSE(GewinntAufzeichnung(level.string(), aufnahme, PLIMM_BUILD_DIR));
 }
 
-TEST(BeweisPfadTest, ReplacesTheTxtEndingOnly) {
+TEST(ProofPath, ReplacesTheTxtEndingOnly) {
   EXPECT_EQ(BeweisPfad("a/Map1.txt"), fs::path("a/Map1.gewinn.txt"));
   EXPECT_EQ(BeweisPfad("Stufe.level"), fs::path("Stufe.level.gewinn.txt"));
   EXPECT_EQ(BeweisPfad("a.b/Map"), fs::path("a.b/Map.gewinn.txt"));

@@ -17,7 +17,7 @@ using namespace testwelt;
 namespace {
 
 // The player starts far away from every block the tests put at world X 1000.
-const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 139, 40, 80);
 
 // The block under test: left edge 1000, right edge 1100, top 200, bottom 180.
 constexpr std::int32_t kX = 1000, kY = 200, kBreite = 100, kHoehe = 20;
@@ -35,21 +35,20 @@ struct Blockart {
 std::ostream& operator<<(std::ostream& o, const Blockart& a) { return o << a.name; }
 
 const Blockart kArten[] = {
-    {"Hinderniss", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1,
-     true},
-    {"BewegtesHinderniss",
+    {"Block", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1, true},
+    {"MovingBlock",
      [] {
        return std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, false,
                                                     "brett");
      },
      0.0, kNummer, false},
-    {"GeschlosseneTuer", [] { return std::make_unique<TTuer>(kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); }, 0.0,
+    {"ClosedDoor", [] { return std::make_unique<TTuer>(kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); }, 0.0,
      std::nullopt, false},
 };
 
-class BloeckeJederArt : public ::testing::TestWithParam<Blockart> {
+class BlocksOfEveryKind : public ::testing::TestWithParam<Blockart> {
  protected:
-  BloeckeJederArt() : w(Level({kStart})), block(GetParam().baue()) {
+  BlocksOfEveryKind() : w(Level({kStart})), block(GetParam().baue()) {
     w.S().PlattformNr = kVorher;
     w.Figur().TempoY = 17.0;
     w.S().Sprungzeit = 1.7;
@@ -76,7 +75,7 @@ struct Landung {
   bool landet;
 };
 
-TEST_P(BloeckeJederArt, LandetNurWennDieUnterkanteWenigerAlsDeltaYPlusFuenfImBlockSteckt) {
+TEST_P(BlocksOfEveryKind, LandsOnlyWhenTheBottomEdgeIsLessThanDeltaYPlusFiveInsideTheBlock) {
   // A player coming down lands when its bottom edge is less than |DeltaY| + 5 below the top.
   const Landung faelle[] = {{-8, 12, true}, {-8, 13, false}, {-1, 5, true}, {-1, 6, false}, {0, 1, false}};
   for (const auto& f : faelle) {
@@ -105,7 +104,7 @@ TEST_P(BloeckeJederArt, LandetNurWennDieUnterkanteWenigerAlsDeltaYPlusFuenfImBlo
   }
 }
 
-TEST_P(BloeckeJederArt, StoesstDenKopfNurWennDieOberkanteWenigerAlsDeltaYPlusFuenfImBlockSteckt) {
+TEST_P(BlocksOfEveryKind, BumpsTheHeadOnlyWhenTheTopEdgeIsLessThanDeltaYPlusFiveInsideTheBlock) {
   // Going up, the top edge lands two pixels below the block; TempoY depends on the kind.
   for (const auto& [oben, stoesst] : {std::pair{192, true}, std::pair{193, false}}) {
     SCOPED_TRACE("Oberkante " + std::to_string(oben));
@@ -127,7 +126,7 @@ struct Stoss {
   std::int32_t erwartet;  // world X after it
 };
 
-TEST_P(BloeckeJederArt, SchiebtSeitlichZurueckBisNeunzehnPixelTiefNichtAbZwanzig) {
+TEST_P(BlocksOfEveryKind, PushesBackSidewaysUpToNineteenPixelsDeepButNotFromTwenty) {
   // Walking into a side: up to 19 pixels deep the player is set back outside, 20 deep not.
   const Stoss faelle[] = {
       {"von links, 19 tief", 10, kX + 19 - 40, kX - 11 - 40},
@@ -149,7 +148,7 @@ TEST_P(BloeckeJederArt, SchiebtSeitlichZurueckBisNeunzehnPixelTiefNichtAbZwanzig
   }
 }
 
-TEST_P(BloeckeJederArt, OhneBewegungAendertEineBeruehrungNichtsAusserDemPlattformNrDesFestenBlocks) {
+TEST_P(BlocksOfEveryKind, WithoutMovementATouchChangesNothingButTheSolidBlocksPlattformNr) {
   // DeltaX = DeltaY = 0: no test applies, wherever the player stands in the block.
   Setze(1030, 195);
   w.S().PlattformHoehe = 12;
@@ -166,22 +165,15 @@ TEST_P(BloeckeJederArt, OhneBewegungAendertEineBeruehrungNichtsAusserDemPlattfor
   EXPECT_EQ(w.S().PlattformNr, NrOhneLandung());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bloecke, BloeckeJederArt, ::testing::ValuesIn(kArten),
+INSTANTIATE_TEST_SUITE_P(Blocks, BlocksOfEveryKind, ::testing::ValuesIn(kArten),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A moving block for a level file; it stands still unless given steps.
-std::string Bewegt(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t nummer, std::int32_t schrittX = 0,
-                   const char* toedlich = "false") {
-  return Zeile({"2", std::to_string(x), std::to_string(y), std::to_string(breite), "1", "20", "1", "0", toedlich,
-                "brett", std::to_string(nummer), "-10000", "10000", "-10000", "10000", std::to_string(schrittX), "0"});
-}
-std::string Fest(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t nummer,
-                 const char* toedlich = "false") {
-  return Zeile({"7", std::to_string(x), std::to_string(y), std::to_string(breite), "1", std::to_string(hoehe), "1", "0",
-                toedlich, "kiste", std::to_string(nummer)});
+// A moving block 20 high for a level file; it stands still unless given steps.
+std::string Bewegt(int x, int y, int breite, int nummer, int schrittX = 0, bool toedlich = false) {
+  return BewegterBlock(x, y, breite, 20, nummer, schrittX, -10000, 10000, toedlich);
 }
 
-TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWird) {
+TEST(Blocks, LandingOnAMovingBlockCountsOnlyWhenNoSolidBlockIsTouchedAfterwards) {
   // The last touch in list order decides: a plain block after the moving one leaves -1.
   struct Fall {
     const char* reihenfolge;
@@ -192,7 +184,7 @@ TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWir
     SCOPED_TRACE(f.reihenfolge);
     // Moving block 1000..1100 with its top at 200; a wall the player stands in, whose top is
     // far above the player's feet, so only its PlattformNr rule acts.
-    const std::string wand = Fest(1060, 400, 100, 400, f.festerZuerst ? 1 : 2);
+    const std::string wand = Block(1060, 400, 100, 400, f.festerZuerst ? 1 : 2, false, "kiste");
     const std::string brett = Bewegt(1000, 200, 100, f.festerZuerst ? 2 : 1);
     Welt w(Level({kStart, f.festerZuerst ? wand : brett, f.festerZuerst ? brett : wand}));
     w.Figur().X = 1030 - 250;
@@ -208,7 +200,7 @@ TEST(Bloecke, LandungAufBewegtemBlockGiltNurWennKeinFesterBlockDanachBeruehrtWir
   }
 }
 
-TEST(Bloecke, BewegterBlockMitFalscherNummerTraegtDieFigurMitDemBlockAnDerGenanntenStelle) {
+TEST(Blocks, AMovingBlockWithAWrongNumberCarriesThePlayerWithTheBlockInTheNamedSlot) {
   // Landing sets PlattformNr to the Nummer as written; the next step rides the block in that slot.
   // Slot 1: a block far away moving 5 to the right; slot 2: the one landed on, claiming slot 1,
   // moving 3 to the left.
@@ -233,7 +225,7 @@ TEST(Bloecke, BewegterBlockMitFalscherNummerTraegtDieFigurMitDemBlockAnDerGenann
   EXPECT_EQ(w.S().PlattformRechts, 3110);
 }
 
-TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnverwundbar) {
+TEST(Blocks, DeadlyBlocksCostALifeInEveryStepOfOverlapEvenWhenInvulnerable) {
   // Deadly blocks call VerliereLeben and nothing else; only the plain one also sets -1.
   struct Fall {
     const char* art;
@@ -241,8 +233,8 @@ TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnv
     std::int32_t nr;
   };
   // Both cover the start marker, so the respawned player stands in them again.
-  const Fall faelle[] = {{"fest", Fest(280, 100, 100, 100, 1, "true"), -1},
-                         {"bewegt", Bewegt(280, 100, 100, 1, 0, "true"), kVorher}};
+  const Fall faelle[] = {{"fest", Block(280, 100, 100, 100, 1, true, "kiste"), -1},
+                         {"bewegt", Bewegt(280, 100, 100, 1, 0, true), kVorher}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.art);
     Welt w(Level({kStart, f.block}));
@@ -260,7 +252,7 @@ TEST(Bloecke, ToedlicheBloeckeKostenInJedemSchrittDerUeberlappungEinLebenAuchUnv
   }
 }
 
-TEST(Bloecke, ToedlicherBlockGibtKeineLandungObwohlDieFigurVonObenKommt) {
+TEST(Blocks, ADeadlyBlockGivesNoLandingThoughThePlayerComesFromAbove) {
   // A deadly block's touch is the lost life alone, also in the landing window.
   for (bool bewegt : {false, true}) {
     SCOPED_TRACE(bewegt ? "bewegt" : "fest");
@@ -287,9 +279,9 @@ struct Tuerfall {
   const char* offenBild;
 };
 
-class BloeckeTuer : public ::testing::TestWithParam<Tuerfall> {};
+class Doors : public ::testing::TestWithParam<Tuerfall> {};
 
-TEST_P(BloeckeTuer, OeffnetSichNurMitIhremSchluesselUndLaesstDieFigurImSelbenSchrittDurch) {
+TEST_P(Doors, OpensOnlyWithItsKeyAndLetsThePlayerThroughInTheSameStep) {
   // With its key the door opens, shows its open pictures and neither blocks nor takes the key.
   for (bool mitSchluessel : {false, true}) {
     SCOPED_TRACE(mitSchluessel ? "mit Schluessel" : "mit falschem Schluessel");
@@ -329,10 +321,10 @@ TEST_P(BloeckeTuer, OeffnetSichNurMitIhremSchluesselUndLaesstDieFigurImSelbenSch
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bloecke, BloeckeTuer,
+    Blocks, Doors,
     ::testing::Values(
-        Tuerfall{"Art17", Zeile({"17", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 7, "tuer_o"},
-        Tuerfall{"Art14", Zeile({"14", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 5, "d"}),
+        Tuerfall{"Kind17", Zeile({"17", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 7, "tuer_o"},
+        Tuerfall{"Kind14", Zeile({"14", "1000", "200", "100", "1", "20", "1", "7", "false", "tuer", "0"}), 5, "d"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

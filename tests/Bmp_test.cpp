@@ -47,9 +47,9 @@ std::uint32_t Quantisiert(std::uint32_t farbe, std::uint32_t maske, int kanal) {
   return (q * 255 + hoechster / 2) / hoechster;
 }
 
-class BmpVarianten : public ::testing::TestWithParam<Variante> {};
+class BmpVariants : public ::testing::TestWithParam<Variante> {};
 
-TEST_P(BmpVarianten, GiveThePixelsOfTheirTwentyFourBitTwin) {
+TEST_P(BmpVariants, GiveThePixelsOfTheirTwentyFourBitTwin) {
   // The variant and the plain 24-bit file of the same picture read to the same pixels.
   const Variante& v = GetParam();
   BmpBauer b;
@@ -95,7 +95,7 @@ TEST_P(BmpVarianten, GiveThePixelsOfTheirTwentyFourBitTwin) {
 constexpr std::array<std::uint32_t, 4> kKeine = {0, 0, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
-    Bmp, BmpVarianten,
+    BmpReader, BmpVariants,
     ::testing::Values(
         Variante{"OneBit", 1, 40, BmpBauer::kRgb, kKeine, false},
         Variante{"FourBit", 4, 40, BmpBauer::kRgb, kKeine, false},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"Os2Version2EightBitRle", 8, 64, BmpBauer::kRle8, kKeine, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Bmp, AShortPaletteNamedByColoursUsedIsEnough) {
+TEST(BmpReader, AShortPaletteNamedByColoursUsedIsEnough) {
   // "Colours used" 3 in an 8-bit file: three entries are read, the pixels come before the rest.
   BmpBauer b;
   b.bits = 8;
@@ -151,9 +151,9 @@ struct RleFall {
 
 void PrintTo(const RleFall& f, std::ostream* os) { *os << f.name; }
 
-class BmpRle : public ::testing::TestWithParam<RleFall> {};
+class BmpRunLengths : public ::testing::TestWithParam<RleFall> {};
 
-TEST_P(BmpRle, DrawsWhatLiesInsideThePictureAndDropsTheRest) {
+TEST_P(BmpRunLengths, DrawsWhatLiesInsideThePictureAndDropsTheRest) {
   // Runs, absolute stretches and deltas that reach past the edges are clipped, never written out of bounds.
   const RleFall& f = GetParam();
   BmpBauer b;
@@ -173,7 +173,7 @@ TEST_P(BmpRle, DrawsWhatLiesInsideThePictureAndDropsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bmp, BmpRle,
+    BmpReader, BmpRunLengths,
     ::testing::Values(
         // Bottom row first: a run of five in a row of two keeps two; the end of line starts the top row.
         RleFall{"RunPastTheRowEnd", 8, 2, 2, {5, 1, 0, 0, 1, 2, 0, 1}, {2, 0, 1, 1}},
@@ -215,9 +215,9 @@ void Setze32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-class BmpAbgelehnt : public ::testing::TestWithParam<Ablehnung> {};
+class RejectedBmps : public ::testing::TestWithParam<Ablehnung> {};
 
-TEST_P(BmpAbgelehnt, IsAFehlerNamingTheFile) {
+TEST_P(RejectedBmps, IsAFehlerNamingTheFile) {
   // Each of these is refused with the file's name, without reading past the data or taking absurd memory.
   try {
     LeseBmp(GetParam().datei(), "bilder/falsch.bmp");
@@ -228,7 +228,7 @@ TEST_P(BmpAbgelehnt, IsAFehlerNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bmp, BmpAbgelehnt,
+    BmpReader, RejectedBmps,
     ::testing::Values(Ablehnung{"PngFile",
                                 [] {
                                   return std::vector<unsigned char>{0x89, 'P',  'N', 'G', '\r', '\n',

@@ -21,15 +21,15 @@ namespace {
 // Each fixture its own folder (parameterised test names hold a '/').
 std::atomic<int> zaehler{0};
 
-class Dateiordner : public ::testing::Test {
+class FileFolder : public ::testing::Test {
  protected:
-  Dateiordner()
+  FileFolder()
       : ordner(fs::temp_directory_path() /
                ("plimm-datei-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++))) {
     fs::remove_all(ordner);
     fs::create_directories(ordner);
   }
-  ~Dateiordner() override {
+  ~FileFolder() override {
     std::error_code ec;
     fs::permissions(ordner / "gesperrt.txt", fs::perms::owner_all, ec);
     fs::remove_all(ordner, ec);
@@ -47,9 +47,9 @@ struct Lesefall {
 
 void PrintTo(const Lesefall& f, std::ostream* os) { *os << f.name; }
 
-class DateiLesen : public Dateiordner, public ::testing::WithParamInterface<Lesefall> {};
+class FileReading : public FileFolder, public ::testing::WithParamInterface<Lesefall> {};
 
-TEST_P(DateiLesen, ReturnsTheBytesOrAGermanMessageNamingTheFile) {
+TEST_P(FileReading, ReturnsTheBytesOrAGermanMessageNamingTheFile) {
   // Every way a path can fail is a Fehler with the kind, the name as given, the path and the reason.
   const Lesefall& f = GetParam();
   if (f.nichtAlsRoot && geteuid() == 0) GTEST_SKIP() << "root darf jede Datei lesen";
@@ -80,7 +80,7 @@ TEST_P(DateiLesen, ReturnsTheBytesOrAGermanMessageNamingTheFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Datei, DateiLesen,
+INSTANTIATE_TEST_SUITE_P(FileReader, FileReading,
                          ::testing::Values(Lesefall{"Missing", [](const fs::path& o) { return o / "x"; }, std::nullopt,
                                                     "Datei nicht gefunden"},
                                            Lesefall{"AFileUsedAsFolder",
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Datei, DateiLesen,
                                                     std::string("a\0b\xff", 4), nullptr}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Dateiordner, ALargeFileIsReadWhole) {
+TEST_F(FileFolder, ALargeFileIsReadWhole) {
   // More than one read of the reader's buffer: nothing is lost at the seams.
   std::string text;
   for (int i = 0; i < 40000; ++i) text += std::to_string(i) + ",";
@@ -137,7 +137,7 @@ TEST_F(Dateiordner, ALargeFileIsReadWhole) {
   EXPECT_EQ(LeseDatei(ordner / "gross.txt"), text);
 }
 
-TEST(Datei, AnEmptyPathIsAFehler) {
+TEST(FileReader, AnEmptyPathIsAFehler) {
   // An empty name is refused with a message, not opened as the current folder.
   EXPECT_THROW(LeseDatei(""), Fehler);
 }

@@ -13,9 +13,9 @@ struct Editorfall {
   bool testlauf;
 };
 
-class EditorOptionen : public testing::TestWithParam<Editorfall> {};
+class EditorOptions : public testing::TestWithParam<Editorfall> {};
 
-TEST_P(EditorOptionen, ReadsTheFileAndRefusesEverythingBeside) {
+TEST_P(EditorOptions, ReadsTheFileAndRefusesEverythingBeside) {
   const Editorfall& f = GetParam();
   const Aufruf a = LeseOptionen(f.argumente);
   ASSERT_EQ(a.ok(), f.gueltig) << a.fehler;
@@ -25,7 +25,7 @@ TEST_P(EditorOptionen, ReadsTheFileAndRefusesEverythingBeside) {
   EXPECT_EQ(a.optionen.testlauf, f.testlauf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EditorOptionen,
+INSTANTIATE_TEST_SUITE_P(Cases, EditorOptions,
                          testing::Values(Editorfall{{"--editor"}, true, true, "", false},
                                          Editorfall{{"--editor", "neu.txt"}, true, true, "neu.txt", false},
                                          Editorfall{{"--editor=mein level.txt"}, true, true, "mein level.txt", false},
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EditorOptionen,
                                          Editorfall{{"--level", "a.txt", "--testlauf"}, true, false, "", true},
                                          Editorfall{{"--testlauf=ja"}, false, false, "", false}));
 
-TEST(EditorOptionenHilfe, HelpNamesTheEditor) {
+TEST(EditorOptionsHelp, HelpNamesTheEditor) {
   EXPECT_NE(Hilfetext().find("--editor [DATEI]"), std::string::npos);
   EXPECT_NE(Kurzhilfe().find("--editor"), std::string::npos);
 }

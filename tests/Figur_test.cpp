@@ -11,23 +11,12 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
-std::string Startmarke(int x, int y) { return Zeile({"1", N(x), N(y), "2", "1", "2", "1", "0", "false", "start"}); }
-std::string Checkpunkt(int x, int y) { return Zeile({"10", N(x), N(y), "2", "1", "2", "1", "0", "false", "respawn"}); }
-std::string Block(int x, int y, int b, int h, int nummer, bool toedlich) {
-  return Zeile({"7", N(x), N(y), N(b), "1", N(h), "1", "0", toedlich ? "true" : "false", "stein", N(nummer)});
-}
-std::string Gegner(int x, int y, int b, int h, const std::string& bild) {
-  return Zeile({"16", N(x), N(y), N(b), "1", N(h), "1", "0", "false", bild, "0", "0"});
-}
-
 // The player rests on the start floor at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
 }  // namespace
 
-TEST(Figur, TurningReadsThePicturesOnlyWhenTheFacingChanges) {
+TEST(Player, TurningReadsThePicturesOnlyWhenTheFacingChanges) {
   // Drehe loads a pair only for a new facing; a repeated or unknown facing changes nothing.
   Welt w(Level({kStart}));
   auto& f = w.Figur();
@@ -52,7 +41,7 @@ TEST(Figur, TurningReadsThePicturesOnlyWhenTheFacingChanges) {
   }
 }
 
-TEST(Figur, TurningTurnsTheCurrentWeaponButNotOneThatIsOnlyCarried) {
+TEST(Player, TurningTurnsTheCurrentWeaponButNotOneThatIsOnlyCarried) {
   // The selected weapon gets the pictures of the new facing; a deselected one keeps its own.
   Welt w(Level({kStart}));
   auto& f = w.Figur();
@@ -72,7 +61,7 @@ TEST(Figur, TurningTurnsTheCurrentWeaponButNotOneThatIsOnlyCarried) {
   EXPECT_TRUE(IstBild(mg.Bild, "mg"));
 }
 
-TEST(Figur, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
+TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
   // Verletze subtracts unless invulnerable, then tests the value left for exactly 1 and for 0 or less.
   struct Fall {
     const char* was;
@@ -106,7 +95,7 @@ TEST(Figur, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
   }
 }
 
-TEST(Figur, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
+TEST(Player, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
   // A shot's touch goes through Verletze with its Schaden: 2 points gone at once means a lost life.
   Welt w(Level({kStart}));
   TSchuss schuss(0, 0, 56, 6, 2, 15.0, "strahl");
@@ -116,7 +105,7 @@ TEST(Figur, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
   EXPECT_FALSE(w.Figur().Unverwundbar);
 }
 
-TEST(Figur, EnemyContactMakesInvulnerableUntilTheTimerFiresThenCostsALife) {
+TEST(Player, EnemyContactMakesInvulnerableUntilTheTimerFiresThenCostsALife) {
   // A touching enemy takes 1 point, then nothing until tmrUnverwundbar fires, then a life.
   // The enemy stands on the player and touches it every tick; level start began the timer's period at 0.
   Welt w(Level({kStart, Gegner(1010, 100, 20, 20, "stein")}));
@@ -141,7 +130,7 @@ TEST(Figur, EnemyContactMakesInvulnerableUntilTheTimerFiresThenCostsALife) {
   EXPECT_EQ(f.Lebenspunkte, 2);
 }
 
-TEST(Figur, HealingDuringInvulnerabilityKeepsTheFlagUntilTheTimer) {
+TEST(Player, HealingDuringInvulnerabilityKeepsTheFlagUntilTheTimer) {
   // A potion restores 2 points but not vulnerability; only the timer ends it, and the next hit starts over.
   Welt w(Level({kStart}));
   auto& f = w.Figur();
@@ -163,7 +152,7 @@ TEST(Figur, HealingDuringInvulnerabilityKeepsTheFlagUntilTheTimer) {
   EXPECT_EQ(f.AnzLeben, 3);
 }
 
-TEST(Figur, HitLateInTheTimersPeriodIsInvulnerableOnlyUntilItsNextFiring) {
+TEST(Player, HitLateInTheTimersPeriodIsInvulnerableOnlyUntilItsNextFiring) {
   // A hit 4.9 s into tmrUnverwundbar's period (begun by level start, not by the hit) protects for 0.1 s.
   Welt w(Level({kStart}), false);
   w.Laufe(3000);
@@ -178,7 +167,7 @@ TEST(Figur, HitLateInTheTimersPeriodIsInvulnerableOnlyUntilItsNextFiring) {
   EXPECT_FALSE(f.Unverwundbar) << "cleared at " << w.hp.p.uhr.Jetzt();
 }
 
-TEST(Figur, DeadlyBlockTakesALifeFromAnInvulnerablePlayer) {
+TEST(Player, DeadlyBlockTakesALifeFromAnInvulnerablePlayer) {
   // Invulnerability guards against Verletze only; a deadly block calls VerliereLeben directly.
   Welt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
   auto& f = w.Figur();
@@ -192,7 +181,7 @@ TEST(Figur, DeadlyBlockTakesALifeFromAnInvulnerablePlayer) {
   EXPECT_TRUE(f.Unverwundbar) << "a lost life leaves the flag alone";
 }
 
-TEST(Figur, SecondLifeLostInOneStepWithNoneLeftDoesNotMoveThePlayer) {
+TEST(Player, SecondLifeLostInOneStepWithNoneLeftDoesNotMoveThePlayer) {
   // A life lost below 0 leaves the player where the first loss of the same step put it.
   // The first loss moves the player to the start (AnzLeben 0), where a checkpoint is reached and a second
   // deadly block waits.
@@ -207,7 +196,7 @@ TEST(Figur, SecondLifeLostInOneStepWithNoneLeftDoesNotMoveThePlayer) {
   EXPECT_EQ(f.X, 750) << "a move to the checkpoint would give 760";
 }
 
-TEST(Figur, LostLifeMovesToTheHighestReachedCheckpointElseTheHighestStartElseNowhere) {
+TEST(Player, LostLifeMovesToTheHighestReachedCheckpointElseTheHighestStartElseNowhere) {
   // VerliereLeben searches ObjektListe from its end: first a reached checkpoint, then a start marker.
   struct Fall {
     const char* was;

@@ -1,6 +1,7 @@
 // Pick-ups and markers: what each does to the player, and which ones one touch uses up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ using namespace testwelt;
 namespace {
 
 // The player starts at world X 300 with its top edge at 139.
-const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 139, 40, 80);
 
 // An object record 20 × 20 in the middle of the player's start place.
 std::string Dort(const std::string& art, const std::string& feld8, const std::string& feld10) {
@@ -27,61 +28,72 @@ std::unique_ptr<TWaffe> Waffe(const std::string& name, std::int32_t munition, st
   return std::make_unique<TWaffe>(40, 20, maxMunition, 1, munition, 300, name, name);
 }
 
-int Klaenge(const Welt& w, const std::string& klang) {
-  int n = 0;
-  for (const auto& pfad : w.hp.klang.gespielt) {
-    const std::string datei = pfad.filename().string();
-    if (pfad.parent_path() != w.ordner / "sounds" || datei.rfind(klang, 0) != 0) continue;
-    const std::string zahl = datei.substr(klang.size(), datei.size() - klang.size() - 4);
-    if (datei.ends_with(".wav") && !zahl.empty() && zahl.find_first_not_of("0123456789") == std::string::npos) ++n;
-  }
-  return n;
+// A pick-up under the player's start place, what the player had before the first tick and what
+// it has after; every one of these is used up by the touch.
+struct Aufnahmefall {
+  const char* name;
+  std::vector<std::string> dinge;
+  std::function<void(TFigur&)> vorher;
+  std::function<void(const TFigur&)> pruefe;
+};
+
+void PrintTo(const Aufnahmefall& f, std::ostream* os) { *os << f.name; }
+
+// The potion sets 2, whatever it was and whether the player is invulnerable.
+Aufnahmefall Trank(const char* name, std::int32_t lebenspunkte, bool unverwundbar) {
+  return {name,
+          {Dort("6", "0", "trank")},
+          [=](TFigur& f) {
+            f.Lebenspunkte = lebenspunkte;
+            f.Unverwundbar = unverwundbar;
+          },
+          [=](const TFigur& f) {
+            EXPECT_EQ(f.Lebenspunkte, 2);
+            EXPECT_EQ(f.Unverwundbar, unverwundbar);
+          }};
 }
 
-TEST(Gegenstaende, ExtraLebenZaehltEinsDazuUndIstVerbraucht) {
-  // An extra life has no upper limit: 3 gives 4.
-  Welt w(Level({kStart, Dort("9", "0", "leben")}));
+const Aufnahmefall aufnahmefaelle[] = {
+    // An extra life has no upper limit: 3 gives 4.
+    {"AnExtraLifeAddsOneWithoutLimit",
+     {Dort("9", "0", "leben")},
+     [](TFigur&) {},
+     [](const TFigur& f) { EXPECT_EQ(f.AnzLeben, 4); }},
+    Trank("APotionHealsAWoundedInvulnerablePlayerToTwo", 1, true),
+    Trank("APotionHealsAWoundedPlayerToTwo", 1, false),
+    Trank("APotionKeepsAHealthyPlayerAtTwo", 2, false),
+    Trank("APotionKeepsAHealthyInvulnerablePlayerAtTwoAndInvulnerable", 2, true),
+    // MB grows by the Plimm's Wert, not by one.
+    {"APlimmAddsItsValueToMB",
+     {Dort("3", "5", "plimm")},
+     [](TFigur& f) { f.MB = 7; },
+     [](const TFigur& f) { EXPECT_EQ(f.MB, 12); }},
+    // Keys are appended, also when the number is already held.
+    {"TwoKeysOfOneNumberAreBothOnTheKeyRing",
+     {Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")},
+     [](TFigur&) {},
+     [](const TFigur& f) {
+       EXPECT_EQ(f.Schluesselbund, (std::vector<std::int32_t>{4, 4}));
+     }},
+};
+
+class PickUpsUsedUp : public ::testing::TestWithParam<Aufnahmefall> {};
+
+TEST_P(PickUpsUsedUp, ChangeThePlayerAndAreGoneAfterTheTouch) {
+  const Aufnahmefall& f = GetParam();
+  std::vector<std::string> saetze{kStart};
+  saetze.insert(saetze.end(), f.dinge.begin(), f.dinge.end());
+  Welt w(Level(saetze));
+  f.vorher(w.Figur());
   w.Tick();
-  EXPECT_EQ(w.Figur().AnzLeben, 4);
+  f.pruefe(w.Figur());
   EXPECT_EQ(w.S().ObjektListe.size(), 1u);
 }
 
-TEST(Gegenstaende, HeiltrankSetztLebenspunkteAufZweiOhneDieUnverwundbarkeitZuBeruehren) {
-  // The potion sets 2, whatever it was and whether the player is invulnerable; it is used up.
-  struct Fall {
-    std::int32_t lebenspunkte;
-    bool unverwundbar;
-  };
-  for (const Fall& f : {Fall{1, true}, Fall{1, false}, Fall{2, false}, Fall{2, true}}) {
-    SCOPED_TRACE(std::to_string(f.lebenspunkte) + (f.unverwundbar ? " unverwundbar" : ""));
-    Welt w(Level({kStart, Dort("6", "0", "trank")}));
-    w.Figur().Lebenspunkte = f.lebenspunkte;
-    w.Figur().Unverwundbar = f.unverwundbar;
-    w.Tick();
-    EXPECT_EQ(w.Figur().Lebenspunkte, 2);
-    EXPECT_EQ(w.Figur().Unverwundbar, f.unverwundbar);
-    EXPECT_EQ(w.S().ObjektListe.size(), 1u);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(PickUps, PickUpsUsedUp, ::testing::ValuesIn(aufnahmefaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Gegenstaende, PlimmZaehltSeinenWertZuMB) {
-  // MB grows by the Plimm's Wert, not by one.
-  Welt w(Level({kStart, Dort("3", "5", "plimm")}));
-  w.Figur().MB = 7;
-  w.Tick();
-  EXPECT_EQ(w.Figur().MB, 12);
-  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
-}
-
-TEST(Gegenstaende, ZweiSchluesselMitDerselbenNummerStehenZweimalImSchluesselbund) {
-  // Keys are appended, also when the number is already held.
-  Welt w(Level({kStart, Dort("11", "4", "schluessel"), Dort("11", "4", "schluessel")}));
-  w.Tick();
-  EXPECT_EQ(w.Figur().Schluesselbund, (std::vector<std::int32_t>{4, 4}));
-  EXPECT_EQ(w.S().ObjektListe.size(), 1u);
-}
-
-TEST(Gegenstaende, MunitionFuelltNurGetrageneWaffenIhresNamensBisZumHoechststand) {
+TEST(PickUps, AmmunitionFillsOnlyCarriedWeaponsOfItsNameUpToTheirMaximum) {
   // Ammunition goes to every carried weapon of its name, capped; without one it is lost.
   struct Fall {
     const char* was;
@@ -109,7 +121,7 @@ TEST(Gegenstaende, MunitionFuelltNurGetrageneWaffenIhresNamensBisZumHoechststand
   }
 }
 
-TEST(Gegenstaende, ZweiteWaffeEinerGetragenenArtGibtNurMunitionBisZumHoechststandDerGetragenen) {
+TEST(PickUps, ASecondWeaponOfACarriedKindOnlyAddsAmmunitionUpToTheCarriedOnesMaximum) {
   // A pick-up of a carried kind adds ammunition, capped by the carried weapon's own maximum,
   // and neither adds a weapon nor changes the current one.
   struct Fall {
@@ -132,7 +144,7 @@ TEST(Gegenstaende, ZweiteWaffeEinerGetragenenArtGibtNurMunitionBisZumHoechststan
   }
 }
 
-TEST(Gegenstaende, ErsteWaffeEinerArtWirdGewaehltUndZeigtDieBilderDerBlickrichtung) {
+TEST(PickUps, TheFirstWeaponOfAKindIsChosenAndShowsThePicturesOfTheFacing) {
   // The new weapon is current; facing left it shows its "_o" pictures, unturned (0) or facing
   // right the ones it was made with.
   struct Fall {
@@ -162,7 +174,7 @@ TEST(Gegenstaende, ErsteWaffeEinerArtWirdGewaehltUndZeigtDieBilderDerBlickrichtu
   }
 }
 
-TEST(Gegenstaende, ZweiteMgNachTasteEinsGibtMunitionUndLaesstDieWaffeAbgewaehlt) {
+TEST(PickUps, ASecondMachineGunAfterKeyOneGivesAmmunitionAndLeavesTheWeaponDeselected) {
   // With no current weapon a second "mg" only fills the carried one and turns no pictures.
   Welt w(Level({kStart, Dort("4", "0", "x")}));
   w.Figur().Drehe(1);
@@ -185,7 +197,7 @@ TEST(Gegenstaende, ZweiteMgNachTasteEinsGibtMunitionUndLaesstDieWaffeAbgewaehlt)
   EXPECT_EQ(w.S().ObjektListe.size(), 1u);
 }
 
-TEST(Gegenstaende, CheckpointBleibtNachDerErstenBeruehrungFuerImmerErreicht) {
+TEST(PickUps, ACheckpointStaysReachedForeverAfterTheFirstTouch) {
   // A checkpoint stays in the level and stays reached after the player has left it.
   Welt w(Level({kStart, Dort("10", "0", "respawn")}));
   auto& cp = w.Objekt<TRespawn>(1);
@@ -198,7 +210,7 @@ TEST(Gegenstaende, CheckpointBleibtNachDerErstenBeruehrungFuerImmerErreicht) {
   EXPECT_EQ(w.S().ObjektListe.size(), 2u);
 }
 
-TEST(Gegenstaende, TeleporterSendetNurZwischenElfUndVierundvierzigPixelHinterSeinerLinkenKante) {
+TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge) {
   // The window is 1011..1044 for a teleporter at X 1000; the player arrives 25 pixels right of
   // the partner's left edge with its top edge at the partner's top.
   Welt w(Level({kStart}));
@@ -221,7 +233,7 @@ TEST(Gegenstaende, TeleporterSendetNurZwischenElfUndVierundvierzigPixelHinterSei
   }
 }
 
-TEST(Gegenstaende, StartmarkeErreichterCheckpointUndTeleporterOhnePartnerAendernNichtsUndBleiben) {
+TEST(PickUps, AStartMarkerAReachedCheckpointAndAnUnlinkedTeleporterChangeNothingAndStay) {
   // A step touching these three runs exactly like a step touching nothing.
   Welt ohne(Level({kStart}));
   Welt mit(Level({kStart, Dort("10", "0", "respawn"),
@@ -245,7 +257,7 @@ TEST(Gegenstaende, StartmarkeErreichterCheckpointUndTeleporterOhnePartnerAendern
   EXPECT_EQ(mit.S().MenueAktiv, ohne.S().MenueAktiv);
 }
 
-TEST(Gegenstaende, ZielGewinntSchaltetAufsMenueUndDerLaufendeSchrittLaeuftZuEnde) {
+TEST(PickUps, TheGoalWinsSwitchesToTheMenuAndTheRunningStepFinishes) {
   // The goal plays one "sieg" cue, switches the timers and is used up; the objects after it
   // are still touched in the same step and the tick finishes.
   Welt w(Level({kStart, Dort("15", "0", "ziel"), Dort("3", "5", "plimm")}));

@@ -9,15 +9,9 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
 // The player rests at world X P = 1000 (Figur.X 750), Y 119, 40 wide.
-const std::string kStart = Zeile({"1", "1000", "119", "2", "1", "2", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(1000, 119);
 constexpr int P = 1000;
-
-std::string Gegner(int x, int y, const std::string& bild, int tempoX = 0, int tempoY = 0, int b = 30, int h = 30) {
-  return Zeile({"16", N(x), N(y), N(b), "1", N(h), "1", "0", "false", bild, N(tempoX), N(tempoY)});
-}
 
 // Enemy shots fired in the step just run: they are not moved in the step that creates them.
 int NeueGegnerSchuesse(Welt& w) {
@@ -29,7 +23,7 @@ int NeueGegnerSchuesse(Welt& w) {
 
 }  // namespace
 
-TEST(Gegner, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
+TEST(Enemies, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   // A chaser acts while Figur.X − 250 ≤ X ≤ Figur.X + 750, both ends included.
   struct Fall {
     int abstand;  // X − Figur.X
@@ -38,7 +32,7 @@ TEST(Gegner, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   for (const auto& fall : {Fall{-250, true}, Fall{-251, false}, Fall{750, true}, Fall{751, false}}) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
     const int x = 750 + fall.abstand;
-    Welt w(Level({kStart, Gegner(x, 109, "gegner1", 5, 3)}));
+    Welt w(Level({kStart, Gegner(x, 109, 30, 30, "gegner1", 5, 3)}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     const int dx = x < P ? 5 : -5;
@@ -47,7 +41,7 @@ TEST(Gegner, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   }
 }
 
-TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
+TEST(Enemies, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
   // The chaser's second test sees the first's step: short of the player it steps out and back.
   // "Player at or beyond" adds the tempo, then "player before" subtracts it; past the player the enemy
   // steps back, even beyond it.
@@ -65,8 +59,8 @@ TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
     SCOPED_TRACE(std::string(fall.senkrecht ? "Y" : "X") + " distance " + N(fall.abstand));
     const int x = fall.senkrecht ? P : P + fall.abstand;
     const int y = fall.senkrecht ? 119 + fall.abstand : 119;
-    Welt w(Level(
-        {kStart, fall.senkrecht ? Gegner(x, y, "gegner1", 0, fall.tempo) : Gegner(x, y, "gegner1", fall.tempo, 0)}));
+    Welt w(Level({kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo)
+                                         : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
     auto& g = *w.S().GegnerListe.at(0);
     auto abstand = [&] { return fall.senkrecht ? g.Y - 119 : g.X - P; };
     g.Agiere();
@@ -77,9 +71,9 @@ TEST(Gegner, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
   }
 }
 
-TEST(Gegner, ChaserPositionIsTruncatedTowardZero) {
+TEST(Enemies, ChaserPositionIsTruncatedTowardZero) {
   // A negative position plus a fractional tempo is cut toward zero (−57.5 → −57, −12.5 → −12), not down.
-  Welt w(Level({kStart, Gegner(-60, -10, "gegner1")}));
+  Welt w(Level({kStart, Gegner(-60, -10, 30, 30, "gegner1")}));
   auto& f = w.Figur();
   f.X = -300;  // P = −50
   f.Y = -100;
@@ -91,7 +85,7 @@ TEST(Gegner, ChaserPositionIsTruncatedTowardZero) {
   EXPECT_EQ(g.Y, -12);
 }
 
-TEST(Gegner, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
+TEST(Enemies, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   // A shooter fires while Figur.X − 50 ≤ X ≤ Figur.X + 550, both ends included.
   struct Fall {
     int abstand;  // X − Figur.X
@@ -99,7 +93,7 @@ TEST(Gegner, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   };
   for (const auto& fall : {Fall{-50, true}, Fall{-51, false}, Fall{550, true}, Fall{551, false}}) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
-    Welt w(Level({kStart, Gegner(750 + fall.abstand, 300, "gegner2")}));
+    Welt w(Level({kStart, Gegner(750 + fall.abstand, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_EQ(w.S().Schuesse, fall.feuert ? 1 : 0);
@@ -108,7 +102,7 @@ TEST(Gegner, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   }
 }
 
-TEST(Gegner, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
+TEST(Enemies, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   // A shooter faces and fires left only when P + Figur.Breite < X; its shot is a 20 × 5 "heiltrank".
   // Left: plain pictures, shot at X − 21 flying −15; otherwise "_o" pictures, shot at X + Breite, +15.
   struct Fall {
@@ -124,7 +118,7 @@ TEST(Gegner, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE("X = P + " + N(fall.abstand));
     const int x = P + fall.abstand;
-    Welt w(Level({kStart, Gegner(x, 300, "gegner2", 0, 0, 30, 30)}));
+    Welt w(Level({kStart, Gegner(x, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_TRUE(IstBild(g.Bild, fall.bild));
@@ -142,13 +136,13 @@ TEST(Gegner, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   }
 }
 
-TEST(Gegner, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
+TEST(Enemies, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
   // A shooter in range fires once per second, in the tick after tmrGegner re-arms it.
   // tmrGegner fires every 1000 ms after the tick of the same instant (timer table order); one that
   // starts unarmed waits for the first re-arm.
   for (bool bereit : {true, false}) {
     SCOPED_TRACE(bereit ? "armed" : "not armed");
-    Welt w(Level({kStart, Gegner(1100, 300, "gegner2")}));  // its shots pass above the player
+    Welt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));  // its shots pass above the player
     w.S().GegnerListe.at(0)->Schussbereit = bereit;
     std::vector<std::int64_t> zeiten;
     Timer& takt = w.form->timer_run;
@@ -165,7 +159,7 @@ TEST(Gegner, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
   }
 }
 
-TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
+TEST(Enemies, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   // Only the exact first seven characters "gegner1"/"gegner2" act; every enemy hurts on contact.
   struct Fall {
     const char* bild;
@@ -174,7 +168,7 @@ TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   for (const auto& fall :
        {Fall{"gegner1x", true}, Fall{"Gegner1", false}, Fall{"Gegner2", false}, Fall{"gegner", false}}) {
     SCOPED_TRACE(fall.bild);
-    Welt w(Level({kStart, Gegner(P - 100, 300, fall.bild, 5, 0), Gegner(P + 10, 100, fall.bild, 0, 0, 20, 20)}));
+    Welt w(Level({kStart, Gegner(P - 100, 300, 30, 30, fall.bild, 5, 0), Gegner(P + 10, 100, 20, 20, fall.bild)}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_EQ(g.X, fall.jagt ? P - 95 : P - 100);
@@ -184,9 +178,9 @@ TEST(Gegner, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   }
 }
 
-TEST(Gegner, EnemyShotDamagesAnotherEnemyInItsWay) {
+TEST(Enemies, EnemyShotDamagesAnotherEnemyInItsWay) {
   // A shooter's shot is an ordinary shot: crossing another enemy it hits that enemy and is gone.
-  Welt w(Level({kStart, Gegner(1200, 300, "gegner2"), Gegner(1100, 290, "stein")}));
+  Welt w(Level({kStart, Gegner(1200, 300, 30, 30, "gegner2"), Gegner(1100, 290, 30, 30, "stein")}));
   auto& opfer = *w.S().GegnerListe.at(1);
   for (int i = 0; i < 6 && opfer.Lebenspunkte == 2; ++i) w.Tick();
   EXPECT_EQ(opfer.Lebenspunkte, 1);

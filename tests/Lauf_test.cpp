@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Laufhilfe.h"
+#include "Sprungkurve.h"
 #include "Testwelt.h"
 #include "level/Pruefsumme.h"
 #include "platform/headless/Headless.h"
@@ -19,38 +21,15 @@
 #include "shell/lauf/Png.h"
 #include "shell/lauf/Pruefung.h"
 #include "shell/lauf/Sitzung.h"
+#include "shell/lauf/Spur.h"
 #include "shell/lauf/Wiedergabe.h"
 
 using namespace testwelt;
+using laufhilfe::NimmImFensterAuf;
+using laufhilfe::Spielordner;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder shaped like the executable's: the test pictures beside the level files written into it.
-class Spielordner {
- public:
-  Spielordner() {
-    static std::atomic<int> zaehler{0};
-    ordner = fs::temp_directory_path() / ("plimm-lauf-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
-    fs::create_directories(ordner);
-    fs::create_directory_symlink(Inhalt() / "bilder", ordner / "bilder");
-    fs::create_directory_symlink(Inhalt() / "sounds", ordner / "sounds");
-  }
-  ~Spielordner() {
-    std::error_code ec;
-    fs::remove_all(ordner, ec);
-  }
-  std::string Schreibe(const std::string& name, const std::string& inhalt) const {
-    std::ofstream(ordner / name, std::ios::binary) << inhalt;
-    return (ordner / name).string();
-  }
-  std::string Pfad(const std::string& name) const { return (ordner / name).string(); }
-  std::string Lies(const std::string& name) const {
-    std::ifstream f(ordner / name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  }
-  fs::path ordner;
-};
 
 struct Ausgang {
   int status = -1;
@@ -90,7 +69,7 @@ std::int64_t Zahl(const std::string& zeile, const std::string& name) {
   return std::stoll(zeile.substr(pos + name.size() + 3));
 }
 
-const std::string kStart = Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 119, 40, 80);
 
 }  // namespace
 
@@ -101,9 +80,9 @@ struct OptionenFall {
   bool gueltig;
 };
 
-class LaufOptionen : public testing::TestWithParam<OptionenFall> {};
+class CommandLineOptions : public testing::TestWithParam<OptionenFall> {};
 
-TEST_P(LaufOptionen, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo) {
+TEST_P(CommandLineOptions, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo) {
   // Malformed or contradictory arguments end with status 2 and the short usage on stderr.
   Spielordner o;
   const OptionenFall& f = GetParam();
@@ -117,7 +96,7 @@ TEST_P(LaufOptionen, AcceptsWellFormedCommandLinesAndRejectsTheRestWithStatusTwo
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufOptionen,
+    Runs, CommandLineOptions,
     testing::Values(OptionenFall{{}, true}, OptionenFall{{"--level", "a.txt"}, true},
                     OptionenFall{{"--level=a.txt", "--seed", "18446744073709551615"}, true},
                     OptionenFall{{"--headless", "--ticks", "5", "--trace", "-"}, true},
@@ -140,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionenFall{{"--headless", "--ticks", "5", "--zoom", "2"}, false},
                     OptionenFall{{"--check", "a.txt", "--fullscreen"}, false}));
 
-TEST(Lauf, WithoutArgumentsTheWindowPlaysAPlainSession) {
+TEST(Runs, WithoutArgumentsTheWindowPlaysAPlainSession) {
   // No arguments: straight to the window, which gets a session that asks for nothing.
   Spielordner o;
   std::ostringstream aus, fehler;
@@ -159,7 +138,7 @@ TEST(Lauf, WithoutArgumentsTheWindowPlaysAPlainSession) {
   EXPECT_EQ(aus.str() + fehler.str(), "");
 }
 
-TEST(Lauf, HelpAndVersionAnswerOnStandardOutput) {
+TEST(Runs, HelpAndVersionAnswerOnStandardOutput) {
   // --help describes every option in German; --version names the program and its version.
   Spielordner o;
   const Ausgang hilfe = Starte(o, {"--help"});
@@ -180,9 +159,9 @@ struct KaputteWiedergabe {
   std::string worum;
 };
 
-class LaufKaputteWiedergabe : public testing::TestWithParam<KaputteWiedergabe> {};
+class BrokenReplays : public testing::TestWithParam<KaputteWiedergabe> {};
 
-TEST_P(LaufKaputteWiedergabe, IsRejectedNamingFileAndLine) {
+TEST_P(BrokenReplays, IsRejectedNamingFileAndLine) {
   // Unknown keys and malformed lines stop the run before it starts, naming file and line.
   const auto& f = GetParam();
   try {
@@ -196,7 +175,7 @@ TEST_P(LaufKaputteWiedergabe, IsRejectedNamingFileAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufKaputteWiedergabe,
+    Runs, BrokenReplays,
     testing::Values(KaputteWiedergabe{"", 1, "plimmjagd-replay 1"},
                     KaputteWiedergabe{"20 Space\n", 1, "plimmjagd-replay 1"},
                     KaputteWiedergabe{"plimmjagd-replay 2\n", 1, "Version"},
@@ -212,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KaputteWiedergabe{"plimmjagd-replay 1\nklick 3 y\n", 2, "ganze Zahlen"},
                     KaputteWiedergabe{"plimmjagd-replay 1\n20\nsaat 4\n", 3, "Anfang"}));
 
-TEST(Lauf, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
+TEST(Runs, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
   // The same check guards the real run: nothing is played, the message names the line.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -222,7 +201,7 @@ TEST(Lauf, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
   EXPECT_NE(a.fehler.find(pfad + ":3: "), std::string::npos) << a.fehler;
 }
 
-TEST(Lauf, AReplayFileReadsBackToTheSameText) {
+TEST(Runs, AReplayFileReadsBackToTheSameText) {
   // What the recorder writes is read back event for event (zero-length lines, boxes, seed).
   const std::string text =
       "plimmjagd-replay 1\n"
@@ -250,7 +229,7 @@ TEST(Lauf, AReplayFileReadsBackToTheSameText) {
 
 // --- headless runs and traces ---
 
-TEST(Lauf, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
+TEST(Runs, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
   // A hand-written replay presses Space at 200 ms; the tick at 200 ms launches the jump.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -266,11 +245,11 @@ TEST(Lauf, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
   ASSERT_GT(sprung, 0u);
   const std::int64_t ruhe = Zahl(spur[sprung - 1], "Y");
   EXPECT_EQ(ruhe, 119);
-  std::vector<std::int64_t> hub;
-  for (std::size_t i = sprung; i < sprung + 20; ++i) hub.push_back(Zahl(spur[i], "Y") - Zahl(spur[i - 1], "Y"));
+  std::vector<int> hub;
+  for (std::size_t i = sprung; i < sprung + 20; ++i)
+    hub.push_back(static_cast<int>(Zahl(spur[i], "Y") - Zahl(spur[i - 1], "Y")));
   hub[0] -= 1;  // the jump key itself lifts the player by one pixel before the step
-  const std::vector<std::int64_t> erwartet = {10, 10, 11, 11, 11, 10, 10, 10, 9, 8, 7, 7, 5, 4, 3, 1, 0, -2, -4, -6};
-  EXPECT_EQ(hub, erwartet);
+  EXPECT_EQ(hub, sprungkurve::Anstiege(20));
   std::int64_t gipfel = 0;
   for (const auto& z : spur) gipfel = std::max(gipfel, Zahl(z, "Y"));
   EXPECT_EQ(gipfel, ruhe + 128);
@@ -282,9 +261,9 @@ struct Tastenfall {
   std::vector<std::int64_t> schritteRechts;  // Right seen by the ticks at 20, 40 and 60 ms
 };
 
-class LaufTastenzeilen : public testing::TestWithParam<Tastenfall> {};
+class ReplayKeyLines : public testing::TestWithParam<Tastenfall> {};
 
-TEST_P(LaufTastenzeilen, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceTheLastTick) {
+TEST_P(ReplayKeyLines, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceTheLastTick) {
   // A key held in a line is pressed at the line's start; a press is seen even when released
   // before the next tick.
   Spielordner o;
@@ -304,7 +283,7 @@ TEST_P(LaufTastenzeilen, EachTickSeesTheLineThatCoversItsTimeAndEveryPressSinceT
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufTastenzeilen,
+    Runs, ReplayKeyLines,
     testing::Values(Tastenfall{"20\n20 Right\n20\n", {1, 0, 0}}, Tastenfall{"10 Right\n50\n", {1, 0, 0}},
                     Tastenfall{"40 Right\n20\n", {1, 0, 0}}, Tastenfall{"50 Right\n10\n", {1, 1, 0}},
                     Tastenfall{"20\n0 Right\n40\n", {1, 0, 0}}, Tastenfall{"60 right\n", {1, 1, 1}}));
@@ -321,9 +300,9 @@ struct Schlaffall {
   std::vector<std::int64_t> takte;  // the times of the ticks in the trace
 };
 
-class LaufSchlaf : public testing::TestWithParam<Schlaffall> {};
+class KeysDuringASleep : public testing::TestWithParam<Schlaffall> {};
 
-TEST_P(LaufSchlaf, AKeyPressedDuringASleepIsSeenByTheFirstQueryAfterIt) {
+TEST_P(KeysDuringASleep, AKeyPressedDuringASleepIsSeenByTheFirstQueryAfterIt) {
   // The key state is asynchronous: Escape pressed while a win frame sleeps is seen by that
   // handler's query right after the pause, which restarts the level there.
   Spielordner o;
@@ -339,7 +318,7 @@ TEST_P(LaufSchlaf, AKeyPressedDuringASleepIsSeenByTheFirstQueryAfterIt) {
 // The model: win frames at 30 (sleeps to 330), 340 (to 640), 650 (to 950), one every 310 ms; the
 // frame that sees Escape starts the level, sleeps 250 ms on leaving, the first tick follows 10 ms
 // later and wins again.
-INSTANTIATE_TEST_SUITE_P(Lauf, LaufSchlaf,
+INSTANTIATE_TEST_SUITE_P(Runs, KeysDuringASleep,
                          testing::Values(Schlaffall{"InTheSecondWinSleep", "500\n20 Escape\n600\n", {20, 900}},
                                          Schlaffall{"InTheFirstWinSleep", "100\n20 Escape\n800\n", {20, 590}},
                                          Schlaffall{"PressedAndReleasedInASleep", "600\n0 Escape\n400\n", {20, 900}},
@@ -347,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(Lauf, LaufSchlaf,
                                          Schlaffall{"NeverInTheMenu", "1000\n", {20}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Lauf, AKeyPressedDuringASleepIsRecordedWhereTheGameSawIt) {
+TEST(Runs, AKeyPressedDuringASleepIsRecordedWhereTheGameSawIt) {
   // In the window the keys pressed during a pause arrive before it ends (the platform fetches
   // them); the recording keeps them there, so its replay restarts the level at the same tick.
   Spielordner o;
@@ -384,7 +363,7 @@ TEST(Lauf, AKeyPressedDuringASleepIsRecordedWhereTheGameSawIt) {
   EXPECT_EQ(o.Lies("abgespielt.spur"), aufgenommen);
 }
 
-TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
+TEST(Runs, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   // --ticks N: exactly N lines, numbered from 1, each with the clock at the tick's start.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -398,7 +377,7 @@ TEST(Lauf, TicksEndAHeadlessRunAndNumberTheTraceLines) {
   }
 }
 
-TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
+TEST(Runs, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
   // Walking into the goal: the tick of the touch lists the "sieg" cue and shows Gewonnen.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"7", "600", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"}),
@@ -412,36 +391,9 @@ TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
   const auto spur = Zeilen(a.aus);
   ASSERT_FALSE(spur.empty());
 
-  const std::vector<std::string> felder = {"tick",
-                                           "t",
-                                           "X",
-                                           "Y",
-                                           "TempoY",
-                                           "Sprungzeit",
-                                           "AnzLeben",
-                                           "Lebenspunkte",
-                                           "Unverwundbar",
-                                           "MB",
-                                           "Richtung",
-                                           "Schluesselbund",
-                                           "AktuelleWaffe",
-                                           "Waffen",
-                                           "Schuesse",
-                                           "PlattformHoehe",
-                                           "PlattformLinks",
-                                           "PlattformRechts",
-                                           "PlattformNr",
-                                           "DeltaX",
-                                           "DeltaY",
-                                           "MenueAktiv",
-                                           "Gewonnen",
-                                           "Neustart",
-                                           "ObjektListe",
-                                           "GegnerListe",
-                                           "Klaenge"};
   std::size_t vorher = 0;
-  for (const auto& f : felder) {
-    const auto pos = spur[0].find("\"" + f + "\":");
+  for (const std::string_view f : kSpurfelder) {
+    const auto pos = spur[0].find("\"" + std::string(f) + "\":");
     ASSERT_NE(pos, std::string::npos) << f;
     EXPECT_GE(pos, vorher) << f;
     vorher = pos;
@@ -469,7 +421,7 @@ TEST(Lauf, ATraceLineHoldsEveryFieldInOrderWithTheObjectsAndTheCuesOfItsTick) {
   EXPECT_NE(spur[sieg - 1].find("\"Klaenge\":[]"), std::string::npos);
 }
 
-TEST(Lauf, TheSameSeedGivesTheSameCues) {
+TEST(Runs, TheSameSeedGivesTheSameCues) {
   // --seed fixes the generator at every level start, so two runs draw the same variants.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "360", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
@@ -481,7 +433,7 @@ TEST(Lauf, TheSameSeedGivesTheSameCues) {
   EXPECT_EQ(a.aus, b.aus);
 }
 
-TEST(Lauf, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
+TEST(Runs, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
   // --level names a file that is not there: the message goes to stderr.
   Spielordner o;
   const Ausgang a = Starte(o, {"--headless", "--ticks", "3", "--level", o.Pfad("fehlt.txt")});
@@ -489,7 +441,7 @@ TEST(Lauf, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
   EXPECT_NE(a.fehler.find("fehlt.txt"), std::string::npos) << a.fehler;
 }
 
-TEST(Lauf, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
+TEST(Runs, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   // A recording or trace into a missing folder: status 1 and the file named.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -501,7 +453,7 @@ TEST(Lauf, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
   }
 }
 
-TEST(Lauf, LevelTakesAPathFromTheCurrentDirectory) {
+TEST(Runs, LevelTakesAPathFromTheCurrentDirectory) {
   // A relative --level path is read from the current directory, not from the executable's folder.
   Spielordner o;
   Spielordner arbeit;
@@ -570,7 +522,7 @@ Bitmap LiesPng(const std::vector<unsigned char>& d) {
 
 }  // namespace
 
-TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
+TEST(Runs, APngHoldsEveryPixelOfTheBitmap) {
   // Odd sizes and no two neighbours alike: every pixel comes back, checksums included.
   Bitmap bild(301, 77);
   for (int y = 0; y < bild.Height; ++y)
@@ -582,7 +534,7 @@ TEST(Lauf, APngHoldsEveryPixelOfTheBitmap) {
   EXPECT_EQ(zurueck.Pixels, bild.Pixels);
 }
 
-TEST(Lauf, AScreenshotOfLargeFlatAreasIsCompressed) {
+TEST(Runs, AScreenshotOfLargeFlatAreasIsCompressed) {
   // A play-area frame is mostly background: stored raw it would take 750 KB.
   Bitmap bild(500, 500, 0x203040);
   for (int y = 100; y < 180; ++y)
@@ -592,14 +544,14 @@ TEST(Lauf, AScreenshotOfLargeFlatAreasIsCompressed) {
   EXPECT_EQ(LiesPng(png).Pixels, bild.Pixels);
 }
 
-TEST(Lauf, ChecksumsMatchTheirPublishedCheckValues) {
+TEST(Runs, ChecksumsMatchTheirPublishedCheckValues) {
   // CRC-32 and Adler-32 as PNG and zlib define them.
   const std::string ziffern = "123456789", wiki = "Wikipedia";
   EXPECT_EQ(Crc32(reinterpret_cast<const unsigned char*>(ziffern.data()), ziffern.size()), 0xCBF43926u);
   EXPECT_EQ(Adler32(reinterpret_cast<const unsigned char*>(wiki.data()), wiki.size()), 0x11E60398u);
 }
 
-TEST(Lauf, AScreenshotShowsTheLastFrameOfTheRun) {
+TEST(Runs, AScreenshotShowsTheLastFrameOfTheRun) {
   // The player stands at screen column 250 with its top at 500 − Y: its picture is there.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -615,128 +567,7 @@ TEST(Lauf, AScreenshotShowsTheLastFrameOfTheRun) {
 
 // --- recording ---
 
-namespace {
-
-// The window's boxes as the recorder meets them: the clock goes on while one is open (its nested
-// event loop, now and then late), a key may change meanwhile, and input boxes take answers.
-class Fensterboxen : public Dialoge {
- public:
-  explicit Fensterboxen(Plattform& p) : p_(p) {}
-  void Nachricht(const std::string&) override { Offen(); }
-  std::optional<std::string> Eingabe(const std::string&, const std::string&, const std::string&) override {
-    Offen();
-    auto a = antworten.front();
-    antworten.pop_front();
-    return a;
-  }
-  void FehlerBox(const std::string& text) override {
-    fehler.push_back(text);
-    Offen();
-  }
-  std::deque<std::optional<std::string>> antworten;
-  std::vector<std::string> fehler;
-
- private:
-  void Offen() {
-    ++n_;
-    p_.uhr.Schritt(n_ % 3 == 0 ? 30 : 10);
-    if (n_ % 4 == 0) p_.tastatur.Druecken(VK::LEFT);
-    p_.uhr.Schritt(10);
-    if (n_ % 4 == 0) p_.tastatur.Loslassen(VK::LEFT);
-  }
-  Plattform& p_;
-  int n_ = 0;
-};
-
-const std::string kZweitesLevel = Level({Zeile({"1", "100", "300", "40", "1", "80", "1", "0", "false", "start"}),
-                                         Zeile({"7", "0", "200", "800", "1", "40", "1", "0", "false", "stein", "1"}),
-                                         Zeile({"15", "260", "240", "40", "1", "80", "1", "0", "false", "ziel"})});
-
-// Plays a run through everything a player can do in the window while a session records it to
-// lauf.txt, with its trace in aufgenommen.spur.
-void NimmImFensterAuf(const Spielordner& o) {
-  o.Schreibe("Map101.txt", Level({kStart, Zeile({"15", "2000", "119", "40", "1", "80", "1", "0", "false", "ziel"})}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
-  Optionen optionen;
-  optionen.aufnahme = o.Pfad("lauf.txt");
-  optionen.spur = o.Pfad("aufgenommen.spur");
-  std::ostringstream aus, meldungen;
-  Sitzung sitzung(optionen, meldungen, aus);
-  ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
-  HeadlessPlattform hp(o.ordner);
-  Fensterboxen boxen(hp.p);
-  hp.p.dialoge = &boxen;
-  hp.p.uhr.BeiFehler = [&boxen](const std::exception& e) { boxen.FehlerBox(e.what()); };
-  TForm1 form(hp.p);
-  sitzung.Verbinde(form);
-  ASSERT_TRUE(form.ProgrammStart());
-  sitzung.Gestartet();
-
-  Tastatur& t = hp.p.tastatur;
-  auto laufe = [&](int ms) {
-    for (int i = 0; i < ms; i += 10) hp.p.uhr.Schritt(10);
-  };
-  auto tippe = [&](int vk) {
-    t.Druecken(vk);
-    t.Loslassen(vk);
-  };
-  auto klicke = [&](int x, int y) {
-    form.Image1MouseMove(x, y);
-    try {
-      form.Image1MouseDown(x, y);
-    } catch (const std::exception& e) {
-      hp.p.dialoge->FehlerBox(e.what());
-    }
-  };
-
-  laufe(200);
-  t.Druecken(VK::RIGHT);
-  laufe(300);
-  t.Druecken(VK::SPACE);
-  hp.p.uhr.Schritt(30);  // the window was late
-  t.Loslassen(VK::SPACE);
-  laufe(200);
-  t.Loslassen(VK::RIGHT);
-  tippe(VK::LEFT);  // pressed and let go between two steps
-  laufe(100);
-  t.Druecken(VK::RIGHT);
-  laufe(60);
-  while (hp.p.uhr.Jetzt() % 20 != 0) hp.p.uhr.Schritt(10);  // a tick has just read the keys
-  t.Loslassen(VK::RIGHT);                                   // let go and pressed again before the next step,
-  t.Druecken(VK::RIGHT);
-  hp.p.uhr.Schritt(10);
-  t.Loslassen(VK::RIGHT);  // up again before the tick, which still sees the new press
-  hp.p.uhr.Schritt(10);
-  t.Druecken(VK::RIGHT);
-  hp.p.uhr.Schritt(20);
-  laufe(100);
-  t.Loslassen(VK::RIGHT);
-  form.Image1MouseMove(30, 40);
-  tippe(VK::ESCAPE);
-  laufe(400);
-  boxen.antworten = {"2", "15"};  // the counting game pauses 15 ms: the clock leaves the 10 ms grid
-  klicke(200, 175);
-  laufe(100);
-  boxen.antworten = {"fehlt.txt"};
-  klicke(200, 225);  // the level cannot be loaded: an error box from the mouse handler
-  laufe(100);
-  tippe(VK::ESCAPE);  // starts the broken level again: an error box from the menu's timer
-  laufe(100);
-  boxen.antworten = {"Map2.txt"};
-  klicke(200, 225);
-  t.Druecken(VK::RIGHT);
-  laufe(600);  // onto the goal: won
-  t.Loslassen(VK::RIGHT);
-  laufe(400);
-  tippe(VK::ESCAPE);  // the level starts again
-  laufe(300);
-  EXPECT_EQ(boxen.fehler.size(), 2u);
-  EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
-}
-
-}  // namespace
-
-TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
+TEST(Runs, ARecordedRunReplaysHeadlessToTheSameTrace) {
   // Keys, late steps, mouse, boxes with their answers and the time they stayed open, error
   // boxes and the seed: the replay retraces the recorded run tick for tick.
   Spielordner o;
@@ -755,51 +586,7 @@ TEST(Lauf, ARecordedRunReplaysHeadlessToTheSameTrace) {
     EXPECT_NE(datei.find(zeile), std::string::npos) << zeile;
 }
 
-TEST(Lauf, ARecordedRunReplaysInTheWindowToTheSameTrace) {
-  // The window asks the session for every step's length after real time and ends when the
-  // replay does; the boxes play on at real speed.
-  Spielordner o;
-  NimmImFensterAuf(o);
-
-  Optionen wiedergabe;
-  wiedergabe.wiedergabe = o.Pfad("lauf.txt");
-  wiedergabe.spur = o.Pfad("fenster.spur");
-  std::ostringstream aus, meldungen;
-  {
-    Sitzung sitzung(wiedergabe, meldungen, aus);
-    ASSERT_TRUE(sitzung.Bereit());
-    HeadlessPlattform hp(o.ordner);
-    std::int64_t echtzeit = 0;
-    hp.p.echtesWarten = [&](int ms) { echtzeit += ms; };
-    TForm1 form(hp.p);
-    sitzung.Verbinde(form);
-    EXPECT_FALSE(sitzung.EingabeVomFenster());
-    bool geschlossen = false;
-    hp.p.schliessen = [&] { geschlossen = true; };
-    ASSERT_TRUE(form.ProgrammStart());
-    sitzung.Gestartet();
-    // The window's clock: a Qt timer every 5 ms, steps after real time.
-    const std::int64_t beginn = hp.p.uhr.Jetzt();
-    int gewartet = 0;
-    for (int runde = 0; runde < 100000 && !geschlossen; ++runde) {
-      echtzeit += 5;
-      std::int64_t schritt = beginn + echtzeit / 10 * 10 - hp.p.uhr.Jetzt();
-      schritt = sitzung.Schrittweite(schritt);
-      if (schritt <= 0) {
-        ++gewartet;
-        continue;
-      }
-      sitzung.VorSchritt(schritt);
-      hp.p.uhr.Schritt(schritt);
-    }
-    EXPECT_TRUE(geschlossen);
-    EXPECT_GT(gewartet, 0);
-    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
-  }
-  EXPECT_EQ(o.Lies("fenster.spur"), o.Lies("aufgenommen.spur"));
-}
-
-TEST(Lauf, AReplayThatDoesNotFitTheGameIsReportedWithItsLine) {
+TEST(Runs, AReplayThatDoesNotFitTheGameIsReportedWithItsLine) {
   // A box the recording opens but the game does not: status 1 and the line of the box.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
@@ -818,9 +605,9 @@ struct Prueffall {
   bool laedt;
 };
 
-class LaufPruefung : public testing::TestWithParam<Prueffall> {};
+class LevelCheck : public testing::TestWithParam<Prueffall> {};
 
-TEST_P(LaufPruefung, ReportsEachProblemWithLineAndField) {
+TEST_P(LevelCheck, ReportsEachProblemWithLineAndField) {
   // --check reads the level as level start does and names line and field of what is wrong.
   Spielordner o;
   const auto& f = GetParam();
@@ -837,35 +624,38 @@ TEST_P(LaufPruefung, ReportsEachProblemWithLineAndField) {
 const std::string kBlock = Zeile({"7", "0", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"});
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufPruefung,
+    Runs, LevelCheck,
     testing::Values(
         Prueffall{
-            "gut.txt",
+            "good.txt",
             Level({kStart, kBlock, Zeile({"16", "900", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"})}),
             {": in Ordnung (2 Objekte, 1 Gegner)"},
             true},
-        Prueffall{"fehlt.txt", "", {": Leveldatei"}, false},
-        Prueffall{"anzahl.txt", "zwei\nhg\n", {":1: Anzahl"}, false},
-        Prueffall{"kurz.txt", "3\n" + kStart + "\nhg\n", {":3: zu wenige Zeilen"}, false},
-        Prueffall{"teiler.txt",
+        Prueffall{"missing.txt", "", {": Leveldatei"}, false},
+        Prueffall{"count.txt", "zwei\nhg\n", {":1: Anzahl"}, false},
+        Prueffall{"short.txt", "3\n" + kStart + "\nhg\n", {":3: zu wenige Zeilen"}, false},
+        Prueffall{"divisor.txt",
                   Level({kStart, Zeile({"7", "0", "60", "40", "0", "20", "1", "0", "false", "kiste", "1"})}),
                   {":3: Feld 5: Teiler"},
                   false},
-        Prueffall{"art.txt",
+        Prueffall{"kind.txt",
                   Level({Zeile({"18", "0", "0", "1", "1", "1", "1", "0", "false", "start"})}),
                   {":2: Feld 1: "},
                   false},
-        Prueffall{"zahl.txt",
+        Prueffall{"number.txt",
                   Level({kStart, Zeile({"3", "0", "0", "1", "1", "1", "1", "viel", "false", "plimm"})}),
                   {":3: Feld 8: ganze Zahl"},
                   false},
-        Prueffall{"komma.txt", Level({kStart, "7,0,60,40,1,20,1,0,false,kiste"}), {":3: Feld 10: "}, false},
-        Prueffall{"bild.txt",
+        Prueffall{"comma.txt", Level({kStart, "7,0,60,40,1,20,1,0,false,kiste"}), {":3: Feld 10: "}, false},
+        Prueffall{"picture.txt",
                   Level({kStart, kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
                   {":4: Feld 10: Bilddatei"},
                   false},
-        Prueffall{"hintergrund.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
-        Prueffall{"zuwenig.txt", "1\n" + kStart + "\n" + kBlock + "\nhg\n", {":3: Hintergrundbild: \"7,0,60,"}, false},
+        Prueffall{"background.txt", Level({kStart}, "gibtsnicht"), {":3: Hintergrundbild: "}, false},
+        Prueffall{"too_few_records.txt",
+                  "1\n" + kStart + "\n" + kBlock + "\nhg\n",
+                  {":3: Hintergrundbild: \"7,0,60,"},
+                  false},
         Prueffall{"bom.txt",
                   "\xEF\xBB\xBF" + Level({kStart}),
                   {":1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke", ": in Ordnung"},
@@ -875,14 +665,14 @@ INSTANTIATE_TEST_SUITE_P(
                          Zeile({"12", "0", "0", "1", "1", "1", "1", "5", "false", "tele"})}),
                   {":4: Feld 8: kein früherer Teleporter"},
                   false},
-        Prueffall{"warnung.txt",
+        Prueffall{"warning.txt",
                   Level({kBlock, kStart,
                          Zeile({"2", "0", "60", "40", "1", "20", "1", "0", "false", "brett", "7", "0", "100", "0",
                                 "100", "1", "0"})}),
                   {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1",
                    ":4: Warnung: Feld 11: Nummer 7", ": in Ordnung (3 Objekte, 0 Gegner)"},
                   true},
-        Prueffall{"warnung_dann_fehler.txt",
+        Prueffall{"warning_then_error.txt",
                   Level({kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
                   {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1", ":3: Feld 10: Bilddatei"},
                   false}),
@@ -892,7 +682,7 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-TEST(Lauf, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
+TEST(Runs, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
   // Several files in one call: a report for each, status 1 when any one fails.
   Spielordner o;
   const auto gut = o.Schreibe("gut.txt", Level({kStart}));
@@ -908,13 +698,13 @@ TEST(Lauf, CheckGoesThroughEveryFileAndFailsWhenOneDoesNotLoad) {
 
 // --- the soak run ---
 
-TEST(Lauf, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
+TEST(Runs, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
   // Random key play on every level beside the executable; nothing breaks on a sound level.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart, Zeile({"4", "500", "119", "40", "1", "40", "1", "0", "false", "mg"}),
                                   Zeile({"16", "1200", "119", "50", "1", "50", "1", "", "x", "gegner2", "0", "0"}),
                                   Zeile({"16", "1500", "119", "50", "1", "50", "1", "", "x", "gegner1", "2", "2"})}));
-  o.Schreibe("Map2.txt", kZweitesLevel);
+  o.Schreibe("Map2.txt", laufhilfe::ZweitesLevel());
   const Ausgang a = Starte(o, {"--dauerlauf", "30", "--seed", "4"});
   EXPECT_EQ(a.status, 0) << a.aus << a.fehler;
   const auto zeilen = Zeilen(a.aus);
@@ -923,7 +713,7 @@ TEST(Lauf, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
   EXPECT_NE(zeilen.back().find("nichts kaputt"), std::string::npos);
 }
 
-TEST(Lauf, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
+TEST(Runs, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
   // The check after every tick can fail: a level with a wrongly numbered block is caught.
   Spielordner o;
   const auto level = o.Schreibe(
@@ -943,9 +733,9 @@ struct Grenzfall {
   const char* meldung;                 // part of the German message
 };
 
-class LaufGrenzen : public testing::TestWithParam<Grenzfall> {};
+class BadPaths : public testing::TestWithParam<Grenzfall> {};
 
-TEST_P(LaufGrenzen, ABadPathEndsTheRunWithAGermanMessageAndWritesNothing) {
+TEST_P(BadPaths, ABadPathEndsTheRunWithAGermanMessageAndWritesNothing) {
   // Folders, missing files and missing folders where the game reads or writes: a message naming
   // the file and status 1 or 2, never an abort, and no file left written half.
   Spielordner o;
@@ -965,27 +755,28 @@ TEST_P(LaufGrenzen, ABadPathEndsTheRunWithAGermanMessageAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lauf, LaufGrenzen,
-    testing::Values(Grenzfall{"ReplayIsAFolder", {"--headless", "--replay", "ORDNER/ein_ordner.png"}, "ein Ordner"},
-                    Grenzfall{"ReplayIsMissing", {"--headless", "--replay", "ORDNER/fehlt.txt"}, "nicht gefunden"},
-                    Grenzfall{"LevelIsAFolder", {"--headless", "--level", "ORDNER/ein_ordner.png"}, "ein Ordner"},
-                    Grenzfall{"LevelIsMissing",
-                              {"--headless", "--level", "ORDNER/fehlt.txt", "--trace", "ORDNER/spur.txt"},
-                              "nicht gefunden"},
-                    Grenzfall{"TraceIsAFolder",
-                              {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/ein_ordner.png"},
-                              "ein Ordner"},
-                    Grenzfall{"TraceInAMissingFolder",
-                              {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/nichtda/spur.txt"},
-                              "gibt es nicht"},
-                    Grenzfall{"ScreenshotIsAFolder",
-                              {"--headless", "--replay", "ORDNER/lauf.txt", "--screenshot", "ORDNER/ein_ordner.png"},
-                              "ein Ordner"},
-                    Grenzfall{"RecordingIsAFolder", {"--record", "ORDNER/ein_ordner.png"}, "ein Ordner"},
-                    Grenzfall{"RecordingInAMissingFolder", {"--record", "ORDNER/nichtda/lauf.txt"}, "gibt es nicht"}),
+    Runs, BadPaths,
+    testing::Values(
+        Grenzfall{"ReplayIsAFolder", {"--headless", "--replay", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+        Grenzfall{"ReplayIsMissing", {"--headless", "--replay", "ORDNER/fehlt.txt"}, "nicht gefunden"},
+        Grenzfall{"LevelIsAFolder", {"--headless", "--ticks", "5", "--level", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+        Grenzfall{"LevelIsMissing",
+                  {"--headless", "--ticks", "5", "--level", "ORDNER/fehlt.txt", "--trace", "ORDNER/spur.txt"},
+                  "nicht gefunden"},
+        Grenzfall{"TraceIsAFolder",
+                  {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/ein_ordner.png"},
+                  "ein Ordner"},
+        Grenzfall{"TraceInAMissingFolder",
+                  {"--headless", "--replay", "ORDNER/lauf.txt", "--trace", "ORDNER/nichtda/spur.txt"},
+                  "gibt es nicht"},
+        Grenzfall{"ScreenshotIsAFolder",
+                  {"--headless", "--replay", "ORDNER/lauf.txt", "--screenshot", "ORDNER/ein_ordner.png"},
+                  "ein Ordner"},
+        Grenzfall{"RecordingIsAFolder", {"--record", "ORDNER/ein_ordner.png"}, "ein Ordner"},
+        Grenzfall{"RecordingInAMissingFolder", {"--record", "ORDNER/nichtda/lauf.txt"}, "gibt es nicht"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Lauf, ARecordingNamesItsLevelAndTheCheckSaysWhetherItStillMatches) {
+TEST(Runs, ARecordingNamesItsLevelAndTheCheckSaysWhetherItStillMatches) {
   // The header names the level and its checksum; --check of the recording says which level it
   // belongs to, whether it still matches, and a replay without --level starts that level.
   Spielordner o;
@@ -1010,12 +801,12 @@ TEST(Lauf, ARecordingNamesItsLevelAndTheCheckSaysWhetherItStillMatches) {
       << geaendert.str();
 }
 
-TEST(Lauf, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
+TEST(Runs, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
   // Recorded on Map101, played on Map2: the run goes on, with one German line naming both.
   Spielordner o;
   const std::string map101 = Level({kStart});
   o.Schreibe("Map101.txt", map101);
-  o.Schreibe("Map2.txt", kZweitesLevel);
+  o.Schreibe("Map2.txt", laufhilfe::ZweitesLevel());
   const auto lauf =
       o.Schreibe("lauf.txt", "plimmjagd-replay 1\nlevel Map101.txt " + LevelPruefsumme(map101) + "\n100 Right\n");
   const Ausgang a = Starte(o, {"--headless", "--level", o.Pfad("Map2.txt"), "--replay", lauf});
@@ -1028,7 +819,7 @@ TEST(Lauf, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
   EXPECT_EQ(gleich.fehler, "");
 }
 
-TEST(Lauf, ClicksOnTheMusicBoxAreRecordedAndReplayed) {
+TEST(Runs, ClicksOnTheMusicBoxAreRecordedAndReplayed) {
   // The check box is input like the mouse: its clicks go into the recording and come back.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));

@@ -60,95 +60,131 @@ struct Satzfall {
   const char* name;
   std::vector<std::string> davor;  // records between the start marker and the one under test
   std::string satz;
-  std::function<void(const TMap&)> pruefe;
+  int x, y, breite, hoehe;                  // kept as the record says, whatever the picture's size (2 × 2)
+  const char* bild;                         // the picture shown: the file of that name, with its mask
+  std::function<void(const TMap&)> pruefe;  // the kind's own fields
 };
 
 void PrintTo(const Satzfall& f, std::ostream* os) { *os << f.name; }
 
-void Rechteck(const TMap& m, int x, int y, int b, int h) {
-  EXPECT_EQ(m.X, x);
-  EXPECT_EQ(m.Y, y);
-  EXPECT_EQ(m.Breite, b);
-  EXPECT_EQ(m.Hoehe, h);
+void PruefeGegner(const TMap& m, const char* art, const char* bild, double tempoX, double tempoY) {
+  const auto& g = Als<TGegner>(m);
+  EXPECT_EQ(g.Art, art);
+  EXPECT_EQ(g.BildName, bild);
+  EXPECT_EQ(g.TempoX, tempoX);
+  EXPECT_EQ(g.TempoY, tempoY);
+  EXPECT_EQ(g.Lebenspunkte, 2);
+  EXPECT_TRUE(g.Schussbereit);
 }
 
 const Satzfall satzfaelle[] = {
-    {"StartmarkeWandeltFeldAchtNicht",
+    {"StartMarkerDoesNotConvertFieldEight",
      {},
      "1,300,139,80,2,160,2,keineZahl,false,kiste,",
-     [](const TMap& m) {
-       Als<TStart>(m);
-       Rechteck(m, 300, 139, 40, 80);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("kiste"));
-     }},
-    {"GegnerMitLeeremFeldAcht",
+     300,
+     139,
+     40,
+     80,
+     "kiste",
+     [](const TMap& m) { Als<TStart>(m); }},
+    {"EnemyWithEmptyFieldEight",
      {},
      "16,900,120,50,1,50,1,,x,gegner1,3,2,",
-     [](const TMap& m) {
-       const auto& g = Als<TGegner>(m);
-       Rechteck(m, 900, 120, 50, 50);
-       EXPECT_EQ(g.TempoX, 3.0);
-       EXPECT_EQ(g.TempoY, 2.0);
-       EXPECT_EQ(g.BildName, "gegner1");
-       EXPECT_EQ(g.Art, "gegner1");
-     }},
-    {"GegnerMitZusatzfeldern",
+     900,
+     120,
+     50,
+     50,
+     "gegner1",
+     [](const TMap& m) { PruefeGegner(m, "gegner1", "gegner1", 3.0, 2.0); }},
+    {"EnemyWithExtraFieldsTakesItsKindFromThePictureNamesFirstSevenLetters",
      {},
      "16,900,120,50,1,50,1,,x,gegner2_o,-3,0,7,8,",
-     [](const TMap& m) {
-       const auto& g = Als<TGegner>(m);
-       EXPECT_EQ(g.TempoX, -3.0);
-       EXPECT_EQ(g.TempoY, 0.0);
-       EXPECT_EQ(g.Art, "gegner2");
-       EXPECT_EQ(g.BildName, "gegner2_o");
-     }},
-    {"BewegterBlockAlsViertesObjekt",
+     900,
+     120,
+     50,
+     50,
+     "gegner2_o",
+     [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2_o", -3.0, 0.0); }},
+    {"EnemyWithAPictureNameOfExactlySevenLetters",
+     {},
+     "16,1,2,30,1,20,1,0,false,gegner2,0,0,",
+     1,
+     2,
+     30,
+     20,
+     "gegner2",
+     [](const TMap& m) { PruefeGegner(m, "gegner2", "gegner2", 0.0, 0.0); }},
+    {"EnemyWithAShortPictureName",
+     {},
+     "16,-17,345,37,1,11,1,0,false,x,0,-2,",
+     -17,
+     345,
+     37,
+     11,
+     "x",
+     [](const TMap& m) { PruefeGegner(m, "x", "x", 0.0, -2.0); }},
+    // MinX, MaxX, MinY, MaxY and the steps come in another order than the fields are declared.
+    {"MovingBlockAsFourthObject",
      {kZiel, kZiel},
-     "2,500,200,120,1,20,1,0,false,brett,3,400,700,100,300,2,0,",
+     "2,500,200,120,1,20,1,0,true,brett,3,400,700,100,300,2,-6,",
+     500,
+     200,
+     120,
+     20,
+     "brett",
      [](const TMap& m) {
        const auto& b = Als<TBewegtesHinderniss>(m);
-       Rechteck(m, 500, 200, 120, 20);
        EXPECT_EQ(b.Nummer, 3);
        EXPECT_EQ(b.MinX, 400);
        EXPECT_EQ(b.MaxX, 700);
        EXPECT_EQ(b.MinY, 100);
        EXPECT_EQ(b.MaxY, 300);
        EXPECT_EQ(b.SchrittX, 2);
-       EXPECT_EQ(b.SchrittY, 0);
-       EXPECT_FALSE(b.Toedlich);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("brett"));
+       EXPECT_EQ(b.SchrittY, -6);
+       EXPECT_TRUE(b.Toedlich);
      }},
-    {"TrankMitZusatzfeldern",
+    {"PotionWithExtraFields",
      {},
      "6,10,20,30,1,30,1,0,false,trank,extra,stuff,",
-     [](const TMap& m) {
-       Als<THeiltrank>(m);
-       Rechteck(m, 10, 20, 30, 30);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("trank"));
-     }},
+     10,
+     20,
+     30,
+     30,
+     "trank",
+     [](const TMap& m) { Als<THeiltrank>(m); }},
     {"Plimm",
      {},
      "3,5,6,10,1,10,1,25,false,plimm,",
-     [](const TMap& m) {
-       EXPECT_EQ(Als<TPlimm>(m).Wert, 25);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("plimm"));
-     }},
-    {"Maschinengewehr",
+     5,
+     6,
+     10,
+     10,
+     "plimm",
+     [](const TMap& m) { EXPECT_EQ(Als<TPlimm>(m).Wert, 25); }},
+    {"MachineGun",
      {},
      "4,5,6,30,1,10,1,,,,",
+     5,
+     6,
+     30,
+     10,
+     "mg",
      [](const TMap& m) {
        const auto& w = Als<THandWaffe>(m);
-       Rechteck(m, 5, 6, 30, 10);
        EXPECT_EQ(w.WaffenName, "mg");
        EXPECT_EQ(w.Munition, 20);
        EXPECT_EQ(w.MaxMunition, 100);
        EXPECT_EQ(w.Schaden, 1);
        EXPECT_EQ(w.Nachladezeit, 300);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("mg"));
      }},
     {"Laser",
      {},
      "5,5,6,30,1,10,1,abc,true,fehlt,",
+     5,
+     6,
+     30,
+     10,
+     "laser",
      [](const TMap& m) {
        const auto& w = Als<THandWaffe>(m);
        EXPECT_EQ(w.WaffenName, "laser");
@@ -156,66 +192,115 @@ const Satzfall satzfaelle[] = {
        EXPECT_EQ(w.MaxMunition, 50);
        EXPECT_EQ(w.Schaden, 2);
        EXPECT_EQ(w.Nachladezeit, 800);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("laser"));
      }},
     {"Block",
      {},
      "7,0,39,100,1,40,1,x,true,stein,1,",
+     0,
+     39,
+     100,
+     40,
+     "stein",
      [](const TMap& m) {
        const auto& b = Als<THinderniss>(m);
        EXPECT_EQ(b.Art(), Klasse::Hinderniss);
        EXPECT_TRUE(b.Toedlich);
        EXPECT_EQ(b.Nummer, 1);
      }},
-    {"Munition",
+    {"Ammunition",
      {},
      "8,1,2,20,1,20,1,15,false,laser,",
+     1,
+     2,
+     20,
+     20,
+     "ammo",
      [](const TMap& m) {
        const auto& a = Als<TMunition>(m);
        EXPECT_EQ(a.Menge, 15);
        EXPECT_EQ(a.WaffenName, "laser");
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("ammo"));
      }},
-    {"PlusEinLeben", {}, "9,1,2,20,1,20,1,0,false,leben,", [](const TMap& m) { Als<TPlusEinLeben>(m); }},
-    {"Respawn", {}, "10,1,2,20,1,20,1,0,false,respawn,", [](const TMap& m) { EXPECT_FALSE(Als<TRespawn>(m).Aktiv); }},
-    {"Schluessel",
+    {"ExtraLife",
+     {},
+     "9,1,2,20,1,20,1,0,false,leben,",
+     1,
+     2,
+     20,
+     20,
+     "leben",
+     [](const TMap& m) { Als<TPlusEinLeben>(m); }},
+    {"Checkpoint",
+     {},
+     "10,1,2,20,1,20,1,0,false,respawn,",
+     1,
+     2,
+     20,
+     20,
+     "respawn",
+     [](const TMap& m) { EXPECT_FALSE(Als<TRespawn>(m).Aktiv); }},
+    {"Key",
      {},
      "11,1,2,20,1,20,1,4,false,schluessel,",
+     1,
+     2,
+     20,
+     20,
+     "schluessel",
      [](const TMap& m) { EXPECT_EQ(Als<TSchluessel>(m).Nummer, 4); }},
-    {"TeleporterOhnePartner",
+    {"TeleporterWithoutPartner",
      {},
      "13,1,2,50,1,50,1,6,false,tele,",
+     1,
+     2,
+     50,
+     50,
+     "tele",
      [](const TMap& m) {
        EXPECT_EQ(Als<TTeleporter>(m).Partner, nullptr);
        EXPECT_EQ(Als<TTeleporter>(m).Nummer, 6);
      }},
-    {"TuerMitFesterSchluesselnummer",
+    // The door value is kept apart: it is neither the key nor the block number.
+    {"DoorWithAFixedKeyNumber",
      {},
      "14,1,2,20,1,100,1,3,false,tuer,77,",
+     1,
+     2,
+     20,
+     100,
+     "tuer",
      [](const TMap& m) {
        const auto& t = Als<TTuer>(m);
        EXPECT_EQ(t.SchluesselNr, 5);
        EXPECT_EQ(t.OffenBild, "d");
        EXPECT_EQ(t.Tuerwert, 77);
        EXPECT_FALSE(t.Offen);
-       EXPECT_EQ(BildFarbe(m.Bild), Farbe("tuer"));
+       EXPECT_FALSE(t.Toedlich);
+       EXPECT_EQ(t.Nummer, 0);
      }},
-    {"TuerMitSchluesselnummerAusFeldAcht",
+    {"DoorWithTheKeyNumberFromFieldEight",
      {},
      "17,1,2,20,1,100,1,3,false,tuer,77,",
+     1,
+     2,
+     20,
+     100,
+     "tuer",
      [](const TMap& m) {
        const auto& t = Als<TTuer>(m);
        EXPECT_EQ(t.SchluesselNr, 3);
        EXPECT_EQ(t.OffenBild, "tuer_o");
        EXPECT_EQ(t.Tuerwert, 77);
+       EXPECT_FALSE(t.Offen);
+       EXPECT_EQ(t.Nummer, 0);
      }},
-    {"Ziel", {}, "15,1,2,20,1,20,1,0,false,ziel,", [](const TMap& m) { Als<TZiel>(m); }},
+    {"Goal", {}, "15,1,2,20,1,20,1,0,false,ziel,", 1, 2, 20, 20, "ziel", [](const TMap& m) { Als<TZiel>(m); }},
 };
 
-class LevelSatz : public ::testing::TestWithParam<Satzfall> {};
+class LevelRecords : public ::testing::TestWithParam<Satzfall> {};
 
-TEST_P(LevelSatz, BuildsTheClassAndFieldsOfItsKind) {
-  // A record line becomes the object its kind names, with the fields the kind reads.
+TEST_P(LevelRecords, BuildTheClassPlaceSizePictureAndFieldsOfTheirKind) {
+  // A record line becomes the object its kind names, at the record's place and size, with the
+  // picture and mask of its name, no name of its own, and the fields the kind reads.
   const Satzfall& f = GetParam();
   std::vector<std::string> saetze{kStart};
   saetze.insert(saetze.end(), f.davor.begin(), f.davor.end());
@@ -224,10 +309,18 @@ TEST_P(LevelSatz, BuildsTheClassAndFieldsOfItsKind) {
   const bool gegner = f.satz.rfind("16,", 0) == 0;
   const TMap& o = gegner ? static_cast<const TMap&>(*w.S().GegnerListe.back()) : *w.S().ObjektListe.back();
   EXPECT_EQ(w.S().ObjektListe.size() + w.S().GegnerListe.size(), saetze.size());
+  EXPECT_EQ(o.X, f.x);
+  EXPECT_EQ(o.Y, f.y);
+  EXPECT_EQ(o.Breite, f.breite);
+  EXPECT_EQ(o.Hoehe, f.hoehe);
+  EXPECT_EQ(BildFarbe(o.Bild), Farbe(f.bild));
+  ASSERT_NE(o.Maske, nullptr);
+  EXPECT_EQ(o.Maske->Pixel(0, 0), 0u);
+  EXPECT_TRUE(o.Name.empty());
   f.pruefe(o);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelSatz, ::testing::ValuesIn(satzfaelle),
+INSTANTIATE_TEST_SUITE_P(Level, LevelRecords, ::testing::ValuesIn(satzfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Level, OnlyTheExactTextTrueIsAFlag) {
@@ -315,8 +408,8 @@ TEST(Level, LinesEndWithCrLfOrLfOrCr) {
       {"CRLF", "2\r\n" + kStart + "\r\n" + kZiel + "\r\nhg\r\n"},
       {"LF", "2\n" + kStart + "\n" + kZiel + "\nhg\n"},
       {"CR", "2\r" + kStart + "\r" + kZiel + "\rhg\r"},
-      {"gemischt", "2\r\n" + kStart + "\r" + kZiel + "\nhg"},
-      {"ohneLetztesEnde", "2\r\n" + kStart + "\r\n" + kZiel + "\r\nhg"},
+      {"mixed", "2\r\n" + kStart + "\r" + kZiel + "\nhg"},
+      {"withoutALastLineEnd", "2\r\n" + kStart + "\r\n" + kZiel + "\r\nhg"},
   };
   for (const auto& [name, text] : faelle) {
     SCOPED_TRACE(name);
@@ -352,59 +445,61 @@ std::string MitStart(const std::string& satz) { return Level({kStart, satz}); }
 std::string Erster(const std::string& satz) { return Level({satz}); }
 
 const Fehlerfall fehlerfaelle[] = {
-    {"XKeineZahl", Erster("1,abc,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:", "abc"}},
-    {"YLeer", Erster("1,300,,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 3:"}},
-    {"BreiteMitKomma", Erster("1,300,139,1.5,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 4:"}},
-    {"TeilerMitLeerzeichen", Erster("1,300,139,80, 2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:"}},
-    {"HoehenteilerText", Erster("1,300,139,80,2,160,x,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:"}},
-    {"ZahlZuGross", Erster("1,2147483648,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:"}},
-    {"BreitenteilerNull", Erster("1,300,139,80,0,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:", "Teiler"}},
-    {"HoehenteilerNull", Erster("1,300,139,80,2,160,0,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:", "Teiler"}},
-    {"PlimmWert", MitStart("3,5,6,10,1,10,1,zehn,false,plimm,"), {"Map101.txt, Zeile 3, Feld 8:", "zehn"}},
-    {"SchluesselnummerLeer", MitStart("11,1,2,20,1,20,1,,false,schluessel,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"Munitionsmenge", MitStart("8,1,2,20,1,20,1,x,false,mg,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"Tuerwert", MitStart("14,1,2,20,1,100,1,0,false,tuer,x,"), {"Map101.txt, Zeile 3, Feld 11:"}},
-    {"TuerSchluessel", MitStart("17,1,2,20,1,100,1,x,false,tuer,0,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"GegnerTempoY", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,schnell,"), {"Map101.txt, Zeile 3, Feld 12:"}},
-    {"BlockMaxY", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,x,0,0,"), {"Map101.txt, Zeile 3, Feld 15:"}},
-    {"BlockSchrittY", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,y,"), {"Map101.txt, Zeile 3, Feld 17:"}},
-    {"LetztesKommaFehlt", Erster("1,300,139,80,2,160,2,0,false,kiste"), {"Map101.txt, Zeile 2, Feld 10:", "Komma"}},
-    {"BlockOhneNummer", MitStart("7,0,39,100,1,40,1,x,true,stein,"), {"Map101.txt, Zeile 3, Feld 11:", "Komma"}},
-    {"BewegterBlockZuKurz", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,"), {"Map101.txt, Zeile 3, Feld 17:"}},
-    {"GegnerZuKurz", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,"), {"Map101.txt, Zeile 3, Feld 12:"}},
-    {"LeererDatensatz", MitStart(""), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtNull", MitStart("0,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"0\""}},
-    {"ArtAchtzehn", MitStart("18,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"18\""}},
-    {"ArtMitVorzeichen", MitStart("+1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtMitFuehrenderNull", MitStart("01,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtMitLeerzeichen", MitStart(" 1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"ArtLeer", MitStart(",1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
-    {"TeleporterOhneFrueheren", MitStart("12,1,2,3,1,4,1,4,false,tele,"), {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"TeleporterNurMitSpaeterem",
+    {"XIsNoNumber", Erster("1,abc,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:", "abc"}},
+    {"YEmpty", Erster("1,300,,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 3:"}},
+    {"WidthWithADecimalPoint", Erster("1,300,139,1.5,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 4:"}},
+    {"DivisorWithASpace", Erster("1,300,139,80, 2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:"}},
+    {"HeightDivisorText", Erster("1,300,139,80,2,160,x,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:"}},
+    {"NumberTooLarge", Erster("1,2147483648,139,80,2,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 2:"}},
+    {"WidthDivisorZero", Erster("1,300,139,80,0,160,2,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 5:", "Teiler"}},
+    {"HeightDivisorZero", Erster("1,300,139,80,2,160,0,0,false,kiste,"), {"Map101.txt, Zeile 2, Feld 7:", "Teiler"}},
+    {"PlimmValue", MitStart("3,5,6,10,1,10,1,zehn,false,plimm,"), {"Map101.txt, Zeile 3, Feld 8:", "zehn"}},
+    {"KeyNumberEmpty", MitStart("11,1,2,20,1,20,1,,false,schluessel,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"AmmunitionAmount", MitStart("8,1,2,20,1,20,1,x,false,mg,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"DoorValue", MitStart("14,1,2,20,1,100,1,0,false,tuer,x,"), {"Map101.txt, Zeile 3, Feld 11:"}},
+    {"DoorKey", MitStart("17,1,2,20,1,100,1,x,false,tuer,0,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"EnemyTempoYNoNumber", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,schnell,"), {"Map101.txt, Zeile 3, Feld 12:"}},
+    {"BlockMaxYNoNumber", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,x,0,0,"), {"Map101.txt, Zeile 3, Feld 15:"}},
+    {"BlockStepYNoNumber", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,y,"), {"Map101.txt, Zeile 3, Feld 17:"}},
+    {"LastCommaMissing", Erster("1,300,139,80,2,160,2,0,false,kiste"), {"Map101.txt, Zeile 2, Feld 10:", "Komma"}},
+    {"BlockWithoutNumber", MitStart("7,0,39,100,1,40,1,x,true,stein,"), {"Map101.txt, Zeile 3, Feld 11:", "Komma"}},
+    {"MovingBlockTooShort", MitStart("2,0,0,1,1,1,1,0,false,brett,1,0,0,0,0,0,"), {"Map101.txt, Zeile 3, Feld 17:"}},
+    {"EnemyTooShort", MitStart("16,900,120,50,1,50,1,,x,gegner1,3,"), {"Map101.txt, Zeile 3, Feld 12:"}},
+    {"EmptyRecord", MitStart(""), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindZero", MitStart("0,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"0\""}},
+    {"KindEighteen", MitStart("18,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:", "\"18\""}},
+    {"KindWithASign", MitStart("+1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindWithALeadingZero", MitStart("01,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindWithASpace", MitStart(" 1,1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"KindEmpty", MitStart(",1,2,3,1,4,1,0,false,kiste,"), {"Map101.txt, Zeile 3, Feld 1:"}},
+    {"TeleporterWithoutAnEarlierOne", MitStart("12,1,2,3,1,4,1,4,false,tele,"), {"Map101.txt, Zeile 3, Feld 8:"}},
+    {"TeleporterOnlyWithALaterOne",
      Level({kStart, "12,1,2,3,1,4,1,4,false,tele,", "13,1,2,3,1,4,1,4,false,tele,"}),
      {"Map101.txt, Zeile 3, Feld 8:"}},
-    {"TeleporterMitAndererNummer",
+    {"TeleporterWithAnotherNumber",
      Level({kStart, "13,1,2,3,1,4,1,5,false,tele,", "12,1,2,3,1,4,1,4,false,tele,"}),
      {"Map101.txt, Zeile 4, Feld 8:"}},
-    {"BildFehlt", Erster("1,300,139,80,2,160,2,0,false,fehlt,"), {"Map101.txt, Zeile 2, Feld 10:", "fehlt.bmp"}},
-    {"MaskeFehlt", MitStart("6,1,2,3,1,4,1,0,false,hg,"), {"Map101.txt, Zeile 3, Feld 10:", "hg_n.bmp"}},
-    {"GegnerbildFehlt", MitStart("16,900,120,50,1,50,1,,x,fehlt,3,2,"), {"Map101.txt, Zeile 3, Feld 10:", "fehlt.bmp"}},
-    {"HintergrundFehlt", Level({kStart}, "fehlt"), {"Map101.txt, Zeile 3", "fehlt.bmp"}},
+    {"PictureMissing", Erster("1,300,139,80,2,160,2,0,false,fehlt,"), {"Map101.txt, Zeile 2, Feld 10:", "fehlt.bmp"}},
+    {"MaskMissing", MitStart("6,1,2,3,1,4,1,0,false,hg,"), {"Map101.txt, Zeile 3, Feld 10:", "hg_n.bmp"}},
+    {"EnemyPictureMissing",
+     MitStart("16,900,120,50,1,50,1,,x,fehlt,3,2,"),
+     {"Map101.txt, Zeile 3, Feld 10:", "fehlt.bmp"}},
+    {"BackgroundMissing", Level({kStart}, "fehlt"), {"Map101.txt, Zeile 3", "fehlt.bmp"}},
     // The name ends at the NUL, leaving the picture folder itself as the path.
-    {"HintergrundMitNullzeichen", Level({kStart}, std::string(1, '\0')), {"Map101.txt, Zeile 3"}},
-    {"AnzahlKeineZahl", "zwei\n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:", "zwei"}},
-    {"AnzahlMitLeerzeichen", "1 \n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:"}},
-    {"AnzahlNull", "0\nhg\n", {"Map101.txt, Zeile 1:"}},
-    {"AnzahlNegativ", "-1\nhg\n", {"Map101.txt, Zeile 1:"}},
-    {"LeereDatei", "", {"Map101.txt, Zeile 1:"}},
-    {"ZuWenigeZeilen", "3\n" + kStart + "\n" + kZiel + "\nhg\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
-    {"HintergrundzeileFehlt", "1\n" + kStart + "\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
-    {"NurGegner", Level({kGegner}), {"Map101.txt", "kein Objekt"}},
+    {"BackgroundWithANulCharacter", Level({kStart}, std::string(1, '\0')), {"Map101.txt, Zeile 3"}},
+    {"CountIsNoNumber", "zwei\n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:", "zwei"}},
+    {"CountWithASpace", "1 \n" + kStart + "\nhg\n", {"Map101.txt, Zeile 1:"}},
+    {"CountZero", "0\nhg\n", {"Map101.txt, Zeile 1:"}},
+    {"CountNegative", "-1\nhg\n", {"Map101.txt, Zeile 1:"}},
+    {"EmptyFile", "", {"Map101.txt, Zeile 1:"}},
+    {"TooFewLines", "3\n" + kStart + "\n" + kZiel + "\nhg\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
+    {"BackgroundLineMissing", "1\n" + kStart + "\n", {"Map101.txt, Zeile", "zu wenige Zeilen"}},
+    {"OnlyEnemies", Level({kGegner}), {"Map101.txt", "kein Objekt"}},
 };
 
-class LevelFehlerhaft : public ::testing::TestWithParam<Fehlerfall> {};
+class FaultyLevels : public ::testing::TestWithParam<Fehlerfall> {};
 
-TEST_P(LevelFehlerhaft, FailsWithAGermanMessageNamingFileLineAndField) {
+TEST_P(FaultyLevels, FailsWithAGermanMessageNamingFileLineAndField) {
   // Every fault of a level file ends level start with a Fehler that says where it is.
   const Fehlerfall& f = GetParam();
   Welt w(f.datei, false);
@@ -414,24 +509,24 @@ TEST_P(LevelFehlerhaft, FailsWithAGermanMessageNamingFileLineAndField) {
   EXPECT_TRUE(w.S().LevelUnvollstaendig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelFehlerhaft, ::testing::ValuesIn(fehlerfaelle),
+INSTANTIATE_TEST_SUITE_P(Level, FaultyLevels, ::testing::ValuesIn(fehlerfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST(Level, AMissingFileIsNamed) {
-  // A level file that cannot be opened is named as the user typed it.
-  Welt w(Level({kStart}), false);
-  w.S().MapDatei = "gibtsnicht.txt";
-  const std::string text = FehlerBeimStart(w);
-  EXPECT_NE(text.find("\"gibtsnicht.txt\" kann nicht geöffnet werden"), std::string::npos) << text;
-  EXPECT_EQ(w.S().MapDatei, "gibtsnicht.txt");
-}
-
-TEST(Level, AFolderNamedAsLevelFileIsAFehler) {
-  // A folder opens like a file but cannot be read; the error names it.
-  Welt w(Level({kStart}), false);
-  w.S().MapDatei = "bilder";
-  const std::string text = FehlerBeimStart(w);
-  EXPECT_NE(text.find("\"bilder\""), std::string::npos) << text;
+TEST(Level, AFileThatCannotBeReadIsNamedAsTheUserTypedIt) {
+  // A missing file cannot be opened; a folder opens like a file but cannot be read. Either way
+  // the error names it, and the name stays for the next start.
+  const std::pair<const char*, const char*> faelle[] = {
+      {"gibtsnicht.txt", "\"gibtsnicht.txt\" kann nicht geöffnet werden"},
+      {"bilder", "\"bilder\""},
+  };
+  for (const auto& [datei, meldung] : faelle) {
+    SCOPED_TRACE(datei);
+    Welt w(Level({kStart}), false);
+    w.S().MapDatei = datei;
+    const std::string text = FehlerBeimStart(w);
+    EXPECT_NE(text.find(meldung), std::string::npos) << text;
+    EXPECT_EQ(w.S().MapDatei, datei);
+  }
 }
 
 TEST(Level, TooFewLinesFailBeforeAnyObjectIsBuilt) {
@@ -456,7 +551,8 @@ TEST(Level, ABadRecordKeepsWhatWasBuiltBeforeIt) {
 // Level start
 
 TEST(LevelStart, PlacesThePlayerAtTheFirstObject) {
-  // The player's left edge (Figur.X + 250) and top edge start on those of slot 0.
+  // The player's left edge (Figur.X + 250) and top edge start on those of slot 0, with three
+  // lives, two points, nothing carried and unturned.
   Welt w(Level({kStart, kZiel}));
   const TFigur& f = w.Figur();
   EXPECT_EQ(f.X, 50);
@@ -464,8 +560,18 @@ TEST(LevelStart, PlacesThePlayerAtTheFirstObject) {
   EXPECT_EQ(f.Breite, 40);
   EXPECT_EQ(f.Hoehe, 80);
   EXPECT_EQ(f.TempoY, 0.0);
+  EXPECT_EQ(f.TempoX, 0.0);
   EXPECT_EQ(f.AnzLeben, 3);
+  EXPECT_EQ(f.Lebenspunkte, 2);
+  EXPECT_EQ(f.MB, 0);
+  EXPECT_TRUE(f.Schluesselbund.empty());
+  EXPECT_TRUE(f.Waffen.empty());
+  EXPECT_EQ(f.AktuelleWaffe, nullptr);
+  EXPECT_EQ(f.Richtung, 0);
+  EXPECT_FALSE(f.Unverwundbar);
   EXPECT_EQ(BildFarbe(f.Bild), Farbe("spieler"));
+  ASSERT_NE(f.Maske, nullptr);
+  EXPECT_EQ(f.Maske->Pixel(0, 0), 0u);
 }
 
 TEST(LevelStart, AnEmptyFileNameMeansMap101AndATypedNameIsKept) {

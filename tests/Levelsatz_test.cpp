@@ -8,11 +8,11 @@
 #include <iterator>
 
 #include "level/Leveldatei.h"
+#include "objects/Spielzustand.h"
 #include "objects/uGegner.h"
 #include "objects/uNichtLebende.h"
 #include "objects/uTeleporter.h"
 #include "platform/headless/Headless.h"
-#include "objects/Spielzustand.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ struct Geladen {
   Spielzustand s;
 };
 
-TEST(LevelsatzTest, ShippedLevelsAreWrittenBackByteForByte) {
+TEST(LevelSet, ShippedLevelsAreWrittenBackByteForByte) {
   // Saving an unchanged level of our own layout must not change a byte.
   for (const char* name : {"Map101.txt", "Map1.txt", "Map2.txt"}) {
     const std::string text = LiesDatei(std::filesystem::path(PLIMM_BUILD_DIR) / name);
@@ -58,7 +58,7 @@ TEST(LevelsatzTest, ShippedLevelsAreWrittenBackByteForByte) {
   }
 }
 
-TEST(LevelsatzTest, FieldsAgreeWithTheLoaderForEveryShippedRecord) {
+TEST(LevelSet, FieldsAgreeWithTheLoaderForEveryShippedRecord) {
   // Position and size the editor reads are those level start builds, for every record.
   for (const char* name : {"Map101.txt", "Map1.txt", "Map2.txt"}) {
     const std::string text = LiesDatei(std::filesystem::path(PLIMM_BUILD_DIR) / name);
@@ -88,9 +88,9 @@ struct Rundfall {
 };
 void PrintTo(const Rundfall& f, std::ostream* os) { *os << f.name; }
 
-class LevelsatzRundlauf : public testing::TestWithParam<Rundfall> {};
+class LevelSetRoundTrip : public testing::TestWithParam<Rundfall> {};
 
-TEST_P(LevelsatzRundlauf, KeepsEveryByte) {
+TEST_P(LevelSetRoundTrip, KeepsEveryByte) {
   // Whatever the file holds beyond what the loader reads is written back as it was.
   const Rundfall& f = GetParam();
   const Levelsatz l = LeseLevelsatz(f.text);
@@ -100,7 +100,7 @@ TEST_P(LevelsatzRundlauf, KeepsEveryByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, LevelsatzRundlauf,
+    Faelle, LevelSetRoundTrip,
     testing::Values(
         Rundfall{"CrLf", "2\r\n1,1,2,3,1,4,1,0,false,start,\r\n15,5,6,7,1,8,1,0,false,ziel,\r\nhg\r\n", 2, "hg"},
         Rundfall{"CrOnly", "1\r1,1,2,3,1,4,1,0,false,start,\rhg\r", 1, "hg"},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rundfall{"Empty", "", 0, "", "0\n\n"}),
     [](const testing::TestParamInfo<Rundfall>& i) { return std::string(i.param.name); });
 
-TEST(LevelsatzTest, CutsExactlyTheFieldsTheLoaderReads) {
+TEST(LevelSet, CutsExactlyTheFieldsTheLoaderReads) {
   // A moving block reads 17 fields; what follows is kept apart, unread.
   const Eintrag e = EintragAusText("2,500,200,120,1,20,1,0,false,brett,3,400,700,100,300,2,0,mehr,");
   EXPECT_EQ(e.felder.size(), 17u);
@@ -129,13 +129,13 @@ TEST(LevelsatzTest, CutsExactlyTheFieldsTheLoaderReads) {
   EXPECT_EQ(EintragAusText("7,0,0,5,0,5,1,0,false,x,0,").Breite(), std::nullopt);
 }
 
-TEST(LevelsatzTest, WritesTheRecordCountAgainWhenRecordsChange) {
+TEST(LevelSet, WritesTheRecordCountAgainWhenRecordsChange) {
   Levelsatz l = LeseLevelsatz("1\n1,1,2,3,1,4,1,0,false,start,\nhg\n");
   l.eintraege.push_back(EintragAusText("15,5,6,7,1,8,1,0,false,ziel,"));
   EXPECT_EQ(SchreibeLevelsatz(l), "2\n1,1,2,3,1,4,1,0,false,start,\n15,5,6,7,1,8,1,0,false,ziel,\nhg\n");
 }
 
-TEST(LevelsatzTest, BlocksGetTheirSlotsAndEnemiesTakeNone) {
+TEST(LevelSet, BlocksGetTheirSlotsAndEnemiesTakeNone) {
   // Field 11 of kinds 2 and 7 is the slot in the object list; an enemy record uses no slot there.
   Levelsatz l;
   l.eintraege = {NeuerEintrag(1, 0, 0),  NeuerEintrag(16, 0, 0), NeuerEintrag(7, 0, 0),
@@ -160,9 +160,9 @@ struct Verbindungsfall {
 };
 void PrintTo(const Verbindungsfall& f, std::ostream* os) { *os << f.name; }
 
-class Teleporterverbindung : public testing::TestWithParam<Verbindungsfall> {};
+class TeleporterLinks : public testing::TestWithParam<Verbindungsfall> {};
 
-TEST_P(Teleporterverbindung, LoaderLinksWhatWasAskedFor) {
+TEST_P(TeleporterLinks, LoaderLinksWhatWasAskedFor) {
   const Verbindungsfall& f = GetParam();
   Levelsatz l;
   l.eintraege.push_back(NeuerEintrag(1, 0, 130));
@@ -197,7 +197,7 @@ TEST_P(Teleporterverbindung, LoaderLinksWhatWasAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Teleporterverbindung,
+    Faelle, TeleporterLinks,
     testing::Values(Verbindungsfall{"AlreadyLinkedStaysUntouched", {{13, 4}, {12, 4}}, {-1, 0}, {-1, 0}, true},
                     Verbindungsfall{"LaterSenderToEarlierReceiver", {{13, 1}, {13, 2}}, {-1, 0}, {-1, 0}, false},
                     Verbindungsfall{"SenderBeforeReceiverIsMovedBehindIt", {{13, 1}, {13, 2}}, {1, -1}, {1, -1}, false},
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     false}),
     [](const testing::TestParamInfo<Verbindungsfall>& i) { return std::string(i.param.name); });
 
-TEST(LevelsatzTest, NewLevelLoadsAndStartsAtItsMarker) {
+TEST(LevelSet, NewLevelLoadsAndStartsAtItsMarker) {
   // The level a new file starts with is one level start accepts, with the marker first.
   const Levelsatz l = NeuerLevelsatz();
   Geladen g(SchreibeLevelsatz(l));

@@ -13,7 +13,7 @@ using namespace testwelt;
 
 namespace {
 
-const std::string kStart = Zeile({"1", "300", "139", "40", "1", "80", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(300, 139, 40, 80);
 const std::string kPlimm = Zeile({"3", "600", "100", "20", "1", "20", "1", "1", "false", "plimm"});
 const std::string kZiel = Zeile({"15", "900", "100", "40", "1", "80", "1", "0", "false", "ziel"});
 const std::string kGegner = Zeile({"16", "5000", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"});
@@ -45,13 +45,6 @@ void DrueckeEscapeImMenue(Welt& w) {
   w.hp.p.tastatur.Loslassen(VK::ESCAPE);
 }
 
-int Klaenge(const Welt& w, const std::string& klang) {
-  int n = 0;
-  for (const auto& pfad : w.hp.klang.gespielt)
-    if (pfad.filename().string().rfind(klang, 0) == 0) ++n;
-  return n;
-}
-
 void ErwarteMenueOffen(Welt& w) {
   EXPECT_TRUE(w.S().MenueAktiv);
   EXPECT_TRUE(w.form->Timer_Menue.Enabled());
@@ -71,9 +64,9 @@ struct Punkt {
 
 std::ostream& operator<<(std::ostream& o, const Punkt& p) { return o << "(" << p.x << ", " << p.y << ")"; }
 
-class MenueKnopf : public ::testing::TestWithParam<Punkt> {};
+class MenuButtons : public ::testing::TestWithParam<Punkt> {};
 
-TEST_P(MenueKnopf, ReagiertNurImInnerenSeinerFlaecheRaenderGehoerenKeinemKnopf) {
+TEST_P(MenuButtons, RespondOnlyInsideTheirAreaAndTheEdgesBelongToNoButton) {
   // Hover and click see the same strict 200 × 50 areas; a point on a border belongs to none.
   const Punkt p = GetParam();
   const std::string knopf = p.knopf;
@@ -107,7 +100,7 @@ TEST_P(MenueKnopf, ReagiertNurImInnerenSeinerFlaecheRaenderGehoerenKeinemKnopf) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Menue, MenueKnopf,
+INSTANTIATE_TEST_SUITE_P(Menu, MenuButtons,
                          ::testing::Values(Punkt{150, 175, ""}, Punkt{350, 175, ""}, Punkt{200, 150, ""},
                                            Punkt{200, 200, ""}, Punkt{200, 250, ""}, Punkt{200, 300, ""},
                                            Punkt{100, 175, ""}, Punkt{200, 100, ""}, Punkt{151, 151, "info"},
@@ -118,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Menue, MenueKnopf,
                            return "x" + std::to_string(info.param.x) + "y" + std::to_string(info.param.y);
                          });
 
-TEST(Menue, KlickBeiGeschlossenemMenueTutNichtsUndEineMausbewegungZeigtDieNormalenBilder) {
+TEST(Menu, AClickWithTheMenuClosedDoesNothingAndAMouseMoveShowsThePlainPictures) {
   // While playing the buttons are dead; the hover picture left from the menu stays until the
   // next mouse move.
   Welt w(kLevel);
@@ -149,7 +142,7 @@ TEST(Menue, KlickBeiGeschlossenemMenueTutNichtsUndEineMausbewegungZeigtDieNormal
   EXPECT_EQ(s.ExitAnzeige, s.ExitBild);
 }
 
-TEST(Menue, EscapeNachEscapeImSpielSetztDasSpielFortOhneLevelstart) {
+TEST(Menu, EscapeAfterEscapeInTheGameResumesWithoutALevelStart) {
   // A menu opened during play is left where it stopped: same player, same objects, after
   // the 250 ms pause.
   Welt w(kLevel);
@@ -190,9 +183,9 @@ struct Spielende {
 
 std::ostream& operator<<(std::ostream& o, const Spielende& e) { return o << e.wie; }
 
-class MenueNachSpielende : public ::testing::TestWithParam<Spielende> {};
+class MenuAfterTheGameEnds : public ::testing::TestWithParam<Spielende> {};
 
-TEST_P(MenueNachSpielende, EscapeStartetDenLevelNeuBevorDasSpielWeitergeht) {
+TEST_P(MenuAfterTheGameEnds, EscapeStartsTheLevelAgainBeforeTheGameGoesOn) {
   // After a lost or won game the menu frame empties the level; Escape builds it anew.
   Welt w(kLevel);
   GetParam().herbei(w);
@@ -216,20 +209,20 @@ TEST_P(MenueNachSpielende, EscapeStartetDenLevelNeuBevorDasSpielWeitergeht) {
   EXPECT_EQ(w.Figur().X + 250, 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menue, MenueNachSpielende,
-                         ::testing::Values(Spielende{"verloren",
+INSTANTIATE_TEST_SUITE_P(Menu, MenuAfterTheGameEnds,
+                         ::testing::Values(Spielende{"lost",
                                                      [](Welt& w) {
                                                        w.Figur().AnzLeben = 0;
                                                        w.Tick();
                                                      }},
-                                           Spielende{"gewonnen",
+                                           Spielende{"won",
                                                      [](Welt& w) {
                                                        w.Figur().X = 900 - 250;  // on the goal
                                                        w.Tick();
                                                      }}),
                          [](const auto& info) { return std::string(info.param.wie); });
 
-TEST(Menue, AbgebrocheneKartenwahlLaedtMap1) {
+TEST(Menu, ACancelledMapChoiceLoadsMap1) {
   // A cancelled map box gives its default "Map1.txt", and that level starts at once.
   Welt w(kLevel);
   w.SchreibeDatei("Map1.txt", kKarte1);
@@ -241,7 +234,7 @@ TEST(Menue, AbgebrocheneKartenwahlLaedtMap1) {
   ErwarteSpielLaeuft(w);
 }
 
-TEST(Menue, UnbekannteKarteLaesstDasMenueOffenUndEineGuteKarteStartetDanach) {
+TEST(Menu, AnUnknownMapLeavesTheMenuOpenAndAGoodMapStartsAfterwards) {
   // A level file that cannot be read: error out of the click, lists empty, name kept, menu
   // open; Escape does not resume the half-built level; a good name then starts play.
   Welt w(kLevel);
@@ -279,7 +272,7 @@ TEST(Menue, UnbekannteKarteLaesstDasMenueOffenUndEineGuteKarteStartetDanach) {
   EXPECT_EQ(fehler.size(), 1u);
 }
 
-TEST(Menue, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
+TEST(Menu, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
   // Escape held down (or stuck because its release went to a box) must not retry the broken
   // level at every menu step; each new press retries it once.
   Welt w(kLevel);
@@ -300,7 +293,7 @@ TEST(Menue, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
   ErwarteMenueOffen(w);
 }
 
-TEST(Menue, EscapeNachAbgebrochenemLevelstartBautDenLevelOhneDieHalbenObjekte) {
+TEST(Menu, EscapeAfterAFailedLevelStartBuildsTheLevelWithoutTheHalfBuiltObjects) {
   // A level start that failed part-way leaves its first objects behind; the next start must
   // not build on top of them.
   Welt w(kLevel);
@@ -329,9 +322,9 @@ struct Infofall {
 
 std::ostream& operator<<(std::ostream& o, const Infofall& f) { return o << f.name; }
 
-class MenueInfo : public ::testing::TestWithParam<Infofall> {};
+class MenuInfo : public ::testing::TestWithParam<Infofall> {};
 
-TEST_P(MenueInfo, ZaehltBisAHinaufUndWiederHinunterMitPPausen) {
+TEST_P(MenuInfo, CountsUpToAAndDownAgainWithPausesOfP) {
   // After the credits and the announcement: 1 .. n up, n-1 .. 1 down, each followed by a pause.
   const Infofall& f = GetParam();
   Welt w(kLevel);
@@ -352,18 +345,18 @@ TEST_P(MenueInfo, ZaehltBisAHinaufUndWiederHinunterMitPPausen) {
   ErwarteMenueOffen(w);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menue, MenueInfo,
-    ::testing::Values(Infofall{"Drei", "3", "70", 3, 2, "3", 70},
-                      Infofall{"NullNieGelesenesP", "0", "kein P", 0, 0, "0", 0},
-                      Infofall{"Negativ", "-4", "kein P", 0, 0, "-4", 0}, Infofall{"Eins", "1", "10", 1, 0, "1", 10},
-                      Infofall{"FuehrendeNull", "05", "1", 5, 4, "05", 1},
-                      Infofall{"NegativePauseZaehltAlsNull", "3", "-500", 3, 2, "3", 0},
-                      Infofall{"PAbgebrochenIstAMalHundert", "3", std::nullopt, 3, 2, "3", 300},
-                      Infofall{"BeideAbgebrochen", std::nullopt, std::nullopt, 20, 19, "20", 2000}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menu, MenuInfo,
+                         ::testing::Values(Infofall{"Three", "3", "70", 3, 2, "3", 70},
+                                           Infofall{"ZeroNeverReadsP", "0", "kein P", 0, 0, "0", 0},
+                                           Infofall{"Negative", "-4", "kein P", 0, 0, "-4", 0},
+                                           Infofall{"One", "1", "10", 1, 0, "1", 10},
+                                           Infofall{"LeadingZero", "05", "1", 5, 4, "05", 1},
+                                           Infofall{"NegativePauseCountsAsZero", "3", "-500", 3, 2, "3", 0},
+                                           Infofall{"PCancelledIsATimesHundred", "3", std::nullopt, 3, 2, "3", 300},
+                                           Infofall{"BothCancelled", std::nullopt, std::nullopt, 20, 19, "20", 2000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Menue, InfoMitDreiZeigtGenauDieDanksagungenUndFuenfZaehlnachrichten) {
+TEST(Menu, InfoWithThreeShowsExactlyTheThanksAndFiveCountingMessages) {
   // The whole sequence for A = 3: seven credits, the announcement, five counting messages.
   Welt w(kLevel);
   OeffneMenue(w);
@@ -389,7 +382,7 @@ TEST(Menue, InfoMitDreiZeigtGenauDieDanksagungenUndFuenfZaehlnachrichten) {
   EXPECT_EQ(w.hp.p.uhr.Jetzt(), vorher);
 }
 
-TEST(Menue, InfoMitUngueltigerZahlBrichtMitFehlerAbUndDasMenueBleibtOffen) {
+TEST(Menu, InfoWithAnInvalidNumberStopsWithAnErrorAndTheMenuStaysOpen) {
   // A is converted right after its box, P before the first pause; a bad one ends the handler.
   struct Fall {
     const char* wie;

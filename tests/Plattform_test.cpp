@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // Timers
 
 // A clock with timers that write down when they fired.
-class PlattformTakt : public ::testing::Test {
+class Timers : public ::testing::Test {
  protected:
   Timer& Neu(const std::string& name, int interval, bool an = true) {
     timer.push_back(std::make_unique<Timer>(uhr, name, interval, an));
@@ -59,64 +59,85 @@ class PlattformTakt : public ::testing::Test {
 
 using Zeiten = std::vector<std::int64_t>;
 
-TEST_F(PlattformTakt, EnablingARunningTimerDoesNotRestartItsPeriod) {
-  // Switching on a timer that is already on keeps the rhythm it started with.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetEnabled(true);
-  Laufe(250);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{100, 200}));
+// One timer run to a first time, changed, and run on: when it fired, and whether it is on.
+struct Regelfall {
+  const char* name;
+  int interval;
+  std::int64_t bis;  // the change comes here
+  std::function<void(Timer&)> aendere;
+  std::int64_t danachBis;
+  Zeiten feuer;
+  bool an;
+};
+
+void PrintTo(const Regelfall& f, std::ostream* os) { *os << f.name; }
+
+class TimerRules : public Timers, public ::testing::WithParamInterface<Regelfall> {};
+
+TEST_P(TimerRules, FireWhenTheRulesOfTheWindowsTimersSay) {
+  const Regelfall& f = GetParam();
+  Timer& t = Neu("t", f.interval);
+  Laufe(f.bis);
+  f.aendere(t);
+  Laufe(f.danachBis);
+  EXPECT_EQ(Feuerzeiten("t"), f.feuer);
+  EXPECT_EQ(t.Enabled(), f.an);
 }
 
-TEST_F(PlattformTakt, GivingATimerTheIntervalItAlreadyHasDoesNotRestartIt) {
-  // Setting the same interval again is no restart.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetInterval(100);
-  Laufe(250);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{100, 200}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Platform, TimerRules,
+    ::testing::Values(
+        // Switching on a timer that is already on keeps the rhythm it started with.
+        Regelfall{"EnablingARunningTimerDoesNotRestartItsPeriod",
+                  100,
+                  60,
+                  [](Timer& t) { t.SetEnabled(true); },
+                  250,
+                  {100, 200},
+                  true},
+        // Setting the same interval again is no restart.
+        Regelfall{"GivingATimerTheIntervalItAlreadyHasDoesNotRestartIt",
+                  100,
+                  60,
+                  [](Timer& t) { t.SetInterval(100); },
+                  250,
+                  {100, 200},
+                  true},
+        // A different interval counts from the moment it was set, not from the old start.
+        Regelfall{"ANewIntervalRestartsThePeriodFromNow",
+                  100,
+                  60,
+                  [](Timer& t) { t.SetInterval(70); },
+                  300,
+                  {130, 200, 270},
+                  true},
+        // Off and on again is the one way to restart a running interval.
+        Regelfall{"SwitchingOffAndOnRestartsThePeriod",
+                  100,
+                  60,
+                  [](Timer& t) {
+                    t.SetEnabled(false);
+                    t.SetEnabled(true);
+                  },
+                  300,
+                  {160, 260},
+                  true},
+        // A switched-off timer stays silent until it is switched on again.
+        Regelfall{"ATimerSwitchedOffDoesNotFire", 20, 30, [](Timer& t) { t.SetEnabled(false); }, 200, {20}, false},
+        // Interval 0 keeps the timer enabled but without events, also after switching it on again.
+        Regelfall{"IntervalZeroNeverFires",
+                  0,
+                  500,
+                  [](Timer& t) {
+                    t.SetEnabled(false);
+                    t.SetEnabled(true);
+                  },
+                  1000,
+                  {},
+                  true}),
+    [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(PlattformTakt, ANewIntervalRestartsThePeriodFromNow) {
-  // A different interval counts from the moment it was set, not from the old start.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetInterval(70);
-  Laufe(300);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{130, 200, 270}));
-}
-
-TEST_F(PlattformTakt, SwitchingOffAndOnRestartsThePeriod) {
-  // Off and on again is the one way to restart a running interval.
-  Timer& t = Neu("t", 100);
-  Laufe(60);
-  t.SetEnabled(false);
-  t.SetEnabled(true);
-  Laufe(300);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{160, 260}));
-}
-
-TEST_F(PlattformTakt, ATimerSwitchedOffDoesNotFire) {
-  // A switched-off timer stays silent until it is switched on again.
-  Timer& t = Neu("t", 20);
-  Laufe(30);
-  t.SetEnabled(false);
-  Laufe(200);
-  EXPECT_EQ(Feuerzeiten("t"), (Zeiten{20}));
-}
-
-TEST_F(PlattformTakt, IntervalZeroNeverFires) {
-  // Interval 0 keeps the timer enabled but without events, also after switching it on again.
-  Timer& t = Neu("t", 0);
-  Laufe(500);
-  t.SetEnabled(false);
-  t.SetEnabled(true);
-  Laufe(1000);
-  EXPECT_TRUE(t.Enabled());
-  EXPECT_TRUE(Feuerzeiten("t").empty());
-}
-
-TEST_F(PlattformTakt, IntervalsBelowTenMillisecondsRunAtTen) {
+TEST_F(Timers, IntervalsBelowTenMillisecondsRunAtTen) {
   // The menu timer's 1 ms runs at the platform minimum of 10 ms.
   for (int ms : {1, 5, 9}) {
     feuer.clear();
@@ -128,7 +149,7 @@ TEST_F(PlattformTakt, IntervalsBelowTenMillisecondsRunAtTen) {
   }
 }
 
-TEST_F(PlattformTakt, ALateStepFiresEachDueTimerOnceAndKeepsItsRhythm) {
+TEST_F(Timers, ALateStepFiresEachDueTimerOnceAndKeepsItsRhythm) {
   // Missed ticks are not made up: one event for several due times, and the next one on the old grid.
   Neu("zwanzig", 20);
   Neu("dreissig", 30);
@@ -140,7 +161,7 @@ TEST_F(PlattformTakt, ALateStepFiresEachDueTimerOnceAndKeepsItsRhythm) {
   EXPECT_EQ(Feuerzeiten("dreissig"), (Zeiten{50, 60, 90}));
 }
 
-TEST_F(PlattformTakt, TimersDueTogetherFireInTheOrderTheyWereRegistered) {
+TEST_F(Timers, TimersDueTogetherFireInTheOrderTheyWereRegistered) {
   // The timer table's order decides, not the interval or who was switched on first.
   Timer& a = Neu("a", 20, false);
   Neu("b", 10);
@@ -153,7 +174,7 @@ TEST_F(PlattformTakt, TimersDueTogetherFireInTheOrderTheyWereRegistered) {
   EXPECT_EQ(bei40, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST_F(PlattformTakt, SleepMovesTheClockAndTheNextStepFiresOnce) {
+TEST_F(Timers, SleepMovesTheClockAndTheNextStepFiresOnce) {
   // A blocking pause fires nothing itself; the step after it fires each due timer once.
   Neu("t", 20);
   uhr.Vorspulen(300);
@@ -165,7 +186,7 @@ TEST_F(PlattformTakt, SleepMovesTheClockAndTheNextStepFiresOnce) {
   EXPECT_EQ(Feuerzeiten("t"), (Zeiten{310, 320, 340}));
 }
 
-TEST_F(PlattformTakt, PlatformSleepAdvancesTheClockByItsAmount) {
+TEST_F(Timers, PlatformSleepAdvancesTheClockByItsAmount) {
   // Sleep of the platform moves the one clock at once and tells the front end how long to block.
   HeadlessPlattform hp(fs::temp_directory_path());
   std::vector<int> geblockt;
@@ -187,7 +208,7 @@ Bitmap Aus(int w, int h, const std::vector<std::uint32_t>& pixel) {
   return b;
 }
 
-TEST(PlattformRaster, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
+TEST(RasterCopies, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
   // AND with the mask, then XOR with the picture: sprite colour under black, background under white.
   Bitmap ziel = Aus(4, 1, {0x112233, 0x445566, 0x778899, 0xAABBCC});
   const Bitmap maske = Aus(4, 1, {0, Weiss, 0, Weiss});
@@ -197,7 +218,7 @@ TEST(PlattformRaster, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
   EXPECT_EQ(ziel.Pixels, (std::vector<std::uint32_t>{0xFF0000, 0x445566, 0x00FF00, 0xAABBCC}));
 }
 
-TEST(PlattformRaster, CopyReplacesAndDoesNotScale) {
+TEST(RasterCopies, CopyReplacesAndDoesNotScale) {
   // SRCCOPY takes the source rectangle pixel for pixel; a rectangle larger than the source stops at its edge.
   Bitmap ziel(5, 4, 0x999999);
   const Bitmap quelle = Aus(3, 2, {1, 2, 3, 4, 5, 6});
@@ -216,9 +237,9 @@ struct Klippfall {
 
 void PrintTo(const Klippfall& f, std::ostream* os) { *os << f.name; }
 
-class RasterKlippen : public ::testing::TestWithParam<Klippfall> {};
+class RasterClipping : public ::testing::TestWithParam<Klippfall> {};
 
-TEST_P(RasterKlippen, CopiesOnlyWhatLiesInsideBothBitmaps) {
+TEST_P(RasterClipping, CopiesOnlyWhatLiesInsideBothBitmaps) {
   // A copy that reaches past any edge of source or destination is cut there and writes nothing outside.
   const Klippfall f = GetParam();
   Bitmap quelle(3, 3);
@@ -235,22 +256,24 @@ TEST_P(RasterKlippen, CopiesOnlyWhatLiesInsideBothBitmaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plattform, RasterKlippen,
-    ::testing::Values(Klippfall{"LinksOben", -1, -2, 3, 3, 0, 0}, Klippfall{"RechtsUnten", 2, 3, 3, 3, 0, 0},
-                      Klippfall{"QuelleNegativ", 0, 0, 3, 3, -2, -1},
-                      Klippfall{"QuelleRechtsDrueber", 0, 0, 4, 4, 2, 1}, Klippfall{"GanzDraussen", 4, 0, 3, 3, 0, 0},
-                      Klippfall{"WeitDraussen", -100000, -100000, 5, 5, 0, 0},
-                      Klippfall{"NullBreite", 0, 0, 0, 3, 0, 0}, Klippfall{"NegativeHoehe", 0, 0, 3, -3, 0, 0}),
-    [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Platform, RasterClipping,
+                         ::testing::Values(Klippfall{"TopLeft", -1, -2, 3, 3, 0, 0},
+                                           Klippfall{"BottomRight", 2, 3, 3, 3, 0, 0},
+                                           Klippfall{"SourceNegative", 0, 0, 3, 3, -2, -1},
+                                           Klippfall{"SourcePastItsRightEdge", 0, 0, 4, 4, 2, 1},
+                                           Klippfall{"WhollyOutside", 4, 0, 3, 3, 0, 0},
+                                           Klippfall{"FarOutside", -100000, -100000, 5, 5, 0, 0},
+                                           Klippfall{"ZeroWidth", 0, 0, 0, 3, 0, 0},
+                                           Klippfall{"NegativeHeight", 0, 0, 3, -3, 0, 0}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 struct Streckfall {
   int sw, sh, dw, dh;
 };
 
-class RasterStrecken : public ::testing::TestWithParam<Streckfall> {};
+class RasterStretching : public ::testing::TestWithParam<Streckfall> {};
 
-TEST_P(RasterStrecken, MaskAndPictureStayAlignedAtAnyScale) {
+TEST_P(RasterStretching, MaskAndPictureStayAlignedAtAnyScale) {
   // Scaled mask and picture pick the same source pixels: every pixel is background or the colour
   // of an opaque source pixel, never a mix; an opaque sprite covers exactly its rectangle.
   const Streckfall f = GetParam();
@@ -304,11 +327,11 @@ TEST_P(RasterStrecken, MaskAndPictureStayAlignedAtAnyScale) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plattform, RasterStrecken,
+INSTANTIATE_TEST_SUITE_P(Platform, RasterStretching,
                          ::testing::Values(Streckfall{2, 2, 7, 5}, Streckfall{2, 2, 1, 1}, Streckfall{5, 3, 2, 7},
                                            Streckfall{3, 3, 3, 3}, Streckfall{4, 4, 40, 2}));
 
-TEST(PlattformRaster, AStretchedCopyIsClippedAtTheDestinationEdges) {
+TEST(RasterCopies, AStretchedCopyIsClippedAtTheDestinationEdges) {
   // A 2 × 2 picture stretched to 6 × 6 at (−3, −3) shows only its bottom-right pixel, three by three.
   const Bitmap quelle = Aus(2, 2, {0xA, 0xB, 0xC, 0xD});
   Bitmap ziel(4, 4, 0xEE);
@@ -317,7 +340,7 @@ TEST(PlattformRaster, AStretchedCopyIsClippedAtTheDestinationEdges) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(ziel.Pixel(x, y), x < 3 && y < 3 ? 0xDu : 0xEEu) << x << "," << y;
 }
 
-TEST(PlattformRaster, AStretchedCopyFarOutsideChangesNothing) {
+TEST(RasterCopies, AStretchedCopyFarOutsideChangesNothing) {
   // Huge offsets and sizes neither wrap around into the bitmap nor touch memory outside it.
   const Bitmap quelle = Aus(2, 2, {0xA, 0xB, 0xC, 0xD});
   Bitmap ziel(4, 4, 0xEE);
@@ -330,7 +353,7 @@ TEST(PlattformRaster, AStretchedCopyFarOutsideChangesNothing) {
 // ---------------------------------------------------------------------------------------------
 // Key latch
 
-TEST(PlattformTasten, APressReleasedBetweenTwoQueriesIsReportedOnce) {
+TEST(KeyLatch, APressReleasedBetweenTwoQueriesIsReportedOnce) {
   // A short tap between two ticks is not lost, and not seen twice.
   Tastatur t;
   t.Druecken(VK::SPACE);
@@ -339,7 +362,7 @@ TEST(PlattformTasten, APressReleasedBetweenTwoQueriesIsReportedOnce) {
   EXPECT_FALSE(t.GetAsyncKeyState(VK::SPACE));
 }
 
-TEST(PlattformTasten, AHeldKeyIsReportedAtEveryQuery) {
+TEST(KeyLatch, AHeldKeyIsReportedAtEveryQuery) {
   // While the key is down every query sees it.
   Tastatur t;
   t.Druecken(VK::RIGHT);
@@ -348,7 +371,7 @@ TEST(PlattformTasten, AHeldKeyIsReportedAtEveryQuery) {
   EXPECT_FALSE(t.GetAsyncKeyState(VK::RIGHT));
 }
 
-TEST(PlattformTasten, AutoRepeatIsNoNewPress) {
+TEST(KeyLatch, AutoRepeatIsNoNewPress) {
   // The keyboard's repeated key-down events while held do not leave a press behind after release.
   Tastatur t;
   t.Druecken(VK::ESCAPE);
@@ -359,7 +382,7 @@ TEST(PlattformTasten, AutoRepeatIsNoNewPress) {
   EXPECT_FALSE(t.GetAsyncKeyState(VK::ESCAPE));
 }
 
-TEST(PlattformTasten, EachKeyHasItsOwnLatch) {
+TEST(KeyLatch, EachKeyHasItsOwnLatch) {
   // Querying one key does not consume the press of another.
   Tastatur t;
   t.Druecken(VK::K2);
@@ -375,13 +398,14 @@ TEST(PlattformTasten, EachKeyHasItsOwnLatch) {
 // Sound cue variants
 
 struct Klangfall {
+  const char* name;
   const char* klang;
   int anzahl;
 };
 
-class Klangvarianten : public ::testing::TestWithParam<Klangfall> {};
+class CueVariants : public ::testing::TestWithParam<Klangfall> {};
 
-TEST_P(Klangvarianten, OnlyNumbersOneToCountAreEverAskedFor) {
+TEST_P(CueVariants, OnlyNumbersOneToCountAreEverAskedFor) {
   // Over many draws every variant 1..count is played and no other file, 0 included, is asked for.
   const Klangfall f = GetParam();
   HeadlessPlattform hp(fs::temp_directory_path() / "plimm-klang");
@@ -400,15 +424,15 @@ TEST_P(Klangvarianten, OnlyNumbersOneToCountAreEverAskedFor) {
   EXPECT_EQ(gehoert, erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plattform, Klangvarianten,
-                         ::testing::Values(Klangfall{"start", 8}, Klangfall{"gegnertod", 7}, Klangfall{"verloren", 10},
-                                           Klangfall{"sieg", 10}),
-                         [](const auto& i) { return std::string(i.param.klang); });
+INSTANTIATE_TEST_SUITE_P(Platform, CueVariants,
+                         ::testing::Values(Klangfall{"LevelStart", "start", 8}, Klangfall{"EnemyDeath", "gegnertod", 7},
+                                           Klangfall{"GameLost", "verloren", 10}, Klangfall{"Victory", "sieg", 10}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // BMP reader
 
-TEST(PlattformBmp, ReadsTwentyFourBitBottomUpWithRowPadding) {
+TEST(BmpReader, ReadsTwentyFourBitBottomUpWithRowPadding) {
   // Stored bottom row first, rows padded to four bytes: read back with row 0 on top.
   BmpBauer b;
   b.breite = 3;
@@ -419,7 +443,7 @@ TEST(PlattformBmp, ReadsTwentyFourBitBottomUpWithRowPadding) {
   EXPECT_EQ(bild.Pixels, b.pixel);
 }
 
-TEST(PlattformBmp, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
+TEST(BmpReader, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
   // 32-bit pixels keep their colour; the fourth byte is not part of it.
   BmpBauer b;
   b.bits = 32;
@@ -428,7 +452,7 @@ TEST(PlattformBmp, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
   EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x112233, 0x445566, 0x778899, 0xAABBCC}));
 }
 
-TEST(PlattformBmp, ReadsTopDownPicturesWithNegativeHeight) {
+TEST(BmpReader, ReadsTopDownPicturesWithNegativeHeight) {
   // A negative height means the first stored row is the top one.
   BmpBauer b;
   b.vonOben = true;
@@ -440,7 +464,7 @@ TEST(PlattformBmp, ReadsTopDownPicturesWithNegativeHeight) {
   EXPECT_EQ(bild.Pixels, b.pixel);
 }
 
-TEST(PlattformBmp, ReadsEightBitThroughItsPalette) {
+TEST(BmpReader, ReadsEightBitThroughItsPalette) {
   // Palette indexes become the palette's colours; a short palette still fits a short table.
   BmpBauer b;
   b.bits = 8;
@@ -451,7 +475,7 @@ TEST(PlattformBmp, ReadsEightBitThroughItsPalette) {
   EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 0x0000FF}));
 }
 
-TEST(PlattformBmp, AnEightBitIndexPastTheEndOfThePaletteIsBlack) {
+TEST(BmpReader, AnEightBitIndexPastTheEndOfThePaletteIsBlack) {
   // An index beyond a short palette reads no memory past it.
   BmpBauer b;
   b.bits = 8;
@@ -474,9 +498,9 @@ void Setze32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
 
 void PrintTo(const Kaputtfall& f, std::ostream* os) { *os << f.name; }
 
-class BmpKaputt : public ::testing::TestWithParam<Kaputtfall> {};
+class BrokenBmpFiles : public ::testing::TestWithParam<Kaputtfall> {};
 
-TEST_P(BmpKaputt, FailsWithAMessageNamingTheFile) {
+TEST_P(BrokenBmpFiles, FailsWithAMessageNamingTheFile) {
   // Broken data is a Fehler whose German text names the file, never a crash or a read past the end.
   BmpBauer bauer;
   bauer.bits = 8;
@@ -496,51 +520,48 @@ TEST_P(BmpKaputt, FailsWithAMessageNamingTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Plattform, BmpKaputt,
-    ::testing::Values(Kaputtfall{"Leer", [](auto& b) { b.clear(); }},
-                      Kaputtfall{"NurKennung", [](auto& b) { b.resize(2); }},
-                      Kaputtfall{"KopfAbgeschnitten", [](auto& b) { b.resize(53); }},
-                      Kaputtfall{"FalscheKennung", [](auto& b) { b[0] = 'X'; }},
-                      Kaputtfall{"PixelAbgeschnitten", [](auto& b) { b.resize(b.size() - 1); }},
-                      Kaputtfall{"DatenStartHinterDemEnde",
-                                 [](auto& b) { Setze32(b, 10, static_cast<std::uint32_t>(b.size()) + 1); }},
-                      Kaputtfall{"DatenStartRiesig", [](auto& b) { Setze32(b, 10, 0xFFFFFFFF); }},
-                      Kaputtfall{"KopfZuKlein", [](auto& b) { Setze32(b, 14, 12); }},
-                      Kaputtfall{"KopfRiesig", [](auto& b) { Setze32(b, 14, 0xFFFFFFF0); }},
-                      Kaputtfall{"KopfGroesseLaeuftUeber", [](auto& b) { Setze32(b, 14, 0xFFFFFFF2); }},
-                      Kaputtfall{"BreiteNull", [](auto& b) { Setze32(b, 18, 0); }},
-                      Kaputtfall{"BreiteNegativ", [](auto& b) { Setze32(b, 18, 0xFFFFFFFF); }},
-                      Kaputtfall{"BreiteRiesig", [](auto& b) { Setze32(b, 18, 0x7FFFFFFF); }},
-                      Kaputtfall{"HoeheNull", [](auto& b) { Setze32(b, 22, 0); }},
-                      Kaputtfall{"HoeheKleinsteZahl", [](auto& b) { Setze32(b, 22, 0x80000000); }},
-                      Kaputtfall{"HoeheRiesig", [](auto& b) { Setze32(b, 22, 0x7FFFFFFF); }},
-                      Kaputtfall{"SechzehnBit", [](auto& b) { b[28] = 16; }},
-                      Kaputtfall{"NullBit", [](auto& b) { b[28] = 0; }},
-                      Kaputtfall{"LaufLaengenKodiert", [](auto& b) { Setze32(b, 30, 1); }},
-                      Kaputtfall{"FarbtabelleZuLang", [](auto& b) { Setze32(b, 46, 200); }},
-                      Kaputtfall{"Muell",
-                                 [](auto& b) {
-                                   for (std::size_t i = 2; i < b.size(); ++i)
-                                     b[i] = static_cast<unsigned char>(i * 97 + 13);
-                                 }}),
+    Platform, BrokenBmpFiles,
+    ::testing::Values(
+        Kaputtfall{"Empty", [](auto& b) { b.clear(); }}, Kaputtfall{"OnlyTheSignature", [](auto& b) { b.resize(2); }},
+        Kaputtfall{"HeaderCutOff", [](auto& b) { b.resize(53); }},
+        Kaputtfall{"WrongSignature", [](auto& b) { b[0] = 'X'; }},
+        Kaputtfall{"PixelsCutOff", [](auto& b) { b.resize(b.size() - 1); }},
+        Kaputtfall{"DataStartPastTheEnd", [](auto& b) { Setze32(b, 10, static_cast<std::uint32_t>(b.size()) + 1); }},
+        Kaputtfall{"DataStartHuge", [](auto& b) { Setze32(b, 10, 0xFFFFFFFF); }},
+        Kaputtfall{"HeaderTooSmall", [](auto& b) { Setze32(b, 14, 12); }},
+        Kaputtfall{"HeaderHuge", [](auto& b) { Setze32(b, 14, 0xFFFFFFF0); }},
+        Kaputtfall{"HeaderSizeOverflows", [](auto& b) { Setze32(b, 14, 0xFFFFFFF2); }},
+        Kaputtfall{"WidthZero", [](auto& b) { Setze32(b, 18, 0); }},
+        Kaputtfall{"WidthNegative", [](auto& b) { Setze32(b, 18, 0xFFFFFFFF); }},
+        Kaputtfall{"WidthHuge", [](auto& b) { Setze32(b, 18, 0x7FFFFFFF); }},
+        Kaputtfall{"HeightZero", [](auto& b) { Setze32(b, 22, 0); }},
+        Kaputtfall{"HeightSmallestNumber", [](auto& b) { Setze32(b, 22, 0x80000000); }},
+        Kaputtfall{"HeightHuge", [](auto& b) { Setze32(b, 22, 0x7FFFFFFF); }},
+        Kaputtfall{"SixteenBit", [](auto& b) { b[28] = 16; }}, Kaputtfall{"ZeroBit", [](auto& b) { b[28] = 0; }},
+        Kaputtfall{"RunLengthEncoded", [](auto& b) { Setze32(b, 30, 1); }},
+        Kaputtfall{"PaletteTooLong", [](auto& b) { Setze32(b, 46, 200); }},
+        Kaputtfall{"Garbage",
+                   [](auto& b) {
+                     for (std::size_t i = 2; i < b.size(); ++i) b[i] = static_cast<unsigned char>(i * 97 + 13);
+                   }}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // Picture cache
 
-class PlattformBildcache : public ::testing::Test {
+class PictureCache : public ::testing::Test {
  protected:
-  PlattformBildcache()
+  PictureCache()
       : ordner(fs::temp_directory_path() / ("plimm-cache-" + std::to_string(getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(ordner);
     fs::create_directories(ordner / "bilder");
   }
-  ~PlattformBildcache() override { fs::remove_all(ordner); }
+  ~PictureCache() override { fs::remove_all(ordner); }
   fs::path ordner;
 };
 
-TEST_F(PlattformBildcache, TheSamePathIsReadFromDiskOnce) {
+TEST_F(PictureCache, TheSamePathIsReadFromDiskOnce) {
   // A second load of a path, also spelled with a doubled separator, shares the picture of the first.
   testwelt::SchreibeBmp(ordner / "bilder" / "a.bmp", Bitmap(3, 1, 0x123456));
   Bildcache cache;
@@ -552,7 +573,7 @@ TEST_F(PlattformBildcache, TheSamePathIsReadFromDiskOnce) {
   EXPECT_EQ(erstes->Pixel(2, 0), 0x123456u);
 }
 
-TEST_F(PlattformBildcache, AMissingFileFailsAtEveryLoadAndNamesThePath) {
+TEST_F(PictureCache, AMissingFileFailsAtEveryLoadAndNamesThePath) {
   // A failure is not remembered: each load tries the disk again, and a file that appears later is read.
   Bildcache cache;
   const fs::path pfad = ordner / "bilder" / "fehlt.bmp";
@@ -569,7 +590,7 @@ TEST_F(PlattformBildcache, AMissingFileFailsAtEveryLoadAndNamesThePath) {
   EXPECT_EQ(cache.Lade(pfad)->Pixel(0, 0), 0xABCDEFu);
 }
 
-TEST_F(PlattformBildcache, AFolderInPlaceOfAPictureIsAFehler) {
+TEST_F(PictureCache, AFolderInPlaceOfAPictureIsAnError) {
   // A folder opens like a file but cannot be read; that is a Fehler naming it, not a stream error.
   Bildcache cache;
   fs::create_directory(ordner / "bilder" / "ordner.bmp");
@@ -581,7 +602,7 @@ TEST_F(PlattformBildcache, AFolderInPlaceOfAPictureIsAFehler) {
   }
 }
 
-TEST_F(PlattformBildcache, ABrokenFileFailsAtEveryLoad) {
+TEST_F(PictureCache, ABrokenFileFailsAtEveryLoad) {
   // An unreadable picture is not cached either.
   const fs::path pfad = ordner / "bilder" / "kaputt.bmp";
   std::ofstream(pfad, std::ios::binary) << "BM das ist kein Bild";

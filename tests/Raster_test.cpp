@@ -64,9 +64,9 @@ std::string Unterschied(const Bitmap& ist, const Bitmap& soll) {
 
 const char* Name(RasterOp op) { return op == SRCCOPY ? "Copy" : op == SRCAND ? "And" : "Xor"; }
 
-class RasterTabelle : public ::testing::TestWithParam<std::tuple<Rasterfall, RasterOp>> {};
+class RasterPaths : public ::testing::TestWithParam<std::tuple<Rasterfall, RasterOp>> {};
 
-TEST_P(RasterTabelle, FastAndScaledPathsGiveThePixelsOfTheModel) {
+TEST_P(RasterPaths, FastAndScaledPathsGiveThePixelsOfTheModel) {
   const auto [f, op] = GetParam();
   const Bitmap quelle = Zufallsbild(kQuelleB, kQuelleH, 1);
   const Bitmap vorher = Zufallsbild(kZielB, kZielH, 2);
@@ -87,7 +87,7 @@ TEST_P(RasterTabelle, FastAndScaledPathsGiveThePixelsOfTheModel) {
 constexpr int kWeit = 2147483000;
 
 INSTANTIATE_TEST_SUITE_P(
-    PlattformRaster, RasterTabelle,
+    RasterCopies, RasterPaths,
     ::testing::Combine(::testing::Values(
                            // At the source's own size: the unscaled path.
                            Rasterfall{"Inside", 3, 2, 21, 9, 0, 0, 21, 9, 189},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(SRCCOPY, SRCAND, SRCINVERT)),
     [](const auto& i) { return std::string(std::get<0>(i.param).name) + Name(std::get<1>(i.param)); });
 
-TEST(PlattformRaster, ABitmapCopiedOntoItselfReadsItsPixelsAsTheyWereBefore) {
+TEST(RasterCopies, ABitmapCopiedOntoItselfReadsItsPixelsAsTheyWereBefore) {
   // Shifted right by one, overlapping: every pixel takes its left neighbour's old value.
   Bitmap b(20, 2);
   for (int i = 0; i < 40; ++i) b.Pixels[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(i + 1);

@@ -33,15 +33,15 @@ struct Suchfall {
 
 void PrintTo(const Suchfall& f, std::ostream* os) { *os << f.name; }
 
-class SoundfontSuche : public ::testing::TestWithParam<Suchfall> {
+class SoundfontLookup : public ::testing::TestWithParam<Suchfall> {
  protected:
-  SoundfontSuche()
+  SoundfontLookup()
       : wurzel(fs::temp_directory_path() /
                ("plimm-wurzel-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++))) {
     fs::remove_all(wurzel);
     fs::create_directories(wurzel);
   }
-  ~SoundfontSuche() override {
+  ~SoundfontLookup() override {
     std::error_code ec;
     fs::remove_all(wurzel, ec);
   }
@@ -58,7 +58,7 @@ class SoundfontSuche : public ::testing::TestWithParam<Suchfall> {
 
 const std::string kSoundfont = std::string("RIFF\x10\0\0\0sfbkLIST", 16);
 
-TEST_P(SoundfontSuche, FindsTheFirstRealSoundfontInOrder) {
+TEST_P(SoundfontLookup, FindsTheFirstRealSoundfontInOrder) {
   // Order: --soundfont, SDL_SOUNDFONTS, sf2, sf3, soundfonts folders; a file is a soundfont by its content.
   const Suchfall& f = GetParam();
   for (const auto& p : f.soundfonts) Lege(p, kSoundfont);
@@ -76,7 +76,7 @@ TEST_P(SoundfontSuche, FindsTheFirstRealSoundfontInOrder) {
     EXPECT_NE(s.verworfen[i].find(f.verworfen[i]), std::string::npos) << s.verworfen[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(Soundfont, SoundfontSuche,
+INSTANTIATE_TEST_SUITE_P(Soundfont, SoundfontLookup,
                          ::testing::Values(Suchfall{"NothingAnywhere", {}, {}, {}, {}, {}, "", "", {}},
                                            Suchfall{"OptionFirst",
                                                     {"eigen/mein.sf2", "usr/share/sounds/sf2/default-GM.sf2"},

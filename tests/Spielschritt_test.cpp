@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Sprungkurve.h"
 #include "Testwelt.h"
 #include "objects/uBewegtesHinderniss.h"
 #include "objects/uHeiltrank.h"
@@ -14,19 +15,8 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
-std::string Startmarke(int x, int y) { return Zeile({"1", N(x), N(y), "2", "1", "2", "1", "0", "false", "start"}); }
 // The player rests on the start floor (PlattformHoehe 39) at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
-
-std::string Gegner(int x, int y, int b, int h, const std::string& bild) {
-  return Zeile({"16", N(x), N(y), N(b), "1", N(h), "1", "0", "false", bild, "0", "0"});
-}
-std::string BewegterBlock(int x, int y, int b, int h, int nummer, int maxX, int schrittX) {
-  return Zeile({"2", N(x), N(y), N(b), "1", N(h), "1", "0", "false", "brett", N(nummer), "-100000", N(maxX), "-100000",
-                "100000", N(schrittX), "0"});
-}
 
 std::unique_ptr<TSchuss> Schuss(int x, int y, int schaden = 1) {
   return std::make_unique<TSchuss>(x, y, 56, 6, schaden, 15.0, "schuss");
@@ -54,7 +44,7 @@ void ZurRuhe(Welt& w) {
 
 }  // namespace
 
-TEST(Spielschritt, JumpFromRestFollowsTheExtendedPrecisionCurve) {
+TEST(WorldStep, JumpFromRestFollowsTheExtendedPrecisionCurve) {
   // A jump from rest peaks 128 higher after 16 steps and lands in the 28th, by extended precision.
   // In the eleventh step t is just above 2.0: it rises 7 where plain double would rise 8.
   Welt w(Level({kStart}));
@@ -63,11 +53,10 @@ TEST(Spielschritt, JumpFromRestFollowsTheExtendedPrecisionCurve) {
   const int ruhe = f.Y;
   ASSERT_EQ(ruhe, 119);
 
-  const int anstiege[] = {10, 10, 11, 11, 11, 10, 10, 10,  9,   8,   7,   7,   5,  4,
-                          3,  1,  0,  -2, -4, -6, -8, -10, -13, -15, -18, -21, -24};
+  const std::vector<int> anstiege = sprungkurve::Anstiege(27);
   std::vector<int> hoehen;
   w.hp.p.tastatur.Druecken(VK::SPACE);
-  for (std::size_t i = 0; i < std::size(anstiege); ++i) {
+  for (std::size_t i = 0; i < anstiege.size(); ++i) {
     SCOPED_TRACE("step " + N(i + 1));
     const int vorher = f.Y + (i == 0 ? 1 : 0);  // the launch lifts by one pixel before its step
     const double t = i == 0 ? 1.0 : w.S().Sprungzeit;
@@ -95,7 +84,7 @@ TEST(Spielschritt, JumpFromRestFollowsTheExtendedPrecisionCurve) {
   EXPECT_EQ(f.TempoY, 0.0);
 }
 
-TEST(Spielschritt, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves) {
+TEST(WorldStep, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves) {
   // Two shots leaving range in one step both go, and everything behind them still moves that step.
   Welt w(Level({kStart}));
   auto& liste = w.S().ObjektListe;
@@ -114,7 +103,7 @@ TEST(Spielschritt, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMov
   EXPECT_EQ(w.Objekt<TBewegtesHinderniss>(2).Nummer, 2);
 }
 
-TEST(Spielschritt, ShotOverlappingTwoEnemiesHitsOnlyTheFirst) {
+TEST(WorldStep, ShotOverlappingTwoEnemiesHitsOnlyTheFirst) {
   // The walk over the enemies ends with the first hit, since the shot is gone.
   Welt w(Level({kStart, Gegner(3000, 300, 30, 30, "stein"), Gegner(3000, 300, 30, 30, "stein")}));
   w.S().ObjektListe.push_back(Schuss(2985, 290));
@@ -128,7 +117,7 @@ TEST(Spielschritt, ShotOverlappingTwoEnemiesHitsOnlyTheFirst) {
   EXPECT_EQ(w.S().Schuesse, 1);
 }
 
-TEST(Spielschritt, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
+TEST(WorldStep, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
   // An enemy below 1 point dies in the step of the hit, its "gegnertod" cue played before the removal.
   struct Mithoerer : Klangspieler {
     explicit Mithoerer(Welt& w) : welt(w) {}
@@ -173,10 +162,10 @@ TEST(Spielschritt, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
   }
 }
 
-TEST(Spielschritt, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformNr) {
+TEST(WorldStep, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformNr) {
   // A removal in front of the ridden block renumbers it, while PlattformNr keeps naming the old slot.
   Welt w(Level({kStart, Zeile({"11", "1000", "100", "10", "1", "10", "1", "4", "false", "schluessel"}),
-                BewegterBlock(980, 30, 100, 10, 2, 100000, 3), BewegterBlock(980, 30, 100, 10, 3, 100000, 7)}));
+                BewegterBlock(980, 30, 100, 10, 2, 3), BewegterBlock(980, 30, 100, 10, 3, 7)}));
   auto& f = w.Figur();
   w.S().PlattformNr = 2;
   w.form->Spielschritt();
@@ -192,9 +181,9 @@ TEST(Spielschritt, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformN
   EXPECT_EQ(w.S().PlattformNr, 2);
 }
 
-TEST(Spielschritt, RiderMovesTheTurnedStepWhenTheBlockTurns) {
+TEST(WorldStep, RiderMovesTheTurnedStepWhenTheBlockTurns) {
   // The block moves by its old step, then turns; the player moves by the step as it stands after the turn.
-  Welt w(Level({kStart, BewegterBlock(980, 30, 100, 10, 1, 982, 5)}));
+  Welt w(Level({kStart, BewegterBlock(980, 30, 100, 10, 1, 5, -100000, 982)}));
   w.S().PlattformNr = 1;
   w.form->Spielschritt();
   const auto& block = w.Objekt<TBewegtesHinderniss>(1);
@@ -205,7 +194,7 @@ TEST(Spielschritt, RiderMovesTheTurnedStepWhenTheBlockTurns) {
   EXPECT_EQ(w.S().PlattformRechts, 1085);
 }
 
-TEST(Spielschritt, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWallStays) {
+TEST(WorldStep, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWallStays) {
   // Pick-ups are used up by one touch, a wall stays; removals move the rest down without skipping one.
   Welt w(Level({kStart}));
   ZurRuhe(w);
@@ -228,7 +217,7 @@ TEST(Spielschritt, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWa
   EXPECT_EQ(w.S().PlattformNr, -1);
 }
 
-TEST(Spielschritt, ShotTouchingThePlayerIsCountedDownBeforeItsTouchAndRemovedAfter) {
+TEST(WorldStep, ShotTouchingThePlayerIsCountedDownBeforeItsTouchAndRemovedAfter) {
   // Schuesse is lowered before Beruehrt runs; the shot hurts the player by its Schaden and is gone.
   struct Beobachtet : TSchuss {
     Beobachtet(int& dabei, int x, int y) : TSchuss(x, y, 56, 6, 1, 15.0, "schuss"), schuesseDabei(dabei) {}
@@ -249,7 +238,7 @@ TEST(Spielschritt, ShotTouchingThePlayerIsCountedDownBeforeItsTouchAndRemovedAft
   EXPECT_EQ(w.Figur().Lebenspunkte, 1);
 }
 
-TEST(Spielschritt, RectanglesThatOnlyShareAnEdgeDoNotTouch) {
+TEST(WorldStep, RectanglesThatOnlyShareAnEdgeDoNotTouch) {
   // Contact is strict on all four sides: an enemy on the player's edge does no harm, one pixel in does.
   // The player covers x 1000..1040 and y 39..119.
   struct Fall {
@@ -271,7 +260,7 @@ TEST(Spielschritt, RectanglesThatOnlyShareAnEdgeDoNotTouch) {
   }
 }
 
-TEST(Spielschritt, WeaponLabelIsEmptyWithoutWeaponsAndCountsAllShotsInFlightWithOne) {
+TEST(WorldStep, WeaponLabelIsEmptyWithoutWeaponsAndCountsAllShotsInFlightWithOne) {
   // lblWaffen shows Schuesse, enemy shots included, and only while the player carries a weapon.
   // It is written before the enemies act, so it shows the count the step began with.
   Welt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));
@@ -285,7 +274,7 @@ TEST(Spielschritt, WeaponLabelIsEmptyWithoutWeaponsAndCountsAllShotsInFlightWith
   EXPECT_EQ(w.form->lblWaffen.Caption, "1");
 }
 
-TEST(Spielschritt, WeaponLabelsKeepTheLastWeaponAfterDeselecting) {
+TEST(WorldStep, WeaponLabelsKeepTheLastWeaponAfterDeselecting) {
   // With no current weapon lblAktuelleWaffe and lblUebrige are left as they were, even if stale.
   Welt w(Level({kStart}));
   TWaffe& mg = GibWaffe(w, "mg");
@@ -301,7 +290,7 @@ TEST(Spielschritt, WeaponLabelsKeepTheLastWeaponAfterDeselecting) {
   EXPECT_EQ(w.form->lblUebrige.Caption, "20");
 }
 
-TEST(Spielschritt, PlayerLabelsShowTheNumbersAndTheFlagAsTrueOrFalse) {
+TEST(WorldStep, PlayerLabelsShowTheNumbersAndTheFlagAsTrueOrFalse) {
   // lblMB, lblLebenspunkte and lblAnzLeben are decimal; lblUnverwundbar reads "True" or "False".
   Welt w(Level({kStart}));
   auto& f = w.Figur();
@@ -319,7 +308,7 @@ TEST(Spielschritt, PlayerLabelsShowTheNumbersAndTheFlagAsTrueOrFalse) {
   EXPECT_EQ(w.form->lblUnverwundbar.Caption, "False");
 }
 
-TEST(Spielschritt, PlatformHoldsUpToBothEndsOfItsSpan) {
+TEST(WorldStep, PlatformHoldsUpToBothEndsOfItsSpan) {
   // The platform floor holds until the player is wholly beyond its span (0..10000 at level start).
   struct Fall {
     int weltX;
@@ -338,7 +327,7 @@ TEST(Spielschritt, PlatformHoldsUpToBothEndsOfItsSpan) {
   }
 }
 
-TEST(Spielschritt, WalkingOffTheSpanFallsAndStillAllowsAJump) {
+TEST(WorldStep, WalkingOffTheSpanFallsAndStillAllowsAJump) {
   // Walking off the span drops the floor and sets PlattformNr 0 (not −1), so a jump launches mid-fall.
   Welt w(Level({Startmarke(9980, 119)}));
   auto& f = w.Figur();

@@ -1,4 +1,5 @@
-// The sprite classes as their constructors leave them, and how a missing picture stops them.
+// Sprites that no level record builds (shots, carried weapons, the background), and how a
+// missing picture stops every sprite. What each record builds is tested with the level reader.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,156 +34,20 @@ std::unique_ptr<Welt> LeereWelt() { return std::make_unique<Welt>(Level({}), fal
 // The picture an object shows is the file of that name (each test picture has a colour of its own).
 std::uint32_t BildFarbe(const BildPtr& b) { return b ? b->Pixel(0, 0) : 0xDEADu; }
 
-struct Spritefall {
-  const char* name;
-  std::function<std::unique_ptr<TMap>()> baue;
-  const char* bild;  // picture file base name
-  std::function<void(const TMap&)> pruefe;
-};
-
-void PrintTo(const Spritefall& f, std::ostream* os) { *os << f.name; }
-
-template <class T>
-const T& Als(const TMap& m) {
-  auto* t = dynamic_cast<const T*>(&m);
-  EXPECT_NE(t, nullptr);
-  return *t;
-}
-
-// Sizes that differ from the 2 × 2 test pictures, so that "keeps its size" can fail.
-constexpr std::int32_t X = -17, Y = 345, B = 37, H = 11;
-
-const Spritefall spritefaelle[] = {
-    {"PlusEinLeben", [] { return std::make_unique<TPlusEinLeben>(X, Y, B, H, "leben"); }, "leben",
-     [](const TMap& m) { Als<TPlusEinLeben>(m); }},
-    {"Respawn", [] { return std::make_unique<TRespawn>(X, Y, B, H, "respawn"); }, "respawn",
-     [](const TMap& m) { EXPECT_FALSE(Als<TRespawn>(m).Aktiv); }},
-    {"Schluessel", [] { return std::make_unique<TSchluessel>(X, Y, B, H, 4, "schluessel"); }, "schluessel",
-     [](const TMap& m) { EXPECT_EQ(Als<TSchluessel>(m).Nummer, 4); }},
-    {"Start", [] { return std::make_unique<TStart>(X, Y, B, H, "start"); }, "start",
-     [](const TMap& m) { Als<TStart>(m); }},
-    {"TeleporterOhnePartner", [] { return std::make_unique<TTeleporter>(X, Y, B, H, "tele", nullptr, 7); }, "tele",
-     [](const TMap& m) {
-       EXPECT_EQ(Als<TTeleporter>(m).Partner, nullptr);
-       EXPECT_EQ(Als<TTeleporter>(m).Nummer, 7);
-     }},
-    {"Plimm", [] { return std::make_unique<TPlimm>(X, Y, B, H, 25, "plimm"); }, "plimm",
-     [](const TMap& m) { EXPECT_EQ(Als<TPlimm>(m).Wert, 25); }},
-    {"Heiltrank", [] { return std::make_unique<THeiltrank>(X, Y, B, H, "trank"); }, "trank",
-     [](const TMap& m) { Als<THeiltrank>(m); }},
-    {"Ziel", [] { return std::make_unique<TZiel>(X, Y, B, H, "ziel"); }, "ziel", [](const TMap& m) { Als<TZiel>(m); }},
-    {"Schuss", [] { return std::make_unique<TSchuss>(X, Y, B, H, 3, -15.0, "schuss"); }, "schuss",
-     [](const TMap& m) {
-       const auto& s = Als<TSchuss>(m);
-       EXPECT_EQ(s.StartX, X);
-       EXPECT_EQ(s.Schaden, 3);
-       EXPECT_EQ(s.Tempo, -15.0);
-     }},
-    {"HandWaffe", [] { return std::make_unique<THandWaffe>(X, Y, B, H, 20, 100, 1, 300, "mg", "laser"); }, "mg",
-     [](const TMap& m) {
-       const auto& w = Als<THandWaffe>(m);
-       EXPECT_EQ(w.WaffenName, "laser");
-       EXPECT_EQ(w.Munition, 20);
-       EXPECT_EQ(w.MaxMunition, 100);
-       EXPECT_EQ(w.Schaden, 1);
-       EXPECT_EQ(w.Nachladezeit, 300);
-     }},
-    {"Munition", [] { return std::make_unique<TMunition>(X, Y, B, H, 15, "ammo", "laser"); }, "ammo",
-     [](const TMap& m) {
-       EXPECT_EQ(Als<TMunition>(m).Menge, 15);
-       EXPECT_EQ(Als<TMunition>(m).WaffenName, "laser");
-     }},
-    {"Hinderniss", [] { return std::make_unique<THinderniss>(X, Y, B, H, 3, true, "stein"); }, "stein",
-     [](const TMap& m) {
-       EXPECT_EQ(Als<THinderniss>(m).Nummer, 3);
-       EXPECT_TRUE(Als<THinderniss>(m).Toedlich);
-     }},
-    // Parameters come as MinX, MaxX, MinY, MaxY; the fields are declared in another order.
-    {"BewegtesHinderniss",
-     [] { return std::make_unique<TBewegtesHinderniss>(X, Y, B, H, 2, 400, 700, 100, 300, 5, -6, true, "brett"); },
-     "brett",
-     [](const TMap& m) {
-       const auto& b = Als<TBewegtesHinderniss>(m);
-       EXPECT_EQ(b.Nummer, 2);
-       EXPECT_EQ(b.MinX, 400);
-       EXPECT_EQ(b.MaxX, 700);
-       EXPECT_EQ(b.MinY, 100);
-       EXPECT_EQ(b.MaxY, 300);
-       EXPECT_EQ(b.SchrittX, 5);
-       EXPECT_EQ(b.SchrittY, -6);
-       EXPECT_TRUE(b.Toedlich);
-     }},
-    // The door value in fifth place is kept apart: it is neither the key nor the block number.
-    {"Tuer", [] { return std::make_unique<TTuer>(X, Y, B, H, 9, 4, "tuer", "tuer_o"); }, "tuer",
-     [](const TMap& m) {
-       const auto& t = Als<TTuer>(m);
-       EXPECT_FALSE(t.Offen);
-       EXPECT_EQ(t.SchluesselNr, 4);
-       EXPECT_EQ(t.OffenBild, "tuer_o");
-       EXPECT_FALSE(t.Toedlich);
-       EXPECT_EQ(t.Nummer, 0);
-     }},
-    {"GegnerMitLangemNamen", [] { return std::make_unique<TGegner>(X, Y, B, H, 3, -2, "gegner1x"); }, "gegner1x",
-     [](const TMap& m) {
-       const auto& g = Als<TGegner>(m);
-       EXPECT_EQ(g.Art, "gegner1");
-       EXPECT_EQ(g.BildName, "gegner1x");
-       EXPECT_EQ(g.TempoX, 3.0);
-       EXPECT_EQ(g.TempoY, -2.0);
-       EXPECT_EQ(g.Lebenspunkte, 2);
-       EXPECT_TRUE(g.Schussbereit);
-     }},
-    {"GegnerMitKurzemNamen", [] { return std::make_unique<TGegner>(X, Y, B, H, 0, 0, "x"); }, "x",
-     [](const TMap& m) {
-       EXPECT_EQ(Als<TGegner>(m).Art, "x");
-       EXPECT_EQ(Als<TGegner>(m).BildName, "x");
-     }},
-    {"GegnerMitGenauSiebenZeichen", [] { return std::make_unique<TGegner>(X, Y, B, H, 0, 0, "gegner2"); }, "gegner2",
-     [](const TMap& m) { EXPECT_EQ(Als<TGegner>(m).Art, "gegner2"); }},
-    {"Figur", [] { return std::make_unique<TFigur>(X, Y, B, H, 1.5); }, "spieler",
-     [](const TMap& m) {
-       const auto& f = Als<TFigur>(m);
-       EXPECT_EQ(f.AnzLeben, 3);
-       EXPECT_EQ(f.Lebenspunkte, 2);
-       EXPECT_EQ(f.MB, 0);
-       EXPECT_TRUE(f.Schluesselbund.empty());
-       EXPECT_TRUE(f.Waffen.empty());
-       EXPECT_EQ(f.AktuelleWaffe, nullptr);
-       EXPECT_EQ(f.Richtung, 0);
-       EXPECT_FALSE(f.Unverwundbar);
-       EXPECT_EQ(f.TempoX, 0.0);
-       EXPECT_EQ(f.TempoY, 1.5);
-     }},
-};
-
-class SpriteKonstruktor : public ::testing::TestWithParam<Spritefall> {};
-
-TEST_P(SpriteKonstruktor, ConstructorKeepsItsPlaceAndSizeAndLoadsPictureAndMask) {
-  // Every sprite but the background keeps the given place and size whatever its picture's size,
-  // loads name.bmp and name_n.bmp, and starts with its class's defaults.
+TEST(Sprites, AShotRemembersWhereItStartedAndKeepsItsDamageAndTempo) {
+  // Shots come from weapons, not from level records: their constructor is the one place they are set up.
   auto w = LeereWelt();
-  const Spritefall& f = GetParam();
-  const auto o = f.baue();
-  EXPECT_EQ(o->X, X);
-  EXPECT_EQ(o->Y, Y);
-  EXPECT_EQ(o->Breite, B);
-  EXPECT_EQ(o->Hoehe, H);
-  EXPECT_EQ(BildFarbe(o->Bild), Farbe(f.bild));
-  ASSERT_NE(o->Maske, nullptr);
-  EXPECT_EQ(o->Maske->Pixel(0, 0), 0u);
-  EXPECT_TRUE(o->Name.empty());
-  f.pruefe(*o);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sprites, SpriteKonstruktor, ::testing::ValuesIn(spritefaelle),
-                         [](const auto& i) { return std::string(i.param.name); });
-
-TEST(Sprites, ZeroAndNegativeSizesAreStoredUnchanged) {
-  // Constructors check no argument.
-  auto w = LeereWelt();
-  const THinderniss null(0, 0, 0, -5, 0, false, "stein");
-  EXPECT_EQ(null.Breite, 0);
-  EXPECT_EQ(null.Hoehe, -5);
+  const TSchuss s(-17, 345, 37, 11, 3, -15.0, "schuss");
+  EXPECT_EQ(s.X, -17);
+  EXPECT_EQ(s.StartX, -17);
+  EXPECT_EQ(s.Y, 345);
+  EXPECT_EQ(s.Breite, 37);
+  EXPECT_EQ(s.Hoehe, 11);
+  EXPECT_EQ(s.Schaden, 3);
+  EXPECT_EQ(s.Tempo, -15.0);
+  EXPECT_EQ(BildFarbe(s.Bild), Farbe("schuss"));
+  ASSERT_NE(s.Maske, nullptr);
+  EXPECT_TRUE(s.Name.empty());
 }
 
 TEST(Sprites, TheBackgroundTakesItsSizeFromItsPicture) {
@@ -246,21 +111,20 @@ void PrintTo(const Baufall& f, std::ostream* os) { *os << f.name; }
 const Baufall baufaelle[] = {
     {"Start", [](const std::string& n) { TStart(0, 0, 1, 1, n); }},
     {"Teleporter", [](const std::string& n) { TTeleporter(0, 0, 1, 1, n, nullptr, 0); }},
-    {"Schuss", [](const std::string& n) { TSchuss(0, 0, 1, 1, 1, 1.0, n); }},
-    {"HandWaffe", [](const std::string& n) { THandWaffe(0, 0, 1, 1, 1, 1, 1, 1, n, "mg"); }},
-    {"Munition", [](const std::string& n) { TMunition(0, 0, 1, 1, 1, n, "mg"); }},
-    {"Hinderniss", [](const std::string& n) { THinderniss(0, 0, 1, 1, 0, false, n); }},
-    {"BewegtesHinderniss",
-     [](const std::string& n) { TBewegtesHinderniss(0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, false, n); }},
-    {"Tuer", [](const std::string& n) { TTuer(0, 0, 1, 1, 0, 0, n, "d"); }},
-    {"Gegner", [](const std::string& n) { TGegner(0, 0, 1, 1, 0, 0, n); }},
-    {"Waffe", [](const std::string& n) { TWaffe(1, 1, 1, 1, 1, 1, n, "mg"); }},
-    {"PlusEinLeben", [](const std::string& n) { TPlusEinLeben(0, 0, 1, 1, n); }},
-    {"Respawn", [](const std::string& n) { TRespawn(0, 0, 1, 1, n); }},
-    {"Schluessel", [](const std::string& n) { TSchluessel(0, 0, 1, 1, 0, n); }},
+    {"Shot", [](const std::string& n) { TSchuss(0, 0, 1, 1, 1, 1.0, n); }},
+    {"WeaponPickUp", [](const std::string& n) { THandWaffe(0, 0, 1, 1, 1, 1, 1, 1, n, "mg"); }},
+    {"Ammunition", [](const std::string& n) { TMunition(0, 0, 1, 1, 1, n, "mg"); }},
+    {"Block", [](const std::string& n) { THinderniss(0, 0, 1, 1, 0, false, n); }},
+    {"MovingBlock", [](const std::string& n) { TBewegtesHinderniss(0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, false, n); }},
+    {"Door", [](const std::string& n) { TTuer(0, 0, 1, 1, 0, 0, n, "d"); }},
+    {"Enemy", [](const std::string& n) { TGegner(0, 0, 1, 1, 0, 0, n); }},
+    {"CarriedWeapon", [](const std::string& n) { TWaffe(1, 1, 1, 1, 1, 1, n, "mg"); }},
+    {"ExtraLife", [](const std::string& n) { TPlusEinLeben(0, 0, 1, 1, n); }},
+    {"Checkpoint", [](const std::string& n) { TRespawn(0, 0, 1, 1, n); }},
+    {"Key", [](const std::string& n) { TSchluessel(0, 0, 1, 1, 0, n); }},
     {"Plimm", [](const std::string& n) { TPlimm(0, 0, 1, 1, 0, n); }},
-    {"Heiltrank", [](const std::string& n) { THeiltrank(0, 0, 1, 1, n); }},
-    {"Ziel", [](const std::string& n) { TZiel(0, 0, 1, 1, n); }},
+    {"Potion", [](const std::string& n) { THeiltrank(0, 0, 1, 1, n); }},
+    {"Goal", [](const std::string& n) { TZiel(0, 0, 1, 1, n); }},
 };
 
 // Fails with a Fehler whose text names the file expected, and not the other one.
@@ -275,9 +139,9 @@ void ErwarteFehlerNennt(const std::function<void()>& tu, const std::string& gena
   }
 }
 
-class SpriteOhneBild : public ::testing::TestWithParam<Baufall> {};
+class SpritesWithoutPictures : public ::testing::TestWithParam<Baufall> {};
 
-TEST_P(SpriteOhneBild, AMissingPictureOrMaskStopsTheConstructorAndIsNamed) {
+TEST_P(SpritesWithoutPictures, AMissingPictureOrMaskStopsTheConstructorAndIsNamed) {
   // The picture is loaded before the mask: with both missing the picture is named; a missing
   // mask fails even when the picture exists, and a missing picture fails even when its mask exists.
   auto w = LeereWelt();
@@ -289,7 +153,7 @@ TEST_P(SpriteOhneBild, AMissingPictureOrMaskStopsTheConstructorAndIsNamed) {
   ErwarteFehlerNennt([&] { baue("nurmaske"); }, "nurmaske.bmp", "nurmaske_n.bmp");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprites, SpriteOhneBild, ::testing::ValuesIn(baufaelle),
+INSTANTIATE_TEST_SUITE_P(Sprites, SpritesWithoutPictures, ::testing::ValuesIn(baufaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Sprites, APlayerWithoutItsMaskFailsNamingTheMask) {

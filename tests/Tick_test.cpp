@@ -4,36 +4,18 @@
 
 #include <cmath>
 
+#include "Sprungkurve.h"
 #include "Testwelt.h"
 
 using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
-std::string Startmarke(int x, int y) { return Zeile({"1", N(x), N(y), "2", "1", "2", "1", "0", "false", "start"}); }
 // The player rests on the start floor (PlattformHoehe 39) at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
-std::string Block(int x, int y, int b, int h, int nummer, bool toedlich) {
-  return Zeile({"7", N(x), N(y), N(b), "1", N(h), "1", "0", toedlich ? "true" : "false", "stein", N(nummer)});
-}
-
-// The jump clock after the tick's addition to t: 0.1 added in extended precision, stored as double.
-double Weiter(double t) { return static_cast<double>(static_cast<long double>(t) + 0.1L); }
-
-// One step of the flight from height y at clock t, in extended precision.
-int Flug(double tempo, double t, int y) {
-  const long double tl = t;
-  return static_cast<int>(std::trunc(static_cast<long double>(tempo) * tl - (tl * tl) * 6.5L + y));
-}
-
-int Klaenge(Welt& w, const std::string& name) {
-  int n = 0;
-  for (const auto& d : w.hp.klang.gespielt) n += d.filename().string().rfind(name, 0) == 0;
-  return n;
-}
+using sprungkurve::Flug;
+using sprungkurve::Weiter;
 
 }  // namespace
 

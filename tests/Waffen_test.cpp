@@ -10,10 +10,8 @@ using namespace testwelt;
 
 namespace {
 
-std::string N(std::int64_t v) { return std::to_string(v); }
-
 // The player rests on the start floor at world X 1000 (Figur.X 750), Y 119.
-const std::string kStart = Zeile({"1", "1000", "119", "2", "1", "2", "1", "0", "false", "start"});
+const std::string kStart = Startmarke(1000, 119);
 
 int ZaehleSchuesse(Welt& w) {
   int n = 0;
@@ -56,7 +54,7 @@ TSchuss& LetzterSchuss(Welt& w) {
 
 }  // namespace
 
-TEST(Waffen, ShotStartsBesideThePlayerByWeaponAndFacing) {
+TEST(Weapons, ShotStartsBesideThePlayerByWeaponAndFacing) {
   // Feuere places the shot by weapon and facing; a fresh player (Richtung 0) fires left.
   struct Fall {
     const char* waffe;
@@ -99,7 +97,7 @@ TEST(Waffen, ShotStartsBesideThePlayerByWeaponAndFacing) {
   }
 }
 
-TEST(Waffen, HoldingCtrlFiresOncePerReloadPlusTheWaitForTheNextTick) {
+TEST(Weapons, HoldingCtrlFiresOncePerReloadPlusTheWaitForTheNextTick) {
   // Holding Ctrl fires every Nachladezeit + 20 ms in virtual time, starting with the first tick.
   // The first tick (20 ms) fires and starts the reload timer. When that comes due, the tick of the same
   // instant runs first (timer table order) and finds the weapon not ready; the next tick fires.
@@ -114,7 +112,7 @@ TEST(Waffen, HoldingCtrlFiresOncePerReloadPlusTheWaitForTheNextTick) {
   }
 }
 
-TEST(Waffen, LaserWithOneShotLeftFiresOnceAndThenNeverAgain) {
+TEST(Weapons, LaserWithOneShotLeftFiresOnceAndThenNeverAgain) {
   // Munition 0 stops the laser even after the reload made it ready again.
   Welt w(Level({kStart}));
   TWaffe& laser = GibWaffe(w, "laser");
@@ -125,7 +123,7 @@ TEST(Waffen, LaserWithOneShotLeftFiresOnceAndThenNeverAgain) {
   EXPECT_FALSE(w.form->tmrLaser.Enabled());
 }
 
-TEST(Waffen, MachineGunFiresAtOnceAfterTheLaserFired) {
+TEST(Weapons, MachineGunFiresAtOnceAfterTheLaserFired) {
   // Each kind has its own ready flag and timer: switching from a reloading laser to the mg fires at once.
   Welt w(Level({kStart}));
   GibWaffe(w, "mg");
@@ -146,7 +144,7 @@ TEST(Waffen, MachineGunFiresAtOnceAfterTheLaserFired) {
   EXPECT_TRUE(w.form->tmrMG.Enabled());
 }
 
-TEST(Waffen, ChoosingAWeaponThePlayerDoesNotCarryKeepsTheCurrentOneAndTurnsItAgain) {
+TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryKeepsTheCurrentOneAndTurnsItAgain) {
   // '3' with only the mg carried: the mg stays current and its pictures are loaded for the facing.
   Welt w(Level({kStart}));
   auto& f = w.Figur();
@@ -162,7 +160,7 @@ TEST(Waffen, ChoosingAWeaponThePlayerDoesNotCarryKeepsTheCurrentOneAndTurnsItAga
   EXPECT_EQ(w.hp.p.bilder.Dateizugriffe() - vorher, 2);
 }
 
-TEST(Waffen, ChoosingAWeaponThePlayerDoesNotCarryAfterDeselectingLoadsNothing) {
+TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryAfterDeselectingLoadsNothing) {
   // '1' then '3' with only the mg carried: no weapon is current and no picture is read.
   Welt w(Level({kStart}));
   GibWaffe(w, "mg");
@@ -178,7 +176,7 @@ TEST(Waffen, ChoosingAWeaponThePlayerDoesNotCarryAfterDeselectingLoadsNothing) {
   EXPECT_EQ(w.hp.p.bilder.Dateizugriffe(), vorher);
 }
 
-TEST(Waffen, DeselectingAndFiringInOneTickFiresNothing) {
+TEST(Weapons, DeselectingAndFiringInOneTickFiresNothing) {
   // Key 1 is read before Ctrl, so Feuere finds no weapon.
   Welt w(Level({kStart}));
   TWaffe& mg = GibWaffe(w, "mg");
@@ -191,7 +189,7 @@ TEST(Waffen, DeselectingAndFiringInOneTickFiresNothing) {
   EXPECT_FALSE(w.form->tmrMG.Enabled());
 }
 
-TEST(Waffen, ShotFliesTruncatedTempoAndLeavesOnlyBeyondFiveHundredPixels) {
+TEST(Weapons, ShotFliesTruncatedTempoAndLeavesOnlyBeyondFiveHundredPixels) {
   // A shot moves Trunc(Tempo) per step and is removed only when more than 500 from StartX.
   struct Fall {
     double tempo;
@@ -216,7 +214,7 @@ TEST(Waffen, ShotFliesTruncatedTempoAndLeavesOnlyBeyondFiveHundredPixels) {
   }
 }
 
-TEST(Waffen, SchuesseCountsEveryShotFiredAndEveryShotGone) {
+TEST(Weapons, SchuesseCountsEveryShotFiredAndEveryShotGone) {
   // While the mg fires and its shots fly out of range, Schuesse always equals the shots in ObjektListe.
   Welt w(Level({kStart}));
   GibWaffe(w, "mg");
@@ -234,7 +232,7 @@ TEST(Waffen, SchuesseCountsEveryShotFiredAndEveryShotGone) {
   EXPECT_EQ(ZaehleSchuesse(w), 0);
 }
 
-TEST(Waffen, HitLowersTheEnemysPointsByTheShotsSchadenAndNothingElse) {
+TEST(Weapons, HitLowersTheEnemysPointsByTheShotsSchadenAndNothingElse) {
   // Trifft only subtracts; the count, the removal and the enemy's death belong to the world step.
   struct Fall {
     int punkte, schaden, danach;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ constexpr std::uint32_t GameOver = 0x00E00005, Win = 0x00E00006;
 
 // A level with a striped background 800 × 700 and its start marker far above the view, so that
 // a frame shows only what a test puts into it. The player is moved out of the way too.
-class Zeichnen : public ::testing::Test {
+class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
     w = std::make_unique<Welt>(Level({"1,250,5000,10,1,10,1,0,false,kiste,"}, "streifen"), false);
@@ -95,21 +96,47 @@ class Zeichnen : public ::testing::Test {
 // ---------------------------------------------------------------------------------------------
 // Background
 
-TEST_F(Zeichnen, AtTheStartTheViewShowsPictureColumnsZeroTo499) {
-  // Figur.X 0, B 800: k = 0 and the second copy lands at column 0.
-  Figur().X = 0;
+// Which picture column each screen column shows for a player's X, the background being 800 wide.
+struct Hintergrundfall {
+  const char* name;
+  std::optional<int> vorherX;  // a frame drawn before, whose columns may stay
+  int figurX;
+  std::function<int(int)> spalte;
+};
+
+void PrintTo(const Hintergrundfall& f, std::ostream* os) { *os << f.name; }
+
+class DrawingBackground : public Drawing, public ::testing::WithParamInterface<Hintergrundfall> {};
+
+TEST_P(DrawingBackground, ScrollsByThePlayersXAndRepeatsWithThePicturesWidth) {
+  const Hintergrundfall& f = GetParam();
+  if (f.vorherX) {
+    Figur().X = *f.vorherX;
+    w->form->ZeichneSpiel();
+  }
+  Figur().X = f.figurX;
   w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c) << "Bildschirmspalte " << c;
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), f.spalte(c)) << "screen column " << c;
 }
 
-TEST_F(Zeichnen, FurtherOnThePictureRepeatsWithItsWidth) {
-  // Figur.X 600, B 800: columns 600..799 of the picture, then 0..299 from screen column 200.
-  Figur().X = 600;
-  w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c < 200 ? 600 + c : c - 200) << c;
-}
+INSTANTIATE_TEST_SUITE_P(Drawing, DrawingBackground,
+                         ::testing::Values(
+                             // Figur.X 0: k = 0 and the second copy lands at column 0.
+                             Hintergrundfall{"AtTheStartTheViewShowsPictureColumnsZeroTo499", std::nullopt, 0,
+                                             [](int c) { return c; }},
+                             // Figur.X 600: columns 600..799 of the picture, then 0..299 from screen column 200.
+                             Hintergrundfall{"FurtherOnThePictureRepeatsWithItsWidth", std::nullopt, 600,
+                                             [](int c) { return c < 200 ? 600 + c : c - 200; }},
+                             // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column
+                             // −100, so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
+                             Hintergrundfall{"LeftOfTheWorldTheDivisionTruncatesTowardZero", 0, -900,
+                                             [](int c) { return c < 100 ? c : c - 100; }},
+                             // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
+                             Hintergrundfall{"SlightlyLeftOfTheWorldTheViewIsStillCovered", std::nullopt, -700,
+                                             [](int c) { return 100 + c; }}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Zeichnen, RowsOfThePictureAreNotMovedVertically) {
+TEST_F(Drawing, RowsOfThePictureAreNotMovedVertically) {
   // Picture row r lands on row r of the frame buffer, whatever the player's height.
   w->SchreibeBild("streifen.bmp", [] {
     Bitmap hg(800, 700);
@@ -125,23 +152,6 @@ TEST_F(Zeichnen, RowsOfThePictureAreNotMovedVertically) {
   for (int y : {0, 1, 250, 499, 699}) EXPECT_EQ(Puffer().Pixel(100, y), static_cast<std::uint32_t>(0x100000 + y)) << y;
 }
 
-TEST_F(Zeichnen, LeftOfTheWorldTheDivisionTruncatesTowardZero) {
-  // Figur.X −900: (−400) div 800 is 0, not −1. The first copy then starts at picture column −100,
-  // so screen columns 100..499 show 0..399 and columns 0..99 keep the previous frame.
-  Figur().X = 0;
-  w->form->ZeichneSpiel();
-  Figur().X = -900;
-  w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), c < 100 ? c : c - 100) << c;
-}
-
-TEST_F(Zeichnen, SlightlyLeftOfTheWorldTheViewIsStillCovered) {
-  // Figur.X −700: k = 0 and the first copy shows picture columns 100..599.
-  Figur().X = -700;
-  w->form->ZeichneSpiel();
-  for (int c = 0; c < 500; ++c) ASSERT_EQ(SpalteAus(Bild().Pixel(c, 250)), 100 + c) << c;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Which sprites are drawn
 
@@ -153,9 +163,9 @@ struct Randfall {
 
 void PrintTo(const Randfall& f, std::ostream* os) { *os << f.name; }
 
-class ZeichnenRand : public Zeichnen, public ::testing::WithParamInterface<Randfall> {};
+class DrawingViewEdges : public Drawing, public ::testing::WithParamInterface<Randfall> {};
 
-TEST_P(ZeichnenRand, DrawsOnlyObjectsInsideTheFixedView) {
+TEST_P(DrawingViewEdges, DrawsOnlyObjectsInsideTheFixedView) {
   // The view test is strict on all four sides and uses 500 in both directions. The play area is
   // made 600 high and the frame buffer is 700 high, so even sprites at the very border would show.
   const Randfall f = GetParam();
@@ -167,14 +177,14 @@ TEST_P(ZeichnenRand, DrawsOnlyObjectsInsideTheFixedView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeichnen, ZeichnenRand,
-    ::testing::Values(Randfall{"RechterRandEinPixelImBlick", -9, 300, 10, true},
-                      Randfall{"LinksBei500", 500, 300, 10, false}, Randfall{"LinksBei499", 499, 300, 10, true},
-                      Randfall{"ObenBeiNull", 100, 0, 10, false}, Randfall{"ObenBeiEins", 100, 1, 10, true},
-                      Randfall{"UntenBei500", 100, 510, 10, false}, Randfall{"UntenBei499", 100, 509, 10, true}),
+    Drawing, DrawingViewEdges,
+    ::testing::Values(Randfall{"RightEdgeOnePixelInView", -9, 300, 10, true},
+                      Randfall{"LeftAt500", 500, 300, 10, false}, Randfall{"LeftAt499", 499, 300, 10, true},
+                      Randfall{"TopAtZero", 100, 0, 10, false}, Randfall{"TopAtOne", 100, 1, 10, true},
+                      Randfall{"BottomAt500", 100, 510, 10, false}, Randfall{"BottomAt499", 100, 509, 10, true}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Zeichnen, ObjectsAreDrawnAtTheirScreenPosition) {
+TEST_F(Drawing, ObjectsAreDrawnAtTheirScreenPosition) {
   // Screen column X − Figur.X, screen row H − Y.
   Figur().X = 1000;
   NeuesObjekt(1123, 321, 10, 10);
@@ -187,7 +197,7 @@ TEST_F(Zeichnen, ObjectsAreDrawnAtTheirScreenPosition) {
   EXPECT_NE(Bild().Pixel(132, 500 - 321 + 10), Objekt);
 }
 
-TEST_F(Zeichnen, AStretchedSpriteFillsExactlyItsSizeWithMaskAndPictureAligned) {
+TEST_F(Drawing, AStretchedSpriteFillsExactlyItsSizeWithMaskAndPictureAligned) {
   // A 2 × 2 sprite with one transparent pixel, drawn at 7 × 5: every pixel of the rectangle is a
   // sprite colour where the mask is black and untouched background elsewhere, and nothing spills.
   const std::uint32_t a = 0x00C00001, b = 0x00C00002, c = 0x00C00003;
@@ -216,7 +226,7 @@ TEST_F(Zeichnen, AStretchedSpriteFillsExactlyItsSizeWithMaskAndPictureAligned) {
   EXPECT_EQ(SpalteAus(Bild().Pixel(106, 204)), 106);
 }
 
-TEST_F(Zeichnen, EnemiesCoverObjectsAndLaterObjectsCoverEarlierOnes) {
+TEST_F(Drawing, EnemiesCoverObjectsAndLaterObjectsCoverEarlierOnes) {
   // Drawing order: objects in list order, then enemies.
   Figur().X = 0;
   NeuesObjekt(100, 300, 20, 20);
@@ -229,7 +239,7 @@ TEST_F(Zeichnen, EnemiesCoverObjectsAndLaterObjectsCoverEarlierOnes) {
   EXPECT_EQ(Bild().Pixel(315, 210), Farbe("kiste"));
 }
 
-TEST_F(Zeichnen, EnemiesUseTheSameViewTest) {
+TEST_F(Drawing, EnemiesUseTheSameViewTest) {
   // An enemy just outside the view is skipped like an object.
   w->form->Image1 = Bitmap(500, 600);
   Figur().X = 1000;
@@ -242,7 +252,7 @@ TEST_F(Zeichnen, EnemiesUseTheSameViewTest) {
   EXPECT_TRUE(Enthaelt(Puffer(), Feind));
 }
 
-TEST_F(Zeichnen, ThePlayerIsDrawnAtColumn250WithoutAViewTest) {
+TEST_F(Drawing, ThePlayerIsDrawnAtColumn250WithoutAViewTest) {
   // The player is drawn at screen column 250 even where an object of the same place would be
   // skipped (bottom edge above the view).
   w->form->Image1 = Bitmap(500, 600);
@@ -258,7 +268,7 @@ TEST_F(Zeichnen, ThePlayerIsDrawnAtColumn250WithoutAViewTest) {
   EXPECT_NE(Bild().Pixel(250, 80), Spieler);
 }
 
-TEST_F(Zeichnen, ThePlayerBelowTheViewIsStillDrawn) {
+TEST_F(Drawing, ThePlayerBelowTheViewIsStillDrawn) {
   // Figur.Y 0 puts the player below the play area; it lands in the frame buffer all the same.
   Figur().X = 0;
   Figur().Y = 0;
@@ -276,9 +286,9 @@ struct Waffenfall {
 
 void PrintTo(const Waffenfall& f, std::ostream* os) { *os << f.name; }
 
-class ZeichnenWaffe : public Zeichnen, public ::testing::WithParamInterface<Waffenfall> {};
+class DrawingWeapon : public Drawing, public ::testing::WithParamInterface<Waffenfall> {};
 
-TEST_P(ZeichnenWaffe, TheWeaponSitsBesideThePlayerOnItsFacingSide) {
+TEST_P(DrawingWeapon, TheWeaponSitsBesideThePlayerOnItsFacingSide) {
   // In play the weapon is at column 255 facing right and 205 otherwise; in the menu always at 255.
   const Waffenfall f = GetParam();
   GibWaffe();
@@ -299,13 +309,13 @@ TEST_P(ZeichnenWaffe, TheWeaponSitsBesideThePlayerOnItsFacingSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Zeichnen, ZeichnenWaffe,
-    ::testing::Values(Waffenfall{"SpielNichtGedreht", 0, false, 205}, Waffenfall{"SpielLinks", 1, false, 205},
-                      Waffenfall{"SpielRechts", 2, false, 255}, Waffenfall{"MenueNichtGedreht", 0, true, 255},
-                      Waffenfall{"MenueLinks", 1, true, 255}, Waffenfall{"MenueRechts", 2, true, 255}),
+    Drawing, DrawingWeapon,
+    ::testing::Values(Waffenfall{"PlayUnturned", 0, false, 205}, Waffenfall{"PlayFacingLeft", 1, false, 205},
+                      Waffenfall{"PlayFacingRight", 2, false, 255}, Waffenfall{"MenuUnturned", 0, true, 255},
+                      Waffenfall{"MenuFacingLeft", 1, true, 255}, Waffenfall{"MenuFacingRight", 2, true, 255}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Zeichnen, WithoutAWeaponNothingIsDrawnBesideThePlayer) {
+TEST_F(Drawing, WithoutAWeaponNothingIsDrawnBesideThePlayer) {
   // No current weapon, no weapon picture, even when the player carries one.
   GibWaffe();
   Figur().AktuelleWaffe = nullptr;
@@ -316,7 +326,7 @@ TEST_F(Zeichnen, WithoutAWeaponNothingIsDrawnBesideThePlayer) {
   EXPECT_TRUE(Enthaelt(Bild(), Spieler));
 }
 
-TEST_F(Zeichnen, TheFrameIsShownThroughTheRepaintHook) {
+TEST_F(Drawing, TheFrameIsShownThroughTheRepaintHook) {
   // The play area is repainted at once after each frame.
   int neu = 0;
   w->form->Repaint = [&] { ++neu; };
@@ -328,7 +338,7 @@ TEST_F(Zeichnen, TheFrameIsShownThroughTheRepaintHook) {
 // ---------------------------------------------------------------------------------------------
 // Menu frame
 
-TEST_F(Zeichnen, TheMenuShowsObjectsButNoEnemies) {
+TEST_F(Drawing, TheMenuShowsObjectsButNoEnemies) {
   // A menu over a running game keeps the enemies in their list but does not draw them.
   Figur().X = 0;
   NeuesObjekt(400, 300, 20, 20);
@@ -341,7 +351,7 @@ TEST_F(Zeichnen, TheMenuShowsObjectsButNoEnemies) {
   EXPECT_FALSE(S().Neustart);
 }
 
-TEST_F(Zeichnen, TheMenuButtonsSitAtTheirPlaces) {
+TEST_F(Drawing, TheMenuButtonsSitAtTheirPlaces) {
   // Info at (150, 150), map at (150, 200), exit at (150, 250), each the size of its picture.
   w->form->ZeichneMenue();
   const std::pair<int, std::uint32_t> knoepfe[] = {{150, Info}, {200, Karte}, {250, Exit}};
@@ -356,7 +366,7 @@ TEST_F(Zeichnen, TheMenuButtonsSitAtTheirPlaces) {
   EXPECT_NE(Bild().Pixel(150, 300), Exit);
 }
 
-TEST_F(Zeichnen, ALargerHoverPictureEnlargesItsButtonMaskIncluded) {
+TEST_F(Drawing, ALargerHoverPictureEnlargesItsButtonMaskIncluded) {
   // The mask is copied at the size of the picture shown: the normal picture leaves the rest of a
   // larger mask unused, the hover picture covers its whole larger rectangle.
   S().MenueAktiv = true;
@@ -380,9 +390,9 @@ struct Endefall {
 
 void PrintTo(const Endefall& f, std::ostream* os) { *os << f.name; }
 
-class ZeichnenEnde : public Zeichnen, public ::testing::WithParamInterface<Endefall> {};
+class DrawingEndPicture : public Drawing, public ::testing::WithParamInterface<Endefall> {};
 
-TEST_P(ZeichnenEnde, TheEndPictureEmptiesBothListsAndAsksForARestart) {
+TEST_P(DrawingEndPicture, TheEndPictureEmptiesBothListsAndAsksForARestart) {
   // Lives below 1 show game over, a won game the win picture on top after a 300 ms pause; either
   // empties both lists and sets Neustart. With a life left and no win nothing changes.
   const Endefall f = GetParam();
@@ -419,15 +429,14 @@ TEST_P(ZeichnenEnde, TheEndPictureEmptiesBothListsAndAsksForARestart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zeichnen, ZeichnenEnde,
-                         ::testing::Values(Endefall{"EinLebenUebrig", 1, false, 0},
-                                           Endefall{"KeinLebenMehr", 0, false, GameOver},
-                                           Endefall{"NegativeLeben", -1, false, GameOver},
-                                           Endefall{"Gewonnen", 1, true, Win},
-                                           Endefall{"GewonnenUndVerloren", 0, true, Win}),
+INSTANTIATE_TEST_SUITE_P(Drawing, DrawingEndPicture,
+                         ::testing::Values(Endefall{"OneLifeLeft", 1, false, 0},
+                                           Endefall{"NoLifeLeft", 0, false, GameOver},
+                                           Endefall{"NegativeLives", -1, false, GameOver},
+                                           Endefall{"Won", 1, true, Win}, Endefall{"WonAndLost", 0, true, Win}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(Zeichnen, GameOverAndWinPicturesHaveTheirOwnSize) {
+TEST_F(Drawing, GameOverAndWinPicturesHaveTheirOwnSize) {
   // Game over 30 × 20 at (150, 10); the win picture 20 × 10 over it leaves the rest of game over visible.
   Figur().AnzLeben = 0;
   S().Gewonnen = true;

@@ -26,6 +26,7 @@
 #include "platform/qt/QtPlattform.h"
 #include "platform/qt/Spielpad.h"
 #include "platform/qt/Taktgeber.h"
+#include "platform/qt/Tastenstand.h"
 
 namespace {
 
@@ -33,25 +34,6 @@ namespace {
 constexpr double kSchriftPunkte = 8;
 // A second window of the game opens this much further down and right.
 constexpr int kVersatz = 32;
-
-// The keys the game polls, by their Windows virtual-key codes. Left and right Ctrl are one key.
-constexpr std::pair<int, int> kTasten[] = {
-    {Qt::Key_Space, VK::SPACE}, {Qt::Key_T, VK::T},
-    {Qt::Key_Up, VK::UP},       {Qt::Key_Right, VK::RIGHT},
-    {Qt::Key_Left, VK::LEFT},   {Qt::Key_Escape, VK::ESCAPE},
-    {Qt::Key_1, VK::K1},        {Qt::Key_2, VK::K2},
-    {Qt::Key_3, VK::K3},        {Qt::Key_Control, VK::CONTROL},
-};
-
-// Windows virtual-key code of a Qt key, or -1 for keys the game does not poll.
-int VirtuelleTaste(const QKeyEvent& e) {
-  // The number pad's digits are other keys on Windows.
-  const bool ziffer = e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9;
-  if (ziffer && (e.modifiers() & Qt::KeypadModifier)) return -1;
-  for (const auto& [taste, vk] : kTasten)
-    if (e.key() == taste) return vk;
-  return -1;
-}
 
 int Gerundet(double v) { return static_cast<int>(std::lround(v)); }
 

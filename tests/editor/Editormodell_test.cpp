@@ -127,13 +127,13 @@ const Fall faelle[] = {
      1},
 };
 
-class EditorBefehl : public testing::TestWithParam<Fall> {
+class EditorCommands : public testing::TestWithParam<Fall> {
  protected:
   void SetUp() override { m.Lade(LeseLevelsatz(Text(kGrund))); }
   Editormodell m;
 };
 
-TEST_P(EditorBefehl, WritesTheLevelAndUndoesToTheSameBytes) {
+TEST_P(EditorCommands, WritesTheLevelAndUndoesToTheSameBytes) {
   const Fall& f = GetParam();
   f.tue(m);
   const std::string nachher = SchreibeLevelsatz(m.Satz());
@@ -149,10 +149,10 @@ TEST_P(EditorBefehl, WritesTheLevelAndUndoesToTheSameBytes) {
   EXPECT_EQ(SchreibeLevelsatz(m.Satz()), nachher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, EditorBefehl, testing::ValuesIn(faelle),
+INSTANTIATE_TEST_SUITE_P(Cases, EditorCommands, testing::ValuesIn(faelle),
                          [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
-TEST(EditormodellTest, PastedTeleportersLinkAmongThemselves) {
+TEST(EditorModel, PastedTeleportersLinkAmongThemselves) {
   // Pasted teleporters link to each other, never to this level's teleporters of the same number.
   Editormodell m;
   m.Lade(LeseLevelsatz(Text(kGrund)));
@@ -165,7 +165,7 @@ TEST(EditormodellTest, PastedTeleportersLinkAmongThemselves) {
   PruefeSauber(SchreibeLevelsatz(m.Satz()));
 }
 
-TEST(EditormodellTest, DragBackToItsStartLeavesTheLevelClean) {
+TEST(EditorModel, DragBackToItsStartLeavesTheLevelClean) {
   // A drag that ends where it began is no change: nothing to undo, nothing unsaved.
   Editormodell m;
   m.Lade(LeseLevelsatz(Text(kGrund)));
@@ -179,7 +179,7 @@ TEST(EditormodellTest, DragBackToItsStartLeavesTheLevelClean) {
   EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
 }
 
-TEST(EditormodellTest, SelectionIsRestoredByUndo) {
+TEST(EditorModel, SelectionIsRestoredByUndo) {
   Editormodell m;
   m.Lade(LeseLevelsatz(Text(kGrund)));
   m.Waehle({1, 3});
@@ -190,7 +190,7 @@ TEST(EditormodellTest, SelectionIsRestoredByUndo) {
 }
 
 // The canvas: snapping, Ctrl, and the drawing.
-class LeinwandTest : public testing::Test {
+class EditorCanvas : public testing::Test {
  protected:
   void SetUp() override { m.Lade(LeseLevelsatz(Text(kGrund))); }
   void Ziehe(QPoint von, QPoint nach, Qt::KeyboardModifiers tasten) {
@@ -206,7 +206,7 @@ class LeinwandTest : public testing::Test {
   Leinwand l{m, hp.p};
 };
 
-TEST_F(LeinwandTest, DragSnapsToTheGridUnlessCtrlIsHeld) {
+TEST_F(EditorCanvas, DragSnapsToTheGridUnlessCtrlIsHeld) {
   const QPoint mitte = l.Rechteck(1).center();
   Ziehe(mitte, mitte + QPoint(13, -3), Qt::NoModifier);
   EXPECT_EQ(m.Satz().eintraege[1].Text(2), "10");
@@ -218,7 +218,7 @@ TEST_F(LeinwandTest, DragSnapsToTheGridUnlessCtrlIsHeld) {
   EXPECT_EQ(m.Satz().eintraege[1].Text(3), "38");
 }
 
-TEST_F(LeinwandTest, ZoomKeepsWholeWorldPixels) {
+TEST_F(EditorCanvas, ZoomKeepsWholeWorldPixels) {
   l.SetzeZoom(3);
   const QPoint p = l.AufLeinwand(200, 38);
   EXPECT_EQ(l.InWelt(p), QPoint(200, 38));
@@ -226,7 +226,7 @@ TEST_F(LeinwandTest, ZoomKeepsWholeWorldPixels) {
   EXPECT_EQ(l.InWelt(p + QPoint(3, 3)), QPoint(201, 37));
 }
 
-TEST_F(LeinwandTest, SceneShowsTheSpriteOverTheBackground) {
+TEST_F(EditorCanvas, SceneShowsTheSpriteOverTheBackground) {
   // The block's picture with its mask lies where the game would draw it; beside it the
   // background shows.
   const QImage szene = l.Szene(QRect(0, 500, 400, 500));
@@ -242,7 +242,7 @@ TEST_F(LeinwandTest, SceneShowsTheSpriteOverTheBackground) {
 }
 
 // The window: an unchanged level saved is the same file.
-TEST(EditorfensterTest, SavingAnUnchangedShippedLevelChangesNoByte) {
+TEST(EditorWindow, SavingAnUnchangedShippedLevelChangesNoByte) {
   const auto ordner = std::filesystem::temp_directory_path() / ("plimm-editor-" + std::to_string(::getpid()));
   std::filesystem::create_directories(ordner);
   const auto kopie = ordner / "Map101.txt";
@@ -291,7 +291,7 @@ class Wegklicker : public QObject {
   QTimer takt_;
 };
 
-TEST(EditorfensterTest, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
+TEST(EditorWindow, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
   // A divisor 0 in line 3, field 5: the file opens as far as it goes, the fault is listed with
   // its place, and saving over it needs a yes.
   const auto ordner = std::filesystem::temp_directory_path() / ("plimm-kaputt-" + std::to_string(::getpid()));
@@ -318,7 +318,7 @@ TEST(EditorfensterTest, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) 
   std::filesystem::remove_all(ordner);
 }
 
-TEST(EditorfensterTest, ChangesLiveInARecoveryFileUntilSaved) {
+TEST(EditorWindow, ChangesLiveInARecoveryFileUntilSaved) {
   // Work survives a crash: shortly after a change the level text lies in the cache.
   const auto ordner = std::filesystem::temp_directory_path() / ("plimm-sicher-" + std::to_string(::getpid()));
   std::filesystem::create_directories(ordner);
@@ -343,7 +343,7 @@ TEST(EditorfensterTest, ChangesLiveInARecoveryFileUntilSaved) {
   std::filesystem::remove_all(ordner);
 }
 
-TEST(EditorfensterTest, RecoveryFileIsOfferedAndTakenAsOneStep) {
+TEST(EditorWindow, RecoveryFileIsOfferedAndTakenAsOneStep) {
   // After a crash the saved work comes back on the next open, one undo away from the file.
   const auto ordner = std::filesystem::temp_directory_path() / ("plimm-zurueck-" + std::to_string(::getpid()));
   std::filesystem::create_directories(ordner);

@@ -74,19 +74,19 @@ struct ErsterZoomFall {
   int breite, hoehe;
   double zoom;
 };
-class ErsterZoom : public testing::TestWithParam<ErsterZoomFall> {};
+class FirstZoom : public testing::TestWithParam<ErsterZoomFall> {};
 
-TEST_P(ErsterZoom, IsTheLargestThatFitsNinetyPercentWholeFromTwoUp) {
+TEST_P(FirstZoom, IsTheLargestThatFitsNinetyPercentWholeFromTwoUp) {
   EXPECT_DOUBLE_EQ(ansicht::ErsterZoom(GetParam().breite, GetParam().hoehe, 25), GetParam().zoom);
 }
-INSTANTIATE_TEST_SUITE_P(Fenster, ErsterZoom,
+INSTANTIATE_TEST_SUITE_P(Window, FirstZoom,
                          testing::Values(ErsterZoomFall{1920, 1050, 1.5}, ErsterZoomFall{1920, 1080, 1.55},
                                          ErsterZoomFall{3840, 2110, 3}, ErsterZoomFall{7680, 4320, 4},
                                          ErsterZoomFall{1366, 728, 1}, ErsterZoomFall{800, 600, 1},
                                          ErsterZoomFall{1024, 768, 1.05}, ErsterZoomFall{1000, 2000, 1.7},
                                          ErsterZoomFall{2560, 1440, 2}));
 
-TEST(Fenster, ZoomStepsGoToTheNextWholeStepAndStayWithinOneToFour) {
+TEST(Window, ZoomStepsGoToTheNextWholeStepAndStayWithinOneToFour) {
   struct Fall {
     double von;
     int richtung;
@@ -100,7 +100,7 @@ TEST(Fenster, ZoomStepsGoToTheNextWholeStepAndStayWithinOneToFour) {
   EXPECT_DOUBLE_EQ(ansicht::Begrenze(std::nan("")), 1);
 }
 
-TEST(Fenster, FullscreenTakesTheLargestWholeScaleUnlessSharpFractionsAreAllowed) {
+TEST(Window, FullscreenTakesTheLargestWholeScaleUnlessSharpFractionsAreAllowed) {
   struct Fall {
     int breite, hoehe;
     bool scharf;
@@ -114,9 +114,9 @@ TEST(Fenster, FullscreenTakesTheLargestWholeScaleUnlessSharpFractionsAreAllowed)
 
 // --- the form ---
 
-class FensterZoom : public testing::TestWithParam<double> {};
+class WindowZoom : public testing::TestWithParam<double> {};
 
-TEST_P(FensterZoom, TheMenuButtonsLieBetweenTheirStrictBordersInGamePixels) {
+TEST_P(WindowZoom, TheMenuButtonsLieBetweenTheirStrictBordersInGamePixels) {
   // The map button spans 150 < x < 350 and 200 < y < 250 in Image1's pixels: on screen every
   // pixel of game pixels 151 to 349 hovers it, none of 150 or 350.
   App();
@@ -149,9 +149,9 @@ TEST_P(FensterZoom, TheMenuButtonsLieBetweenTheirStrictBordersInGamePixels) {
   Maus(flaeche, QEvent::MouseButtonPress, static_cast<int>(std::ceil(151 * z)), y);
   EXPECT_EQ(w.hp.dialoge.eingaben.size(), 1u);
 }
-INSTANTIATE_TEST_SUITE_P(Fenster, FensterZoom, testing::Values(1.0, 2.0, 3.0, 4.0, 1.5, 2.5));
+INSTANTIATE_TEST_SUITE_P(Window, WindowZoom, testing::Values(1.0, 2.0, 3.0, 4.0, 1.5, 2.5));
 
-TEST(Fenster, LabelsCheckBoxAndPlayAreaGrowWithTheZoom) {
+TEST(Window, LabelsCheckBoxAndPlayAreaGrowWithTheZoom) {
   App();
   Welt w(kLevel);
   Formular f(w.hp.p, *w.form, true);
@@ -165,7 +165,7 @@ TEST(Fenster, LabelsCheckBoxAndPlayAreaGrowWithTheZoom) {
   for (const QLabel* l : f.findChildren<QLabel*>()) EXPECT_EQ(l->x() % 2, 0) << l->text().toStdString();
 }
 
-TEST(Fenster, FullscreenCentresThePlayAreaOnBlackWithTheLabelsInOneRowAbove) {
+TEST(Window, FullscreenCentresThePlayAreaOnBlackWithTheLabelsInOneRowAbove) {
   App();
   Welt w(kLevel);
   Formular f(w.hp.p, *w.form, true);
@@ -190,7 +190,7 @@ TEST(Fenster, FullscreenCentresThePlayAreaOnBlackWithTheLabelsInOneRowAbove) {
   EXPECT_EQ(f.Flaeche()->geometry(), QRect(48, 294, 1500, 1500));
 }
 
-TEST(Fenster, EveryGamePixelBecomesAWholeBlockOfScreenPixels) {
+TEST(Window, EveryGamePixelBecomesAWholeBlockOfScreenPixels) {
   App();
   Welt w(kLevel);
   w.form->ZeichneSpiel();
@@ -209,7 +209,7 @@ TEST(Fenster, EveryGamePixelBecomesAWholeBlockOfScreenPixels) {
   }
 }
 
-TEST(Fenster, SettingsAreKeptBetweenRunsAndForgottenOnRequest) {
+TEST(Window, SettingsAreKeptBetweenRunsAndForgottenOnRequest) {
   App();
   Einstellungen::Vergiss();
   const Einstellungen frisch = Einstellungen::Lies();
@@ -237,7 +237,7 @@ TEST(Fenster, SettingsAreKeptBetweenRunsAndForgottenOnRequest) {
   EXPECT_FALSE(Einstellungen::Lies().zoom);
 }
 
-TEST(Fenster, TheWindowKeepsItsZoomForTheNextRunAndTheCommandLineWins) {
+TEST(Window, TheWindowKeepsItsZoomForTheNextRunAndTheCommandLineWins) {
   App();
   Einstellungen::Vergiss();
   Welt w(kLevel);
@@ -270,7 +270,7 @@ QAction* Aktion(QWidget& fenster, const QString& menue, const QString& text) {
 }
 }  // namespace
 
-TEST(Fenster, TheSoundMenuSetsTheMixersVolumesAndAReplayLeavesNoWayIntoTheGame) {
+TEST(Window, TheSoundMenuSetsTheMixersVolumesAndAReplayLeavesNoWayIntoTheGame) {
   App();
   Einstellungen::Vergiss();
   Welt w(kLevel);

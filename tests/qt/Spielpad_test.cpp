@@ -143,7 +143,7 @@ const Geste kSchulterLinks{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, -1, 0, -1};
 
 }  // namespace
 
-TEST(Spielpad, JumpWalkFireWeaponsAndEscapeOnAPadPlayAsTheSameKeys) {
+TEST(Gamepad, JumpWalkFireWeaponsAndEscapeOnAPadPlayAsTheSameKeys) {
   // Pressed and released between two ticks, a button is still seen, as a key is.
   const std::vector<Schritt> skript = {
       {100, kRechtsStick, true},
@@ -188,7 +188,7 @@ TEST(Spielpad, JumpWalkFireWeaponsAndEscapeOnAPadPlayAsTheSameKeys) {
     })) << vk;
 }
 
-TEST(Spielpad, APadUnpluggedWhileHoldingReleasesItsKeysAndOneWithoutMappingIsNamedOnce) {
+TEST(Gamepad, APadUnpluggedWhileHoldingReleasesItsKeysAndOneWithoutMappingIsNamedOnce) {
   std::ostringstream meldungen;
   std::vector<std::string> aenderungen;
   Spielpad pad([&](int vk, bool unten) { aenderungen.push_back((unten ? "+" : "-") + std::to_string(vk)); }, meldungen);

@@ -2,12 +2,24 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "../Tastatur.h"
+
 namespace {
+
+// The keys the game polls, by their Windows virtual-key codes.
+constexpr std::pair<int, int> kTasten[] = {
+    {Qt::Key_Space, VK::SPACE}, {Qt::Key_T, VK::T},
+    {Qt::Key_Up, VK::UP},       {Qt::Key_Right, VK::RIGHT},
+    {Qt::Key_Left, VK::LEFT},   {Qt::Key_Escape, VK::ESCAPE},
+    {Qt::Key_1, VK::K1},        {Qt::Key_2, VK::K2},
+    {Qt::Key_3, VK::K3},        {Qt::Key_Control, VK::CONTROL},
+};
 
 // Holds back what would start another handler; everything else passes.
 class Zurueckhalter : public QObject {
@@ -30,6 +42,14 @@ class Zurueckhalter : public QObject {
 };
 
 }  // namespace
+
+int VirtuelleTaste(const QKeyEvent& e) {
+  const bool ziffer = e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9;
+  if (ziffer && (e.modifiers() & Qt::KeypadModifier)) return -1;
+  for (const auto& [taste, vk] : kTasten)
+    if (e.key() == taste) return vk;
+  return -1;
+}
 
 void HoleTastenNach() {
   auto* app = QCoreApplication::instance();

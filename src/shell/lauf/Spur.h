@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../platform/Plattform.h"
@@ -18,6 +20,35 @@ class KlangMitschnitt : public Klangspieler {
  private:
   Klangspieler* innen_;
 };
+
+// The fields of a trace line, in the order Spurzeile writes them.
+inline constexpr std::array<std::string_view, 27> kSpurfelder = {"tick",
+                                                                 "t",
+                                                                 "X",
+                                                                 "Y",
+                                                                 "TempoY",
+                                                                 "Sprungzeit",
+                                                                 "AnzLeben",
+                                                                 "Lebenspunkte",
+                                                                 "Unverwundbar",
+                                                                 "MB",
+                                                                 "Richtung",
+                                                                 "Schluesselbund",
+                                                                 "AktuelleWaffe",
+                                                                 "Waffen",
+                                                                 "Schuesse",
+                                                                 "PlattformHoehe",
+                                                                 "PlattformLinks",
+                                                                 "PlattformRechts",
+                                                                 "PlattformNr",
+                                                                 "DeltaX",
+                                                                 "DeltaY",
+                                                                 "MenueAktiv",
+                                                                 "Gewonnen",
+                                                                 "Neustart",
+                                                                 "ObjektListe",
+                                                                 "GegnerListe",
+                                                                 "Klaenge"};
 
 // One trace line: the state after a tick as one JSON object (without the line end).
 // t is the clock at the tick's start, klaenge the cues started during the tick.

@@ -1,18 +1,20 @@
 #pragma once
 // Worlds for the benchmarks: a picture folder of realistic sprite sizes, level files written from
-// records, a headless platform and a form. Nothing here depends on the tests.
+// records, a headless platform and a form. Nothing here depends on GoogleTest.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Bmp.h"
+#include "Leveltext.h"
 #include "platform/headless/Headless.h"
 #include "shell/uMain.h"
 
 namespace benchwelt {
 
-// Writes a 24-bit BMP.
-void SchreibeBmp(const std::filesystem::path& pfad, const Bitmap& bild);
+using namespace leveltext;
+using testhilfe::SchreibeBmp;
 
 // Folder with every picture the game asks for (sprites 32 × 32 to 64 × 64 with a shaped mask,
 // the player 32 × 64, background "hg" 800 × 500, the menu pictures) and empty music files.
@@ -32,11 +34,6 @@ Groesse Spritegroesse(std::size_t i);
 // CPU time of the calling thread in seconds. On a shared machine it shows what a run costs when
 // the wall clock also counts the time other programs had the core.
 double CpuSekunden();
-
-// A record line: the fields joined, each closed by a comma.
-std::string Zeile(const std::vector<std::string>& felder);
-// A whole level file from record lines.
-std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund = "hg");
 
 // A level in its own folder beside the pictures of ordnerMitInhalt, a headless platform and a
 // form. The form is made; level start is left to the caller.

@@ -1,8 +1,5 @@
 #include "Benchwelt.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <ctime>
 #include <fstream>
 
@@ -10,20 +7,9 @@ namespace benchwelt {
 
 namespace fs = std::filesystem;
 
-void SchreibeBmp(const fs::path& pfad, const Bitmap& bild) {
-  const auto b = KodiereBmp(bild);
-  std::ofstream(pfad, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
 namespace {
 
-std::uint32_t Farbe(const std::string& name, int i) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : name) h = (h ^ c) * 16777619u;
-  h = (h ^ static_cast<std::uint32_t>(i)) * 16777619u;
-  return (h & 0x00FFFFFF) | 0x00010101;  // never black
-}
+using testhilfe::Farbe;
 
 // Picture and mask of one sprite: an oval body (or the full rectangle for blocks) with a few
 // shades, black around it in the picture and white around it in the mask.
@@ -40,14 +26,6 @@ void SchreibeSprite(const fs::path& bilder, const std::string& name, int w, int 
   SchreibeBmp(bilder / (name + "_n.bmp"), maske);
 }
 
-struct Ordner {
-  fs::path pfad;
-  ~Ordner() {
-    std::error_code ec;
-    if (!pfad.empty()) fs::remove_all(pfad, ec);
-  }
-};
-
 }  // namespace
 
 const std::vector<std::string>& Spritenamen() {
@@ -63,11 +41,12 @@ Groesse Spritegroesse(std::size_t i) {
 }
 
 const fs::path& Inhalt() {
-  static const Ordner ordner = [] {
-    Ordner o{fs::temp_directory_path() / ("plimm-bench-" + std::to_string(getpid()))};
-    const fs::path bilder = o.pfad / "bilder";
+  static const testhilfe::Wegwerfordner ordner("plimm-bench");
+  static const bool gemacht = [] {
+    const fs::path& o = ordner.pfad;
+    const fs::path bilder = o / "bilder";
     fs::create_directories(bilder);
-    fs::create_directories(o.pfad / "sounds");
+    fs::create_directories(o / "sounds");
     std::size_t i = 0;
     for (const auto& n : Spritenamen()) {
       const Groesse g = Spritegroesse(i);
@@ -93,9 +72,10 @@ const fs::path& Inhalt() {
     for (int y = 0; y < hg.Height; ++y)
       for (int x = 0; x < hg.Width; ++x) hg.Pixel(x, y) = 0x00203040 + static_cast<std::uint32_t>((x / 16 + y) & 0x3F);
     SchreibeBmp(bilder / "hg.bmp", hg);
-    for (int k = 1; k <= 6; ++k) std::ofstream(o.pfad / "sounds" / ("HG" + std::to_string(k) + ".mid"));
-    return o;
+    for (int k = 1; k <= 6; ++k) std::ofstream(o / "sounds" / ("HG" + std::to_string(k) + ".mid"));
+    return true;
   }();
+  (void)gemacht;
   return ordner.pfad;
 }
 
@@ -105,25 +85,8 @@ double CpuSekunden() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-std::string Zeile(const std::vector<std::string>& felder) {
-  std::string z;
-  for (const auto& f : felder) z += f + ",";
-  return z;
-}
-
-std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund) {
-  std::string t = std::to_string(datensaetze.size()) + "\n";
-  for (const auto& d : datensaetze) t += d + "\n";
-  return t + hintergrund + "\n";
-}
-
-Welt::Welt(const std::string& leveltext, const fs::path& ordnerMitInhalt) : eigenerOrdner(true) {
-  static std::atomic<int> zaehler{0};
-  ordner =
-      fs::temp_directory_path() / ("plimm-bench-welt-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
-  fs::create_directories(ordner);
-  fs::create_directory_symlink(ordnerMitInhalt / "bilder", ordner / "bilder");
-  fs::create_directory_symlink(ordnerMitInhalt / "sounds", ordner / "sounds");
+Welt::Welt(const std::string& leveltext, const fs::path& ordnerMitInhalt)
+    : ordner(testhilfe::NeuerLevelordner("plimm-bench-welt", ordnerMitInhalt)), eigenerOrdner(true) {
   std::ofstream(ordner / "Map101.txt", std::ios::binary) << leveltext;
   hp = std::make_unique<HeadlessPlattform>(ordner);
   form = std::make_unique<TForm1>(hp->p);

@@ -1,40 +1,17 @@
 #include "Testwelt.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 
 namespace testwelt {
 
 namespace fs = std::filesystem;
 
-void SchreibeBmp(const fs::path& pfad, const Bitmap& bild) {
-  const auto b = KodiereBmp(bild);
-  std::ofstream(pfad, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-std::uint32_t Farbe(const std::string& name) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : name) h = (h ^ c) * 16777619u;
-  return (h & 0x00FFFFFF) | 0x00010101;  // never black
-}
-
-namespace {
-// The shared content folder; removed when the test process ends.
-struct Inhaltsordner {
-  fs::path pfad;
-  ~Inhaltsordner() {
-    std::error_code ec;
-    fs::remove_all(pfad, ec);
-  }
-};
-}  // namespace
+std::uint32_t Farbe(const std::string& name) { return testhilfe::Farbe(name); }
 
 const fs::path& Inhalt() {
-  static const Inhaltsordner ordner{[] {
-    fs::path o = fs::temp_directory_path() / ("plimm-inhalt-" + std::to_string(getpid()));
+  static const testhilfe::Wegwerfordner ordner("plimm-inhalt");
+  static const bool gemacht = [] {
+    const fs::path& o = ordner.pfad;
     fs::create_directories(o / "bilder");
     fs::create_directories(o / "sounds");
     const char* namen[] = {"spieler",  "spieler_o", "mg",      "mg_o",    "laser",   "laser_o",    "schuss",
@@ -53,34 +30,14 @@ const fs::path& Inhalt() {
     }
     SchreibeBmp(o / "bilder" / "hg.bmp", Bitmap(800, 500, 0x00203040));
     for (int i = 1; i <= 6; ++i) std::ofstream(o / "sounds" / ("HG" + std::to_string(i) + ".mid"));
-    return o;
-  }()};
+    return true;
+  }();
+  (void)gemacht;
   return ordner.pfad;
 }
 
-std::string Zeile(const std::vector<std::string>& felder) {
-  std::string z;
-  for (const auto& f : felder) z += f + ",";
-  return z;
-}
-
-std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund) {
-  std::string t = std::to_string(datensaetze.size()) + "\n";
-  for (const auto& d : datensaetze) t += d + "\n";
-  return t + hintergrund + "\n";
-}
-
 Welt::Welt(const std::string& leveltext, bool starten)
-    : ordner([] {
-        static std::atomic<int> zaehler{0};
-        fs::path o =
-            fs::temp_directory_path() / ("plimm-welt-" + std::to_string(getpid()) + "-" + std::to_string(zaehler++));
-        fs::create_directories(o);
-        fs::create_directory_symlink(Inhalt() / "bilder", o / "bilder");
-        fs::create_directory_symlink(Inhalt() / "sounds", o / "sounds");
-        return o;
-      }()),
-      hp(ordner) {
+    : ordner(testhilfe::NeuerLevelordner("plimm-welt", Inhalt())), hp(ordner) {
   SchreibeDatei("Map101.txt", leveltext);
   form = std::make_unique<TForm1>(hp.p);
   if (starten) form->FormCreate();
@@ -127,6 +84,17 @@ TWaffe& GibWaffe(Welt& w, const std::string& name) {
   f.AktuelleWaffe = f.Waffen.back().get();
   RichteWaffe(f.AktuelleWaffe, f.Richtung);
   return *f.AktuelleWaffe;
+}
+
+int Klaenge(const Welt& w, const std::string& name) {
+  int n = 0;
+  for (const auto& pfad : w.hp.klang.gespielt) {
+    const std::string datei = pfad.filename().string();
+    if (pfad.parent_path() != w.ordner / "sounds" || datei.rfind(name, 0) != 0 || !datei.ends_with(".wav")) continue;
+    const std::string zahl = datei.substr(name.size(), datei.size() - name.size() - 4);
+    if (!zahl.empty() && zahl.find_first_not_of("0123456789") == std::string::npos) ++n;
+  }
+  return n;
 }
 
 bool IstBild(const BildPtr& bild, const std::string& name) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Bmp.h"
+#include "Leveltext.h"
 #include "objects/uFigur.h"
 #include "objects/uGegner.h"
 #include "objects/uNichtLebende.h"
@@ -14,18 +16,13 @@
 
 namespace testwelt {
 
-// Writes a 24-bit BMP.
-void SchreibeBmp(const std::filesystem::path& pfad, const Bitmap& bild);
+using namespace leveltext;
+using testhilfe::SchreibeBmp;
 // Folder with every picture the game asks for (2 × 2, opaque, one colour per name), the
 // background "hg" (800 × 500) and empty sound and music files. Made once per process.
 const std::filesystem::path& Inhalt();
 // Colour of the test picture of a name (its mask is all black).
 std::uint32_t Farbe(const std::string& name);
-
-// A record line: the fields joined, each closed by a comma.
-std::string Zeile(const std::vector<std::string>& felder);
-// A whole level file from record lines; background "hg".
-std::string Level(const std::vector<std::string>& datensaetze, const std::string& hintergrund = "hg");
 
 class Welt {
  public:
@@ -64,6 +61,8 @@ class Welt {
 // Gives the player a weapon as its first pick-up would ("mg" or "laser", with the values a level
 // file's pick-up carries): carried, current and turned to the player's facing.
 TWaffe& GibWaffe(Welt& w, const std::string& name);
+// How many cues of a name the world played: files "NAMEn.wav" in its sounds folder, n a number.
+int Klaenge(const Welt& w, const std::string& name);
 // Whether a loaded picture is the test picture of that name.
 bool IstBild(const BildPtr& bild, const std::string& name);
 
