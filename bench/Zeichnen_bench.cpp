@@ -51,7 +51,8 @@ std::string SpriteLevel(bool eigeneGroesse) {
 struct Zeichenwelt {
   Welt welt;
   bool ok;
-  int skaliert = 0;  // sprites drawn at another size than their picture's
+  int skaliert = 0;     // sprites drawn at another size than their picture's
+  Bitmap grundflaeche;  // the baseline's target
   explicit Zeichenwelt(bool eigeneGroesse) : welt(SpriteLevel(eigeneGroesse)) {
     welt.form->FormCreate();
     ok = welt.S().ObjektListe.size() + welt.S().GegnerListe.size() == kSprites && welt.S().Figur->X == kFigurX;
@@ -60,29 +61,29 @@ struct Zeichenwelt {
     };
     for (const auto& o : welt.S().ObjektListe) zaehle(*o);
     for (const auto& g : welt.S().GegnerListe) zaehle(*g);
+    grundflaeche = Bitmap(welt.S().Puffer->Width, welt.S().Puffer->Height);
   }
 };
 
-// The bytes one frame must write: the two background copies, each sprite's destination twice
-// (mask and picture) and the presentation, with plain unscaled copies (row-wise memcpy) into the
-// same bitmaps.
-void Grundlinie(TForm1& form) {
+// The bytes one frame must write, once: the two background copies over the whole frame buffer's
+// area and each sprite's destination twice (mask and picture), as plain unscaled copies (row-wise
+// memcpy) into a bitmap of the frame buffer's size. The frame shows its part of Image1 without a
+// further copy, so the baseline has none either.
+void Grundlinie(TForm1& form, Bitmap& flaeche) {
   Spielzustand& s = form.S;
-  Bitmap& puffer = *s.Puffer;
   const Bitmap& hg = *s.Map->Bild;
   const std::int32_t fx = s.Figur->X;
   const std::int64_t b = s.Map->Breite;
   const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
-  BitBlt(puffer, 0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b), 0, SRCCOPY);
-  BitBlt(puffer, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0, 0, SRCCOPY);
-  static const Bitmap flaeche(500, 500, 0x00FF00FF);
+  BitBlt(flaeche, 0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b), 0, SRCCOPY);
+  BitBlt(flaeche, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0, 0, SRCCOPY);
+  static const Bitmap farbe(500, 500, 0x00FF00FF);
   auto sprite = [&](const TMap& o) {
     const int links = o.X - fx, oben = form.Image1.Height - o.Y;
-    for (int pass = 0; pass < 2; ++pass) BitBlt(puffer, links, oben, o.Breite, o.Hoehe, flaeche, 0, 0, SRCCOPY);
+    for (int pass = 0; pass < 2; ++pass) BitBlt(flaeche, links, oben, o.Breite, o.Hoehe, farbe, 0, 0, SRCCOPY);
   };
   for (const auto& o : s.ObjektListe) sprite(*o);
   for (const auto& g : s.GegnerListe) sprite(*g);
-  BitBlt(form.Image1, 0, 0, 500, 500, puffer, 0, 0, SRCCOPY);
   benchmark::ClobberMemory();
 }
 
@@ -102,7 +103,7 @@ BENCHMARK_CAPTURE(BM_ZeichneSpiel, Skaliert, false)->Unit(benchmark::kMicrosecon
 void BM_ZeichneSpiel_Grundlinie(benchmark::State& state, bool eigeneGroesse) {
   Zeichenwelt z(eigeneGroesse);
   if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
-  for (auto _ : state) Grundlinie(*z.welt.form);
+  for (auto _ : state) Grundlinie(*z.welt.form, z.grundflaeche);
   state.counters["Sprites"] = kSprites;
 }
 BENCHMARK_CAPTURE(BM_ZeichneSpiel_Grundlinie, Eigengroesse, true)->Unit(benchmark::kMicrosecond);
@@ -120,7 +121,7 @@ void BM_ZeichneSpiel_Verhaeltnis(benchmark::State& state, bool eigeneGroesse) {
     z.welt.form->ZeichneSpiel();
     benchmark::ClobberMemory();
     const auto t1 = Uhr::now();
-    Grundlinie(*z.welt.form);
+    Grundlinie(*z.welt.form, z.grundflaeche);
     const auto t2 = Uhr::now();
     const double b = std::chrono::duration<double>(t1 - t0).count();
     bild += b;

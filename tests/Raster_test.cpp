@@ -1,8 +1,10 @@
 // Raster copies against a pixel-by-pixel model: the unscaled fast path (BitBlt, and StretchBlt at
 // the source's own size) and the scaled path give exactly what the model gives, for every raster
-// op, wherever the rectangle lies. Rows are wide enough to reach the block loop and its remainder.
+// op, wherever the rectangle lies, whole or cut to a part of the destination. Rows are wide enough
+// to reach the block loop and its remainder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -81,6 +83,23 @@ TEST_P(RasterTabelle, FastAndScaledPathsGiveThePixelsOfTheModel) {
     Bitmap kopiert = vorher;
     BitBlt(kopiert, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, op);
     EXPECT_EQ(Unterschied(kopiert, soll), "") << "BitBlt";
+  }
+
+  // Cut: the model's pixels inside, the old ones outside, even where the cut leaves the bitmap.
+  const Schnitt schnitte[] = {{5, 3, 29, 10}, {-3, -3, 12, 7}, {11, 4, 50, 20}, {8, 8, 8, 8}, {-9, -9, 99, 99}};
+  for (const Schnitt& c : schnitte) {
+    SCOPED_TRACE(::testing::Message() << "Schnitt " << c.x0 << "," << c.y0 << " bis " << c.x1 << "," << c.y1);
+    Bitmap sollGeschnitten = vorher;
+    for (int y = std::max(c.y0, 0); y < std::min(c.y1, kZielH); ++y)
+      for (int x = std::max(c.x0, 0); x < std::min(c.x1, kZielB); ++x) sollGeschnitten.Pixel(x, y) = soll.Pixel(x, y);
+    Bitmap geschnitten = vorher;
+    StretchBlt(geschnitten, c, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, f.sw, f.sh, op);
+    EXPECT_EQ(Unterschied(geschnitten, sollGeschnitten), "") << "StretchBlt";
+    if (f.unskaliert()) {
+      Bitmap kopiert = vorher;
+      BitBlt(kopiert, c, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, op);
+      EXPECT_EQ(Unterschied(kopiert, sollGeschnitten), "") << "BitBlt";
+    }
   }
 }
 
