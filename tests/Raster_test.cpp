@@ -140,6 +140,48 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(SRCCOPY, SRCAND, SRCINVERT)),
     [](const auto& i) { return std::string(std::get<0>(i.param).name) + Name(std::get<1>(i.param)); });
 
+struct Spritefall {
+  const char* name;
+  int dx, dy, dw, dh;
+  int mb, mh, bb, bh;  // mask and picture size, 0 × 0 for none
+};
+
+void PrintTo(const Spritefall& f, std::ostream* os) { *os << f.name; }
+
+class SpriteTabelle : public ::testing::TestWithParam<Spritefall> {};
+
+TEST_P(SpriteTabelle, MaskAndPictureInOnePassGiveTheTwoCopiesInTurn) {
+  // Whole and cut, at their own size, stretched, shrunk and with mask or picture missing or of
+  // another size: the pixels of StretchBlt with AND, then with XOR.
+  const Spritefall f = GetParam();
+  const Bitmap vorher = Zufallsbild(kZielB, kZielH, 3);
+  const Bitmap maske = Zufallsbild(f.mb, f.mh, 4), bild = Zufallsbild(f.bb, f.bh, 5);
+  const Bitmap* m = f.mb ? &maske : nullptr;
+  const Bitmap* b = f.bb ? &bild : nullptr;
+  const Schnitt schnitte[] = {{0, 0, kZielB, kZielH}, {6, 2, 19, 11}, {-5, 7, 60, 40}};
+  for (const Schnitt& c : schnitte) {
+    SCOPED_TRACE(::testing::Message() << "Schnitt " << c.x0 << "," << c.y0 << " bis " << c.x1 << "," << c.y1);
+    Bitmap soll = vorher;
+    if (m) StretchBlt(soll, c, f.dx, f.dy, f.dw, f.dh, maske, 0, 0, maske.Width, maske.Height, SRCAND);
+    if (b) StretchBlt(soll, c, f.dx, f.dy, f.dw, f.dh, bild, 0, 0, bild.Width, bild.Height, SRCINVERT);
+    Bitmap ist = vorher;
+    MaskiertBlt(ist, c, f.dx, f.dy, f.dw, f.dh, m, b);
+    EXPECT_EQ(Unterschied(ist, soll), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlattformRaster, SpriteTabelle,
+                         ::testing::Values(Spritefall{"OwnSize", 3, 2, 21, 9, 21, 9, 21, 9},
+                                           Spritefall{"OwnSizePastTheCorner", -4, 6, 21, 9, 21, 9, 21, 9},
+                                           Spritefall{"Enlarged", -2, -1, 40, 17, 21, 9, 21, 9},
+                                           Spritefall{"OnlyHigher", 5, -3, 21, 17, 21, 9, 21, 9},
+                                           Spritefall{"Shrunk", 4, 1, 9, 5, 21, 9, 21, 9},
+                                           Spritefall{"NoMask", 1, 1, 30, 9, 0, 0, 21, 9},
+                                           Spritefall{"NoPicture", 1, 1, 30, 9, 21, 9, 0, 0},
+                                           Spritefall{"MaskOfAnotherSize", 2, 0, 25, 11, 7, 5, 21, 9},
+                                           Spritefall{"ZeroWidth", 2, 0, 0, 11, 21, 9, 21, 9}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST(PlattformRaster, ABitmapCopiedOntoItselfReadsItsPixelsAsTheyWereBefore) {
   // Shifted right by one, overlapping: every pixel takes its left neighbour's old value.
   Bitmap b(20, 2);

@@ -94,6 +94,50 @@ void Stretch(Bitmap& dst, const Schnitt& c, long long dx, long long dy, long lon
   }
 }
 
+// One row of a sprite: mask with AND, then picture with XOR, in one pass.
+inline void MaskenZeile(std::uint32_t* __restrict d, const std::uint32_t* __restrict m,
+                        const std::uint32_t* __restrict p, int n) {
+  const unsigned bloecke = static_cast<unsigned>(n) / 8;
+  for (unsigned b = 0; b < bloecke; ++b)
+    for (unsigned k = 0; k < 8; ++k) d[b * 8 + k] = (d[b * 8 + k] & m[b * 8 + k]) ^ p[b * 8 + k];
+  for (unsigned x = bloecke * 8; x < static_cast<unsigned>(n); ++x) d[x] = (d[x] & m[x]) ^ p[x];
+}
+
+// Mask and picture of the same size scaled into one rectangle: both pick the same source pixel
+// for each destination pixel, so one pass gives what the two copies in turn give.
+void Maskiert(Bitmap& dst, const Schnitt& c, long long dx, long long dy, long long dw, long long dh,
+              const Bitmap& maske, const Bitmap& bild) {
+  const long long sw = bild.Width, sh = bild.Height;
+  if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+  long long x0 = std::max<long long>(dx, c.x0), x1 = std::min<long long>(dx + dw, c.x1);
+  const long long y0 = std::max<long long>(dy, c.y0), y1 = std::min<long long>(dy + dh, c.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int n = static_cast<int>(x1 - x0);
+  if (dw == sw && dh == sh) {
+    for (long long y = y0; y < y1; ++y) {
+      const long long q = (y - dy) * sw + (x0 - dx);
+      MaskenZeile(dst.Pixels.data() + y * dst.Width + x0, maske.Pixels.data() + q, bild.Pixels.data() + q, n);
+    }
+    return;
+  }
+  // Over the whole source every destination pixel's source pixel lies inside it.
+  thread_local std::vector<int> spalten;
+  spalten.resize(static_cast<std::size_t>(n));
+  for (long long x = x0; x < x1; ++x)
+    spalten[static_cast<std::size_t>(x - x0)] = static_cast<int>(Quelle(x - dx, sw, dw));
+  const int* q = spalten.data();
+  for (long long y = y0; y < y1; ++y) {
+    const long long zq = Quelle(y - dy, sh, dh) * sw;
+    const std::uint32_t* m = maske.Pixels.data() + zq;
+    const std::uint32_t* p = bild.Pixels.data() + zq;
+    std::uint32_t* d = dst.Pixels.data() + y * dst.Width + x0;
+    if (dw == sw)
+      MaskenZeile(d, m + q[0], p + q[0], n);
+    else
+      for (int x = 0; x < n; ++x) d[x] = (d[x] & m[q[x]]) ^ p[q[x]];
+  }
+}
+
 template <RasterOp Op>
 void Unskaliert(Bitmap& dst, const Schnitt& c, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy) {
   if (&dst == &src) {
@@ -159,6 +203,14 @@ void StretchBlt(Bitmap& dst, const Schnitt& nur, int dx, int dy, int dw, int dh,
 void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh,
                 RasterOp op) {
   StretchBlt(dst, Schnitt{0, 0, dst.Width, dst.Height}, dx, dy, dw, dh, src, sx, sy, sw, sh, op);
+}
+
+void MaskiertBlt(Bitmap& dst, const Schnitt& nur, int dx, int dy, int dw, int dh, const Bitmap* maske,
+                 const Bitmap* bild) {
+  if (maske && bild && maske->Width == bild->Width && maske->Height == bild->Height && &dst != maske && &dst != bild)
+    return Maskiert(dst, Innen(dst, nur), dx, dy, dw, dh, *maske, *bild);
+  if (maske) StretchBlt(dst, nur, dx, dy, dw, dh, *maske, 0, 0, maske->Width, maske->Height, SRCAND);
+  if (bild) StretchBlt(dst, nur, dx, dy, dw, dh, *bild, 0, 0, bild->Width, bild->Height, SRCINVERT);
 }
 
 std::vector<unsigned char> KodiereBmp(const Bitmap& bild) {

@@ -30,10 +30,9 @@ class Ziel {
   void Kopie(int x, int y, int b, int h, const Bitmap& quelle, int qx, int qy, RasterOp op) const {
     for (int i = 0; i < n_; ++i) BitBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, quelle, qx, qy, op);
   }
-  // The whole source scaled into b × h.
-  void Gestreckt(int x, int y, int b, int h, const Bitmap& quelle, RasterOp op) const {
-    for (int i = 0; i < n_; ++i)
-      StretchBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, quelle, 0, 0, quelle.Width, quelle.Height, op);
+  // A sprite: mask and picture scaled from their whole bitmaps into b × h.
+  void Maskiert(int x, int y, int b, int h, const Bitmap* maske, const Bitmap* bild) const {
+    for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske, bild);
   }
   void Fuelle(std::uint32_t farbe) const {
     for (int i = 0; i < n_; ++i) {
@@ -54,8 +53,7 @@ class Ziel {
 
 // Mask with AND, then picture with XOR, both scaled from their whole bitmaps.
 void ZeichneMaskiert(const Ziel& ziel, int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild) {
-  if (maske) ziel.Gestreckt(x, y, b, h, *maske, SRCAND);
-  if (bild) ziel.Gestreckt(x, y, b, h, *bild, SRCINVERT);
+  ziel.Maskiert(x, y, b, h, maske.get(), bild.get());
 }
 
 bool Sichtbar(const TMap& o, std::int32_t fx) {
