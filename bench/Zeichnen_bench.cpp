@@ -51,8 +51,7 @@ std::string SpriteLevel(bool eigeneGroesse) {
 struct Zeichenwelt {
   Welt welt;
   bool ok;
-  int skaliert = 0;     // sprites drawn at another size than their picture's
-  Bitmap grundflaeche;  // the baseline's target
+  int skaliert = 0;  // sprites drawn at another size than their picture's
   explicit Zeichenwelt(bool eigeneGroesse) : welt(SpriteLevel(eigeneGroesse)) {
     welt.form->FormCreate();
     ok = welt.S().ObjektListe.size() + welt.S().GegnerListe.size() == kSprites && welt.S().Figur->X == kFigurX;
@@ -61,26 +60,34 @@ struct Zeichenwelt {
     };
     for (const auto& o : welt.S().ObjektListe) zaehle(*o);
     for (const auto& g : welt.S().GegnerListe) zaehle(*g);
-    grundflaeche = Bitmap(welt.S().Puffer->Width, welt.S().Puffer->Height);
   }
 };
 
 // The bytes one frame must write, once: the two background copies over the whole frame buffer's
 // area and each sprite's destination twice (mask and picture), as plain unscaled copies (row-wise
-// memcpy) into a bitmap of the frame buffer's size. The frame shows its part of Image1 without a
-// further copy, so the baseline has none either.
-void Grundlinie(TForm1& form, Bitmap& flaeche) {
+// memcpy) into the same bitmaps as the frame: the part Image1 shows in Image1, the rest in Puffer.
+// The frame needs no further copy to show itself, so the baseline has none either.
+void Grundlinie(TForm1& form) {
   Spielzustand& s = form.S;
+  Bitmap& bild = form.Image1;
+  Bitmap& puffer = *s.Puffer;
+  const Schnitt imBild{0, 0, bild.Width, bild.Height}, rechts{bild.Width, 0, puffer.Width, puffer.Height},
+      unten{0, bild.Height, bild.Width, puffer.Height};
+  auto kopie = [&](int x, int y, int w, int h, const Bitmap& q, int qx) {
+    BitBlt(bild, imBild, x, y, w, h, q, qx, 0, SRCCOPY);
+    BitBlt(puffer, rechts, x, y, w, h, q, qx, 0, SRCCOPY);
+    BitBlt(puffer, unten, x, y, w, h, q, qx, 0, SRCCOPY);
+  };
   const Bitmap& hg = *s.Map->Bild;
   const std::int32_t fx = s.Figur->X;
   const std::int64_t b = s.Map->Breite;
   const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
-  BitBlt(flaeche, 0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b), 0, SRCCOPY);
-  BitBlt(flaeche, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0, 0, SRCCOPY);
-  static const Bitmap farbe(500, 500, 0x00FF00FF);
+  kopie(0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b));
+  kopie(static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0);
+  static const Bitmap flaeche(500, 500, 0x00FF00FF);
   auto sprite = [&](const TMap& o) {
-    const int links = o.X - fx, oben = form.Image1.Height - o.Y;
-    for (int pass = 0; pass < 2; ++pass) BitBlt(flaeche, links, oben, o.Breite, o.Hoehe, farbe, 0, 0, SRCCOPY);
+    const int links = o.X - fx, oben = bild.Height - o.Y;
+    for (int pass = 0; pass < 2; ++pass) kopie(links, oben, o.Breite, o.Hoehe, flaeche, 0);
   };
   for (const auto& o : s.ObjektListe) sprite(*o);
   for (const auto& g : s.GegnerListe) sprite(*g);
@@ -103,7 +110,7 @@ BENCHMARK_CAPTURE(BM_ZeichneSpiel, Skaliert, false)->Unit(benchmark::kMicrosecon
 void BM_ZeichneSpiel_Grundlinie(benchmark::State& state, bool eigeneGroesse) {
   Zeichenwelt z(eigeneGroesse);
   if (!z.ok) return state.SkipWithError("Zeichenwelt: unerwarteter Aufbau");
-  for (auto _ : state) Grundlinie(*z.welt.form, z.grundflaeche);
+  for (auto _ : state) Grundlinie(*z.welt.form);
   state.counters["Sprites"] = kSprites;
 }
 BENCHMARK_CAPTURE(BM_ZeichneSpiel_Grundlinie, Eigengroesse, true)->Unit(benchmark::kMicrosecond);
@@ -121,7 +128,7 @@ void BM_ZeichneSpiel_Verhaeltnis(benchmark::State& state, bool eigeneGroesse) {
     z.welt.form->ZeichneSpiel();
     benchmark::ClobberMemory();
     const auto t1 = Uhr::now();
-    Grundlinie(*z.welt.form, z.grundflaeche);
+    Grundlinie(*z.welt.form);
     const auto t2 = Uhr::now();
     const double b = std::chrono::duration<double>(t1 - t0).count();
     bild += b;

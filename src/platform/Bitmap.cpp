@@ -126,15 +126,30 @@ void Maskiert(Bitmap& dst, const Schnitt& c, long long dx, long long dy, long lo
   for (long long x = x0; x < x1; ++x)
     spalten[static_cast<std::size_t>(x - x0)] = static_cast<int>(Quelle(x - dx, sw, dw));
   const int* q = spalten.data();
+  // A stretched row is picked once per source row and reused for the rows that repeat it.
+  thread_local std::vector<std::uint32_t> zeileM, zeileB;
+  if (dw != sw) {
+    zeileM.resize(static_cast<std::size_t>(n));
+    zeileB.resize(static_cast<std::size_t>(n));
+  }
+  long long letzte = -1;
   for (long long y = y0; y < y1; ++y) {
-    const long long zq = Quelle(y - dy, sh, dh) * sw;
-    const std::uint32_t* m = maske.Pixels.data() + zq;
-    const std::uint32_t* p = bild.Pixels.data() + zq;
+    const long long zq = Quelle(y - dy, sh, dh);
+    const std::uint32_t* m = maske.Pixels.data() + zq * sw;
+    const std::uint32_t* p = bild.Pixels.data() + zq * sw;
     std::uint32_t* d = dst.Pixels.data() + y * dst.Width + x0;
-    if (dw == sw)
+    if (dw == sw) {
       MaskenZeile(d, m + q[0], p + q[0], n);
-    else
-      for (int x = 0; x < n; ++x) d[x] = (d[x] & m[q[x]]) ^ p[q[x]];
+      continue;
+    }
+    if (zq != letzte) {
+      for (int x = 0; x < n; ++x) {
+        zeileM[static_cast<std::size_t>(x)] = m[q[x]];
+        zeileB[static_cast<std::size_t>(x)] = p[q[x]];
+      }
+      letzte = zq;
+    }
+    MaskenZeile(d, zeileM.data(), zeileB.data(), n);
   }
 }
 
