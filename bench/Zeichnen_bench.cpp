@@ -61,26 +61,34 @@ struct Zeichenwelt {
   }
 };
 
-// The bytes one frame must write: the two background copies, each sprite's destination twice
-// (mask and picture) and the presentation, with plain unscaled copies (row-wise memcpy) into the
-// same bitmaps.
+// The bytes one frame must write, once: the two background copies over the whole frame buffer's
+// area and each sprite's destination twice (mask and picture), as plain unscaled copies (row-wise
+// memcpy) into the same bitmaps as the frame: the part Image1 shows in Image1, the rest in Puffer.
+// The frame needs no further copy to show itself, so the baseline has none either.
 void Grundlinie(TForm1& form) {
   Spielzustand& s = form.S;
+  Bitmap& bild = form.Image1;
   Bitmap& puffer = *s.Puffer;
+  const Schnitt imBild{0, 0, bild.Width, bild.Height}, rechts{bild.Width, 0, puffer.Width, puffer.Height},
+      unten{0, bild.Height, bild.Width, puffer.Height};
+  auto kopie = [&](int x, int y, int w, int h, const Bitmap& q, int qx) {
+    BitBlt(bild, imBild, x, y, w, h, q, qx, 0, SRCCOPY);
+    BitBlt(puffer, rechts, x, y, w, h, q, qx, 0, SRCCOPY);
+    BitBlt(puffer, unten, x, y, w, h, q, qx, 0, SRCCOPY);
+  };
   const Bitmap& hg = *s.Map->Bild;
   const std::int32_t fx = s.Figur->X;
   const std::int64_t b = s.Map->Breite;
   const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
-  BitBlt(puffer, 0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b), 0, SRCCOPY);
-  BitBlt(puffer, static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0, 0, SRCCOPY);
+  kopie(0, 0, hg.Width, hg.Height, hg, static_cast<int>(fx - (k - 1) * b));
+  kopie(static_cast<int>(k * b - fx), 0, hg.Width, hg.Height, hg, 0);
   static const Bitmap flaeche(500, 500, 0x00FF00FF);
   auto sprite = [&](const TMap& o) {
-    const int links = o.X - fx, oben = form.Image1.Height - o.Y;
-    for (int pass = 0; pass < 2; ++pass) BitBlt(puffer, links, oben, o.Breite, o.Hoehe, flaeche, 0, 0, SRCCOPY);
+    const int links = o.X - fx, oben = bild.Height - o.Y;
+    for (int pass = 0; pass < 2; ++pass) kopie(links, oben, o.Breite, o.Hoehe, flaeche, 0);
   };
   for (const auto& o : s.ObjektListe) sprite(*o);
   for (const auto& g : s.GegnerListe) sprite(*g);
-  BitBlt(form.Image1, 0, 0, 500, 500, puffer, 0, 0, SRCCOPY);
   benchmark::ClobberMemory();
 }
 

@@ -1,8 +1,10 @@
 // Raster copies against a pixel-by-pixel model: the unscaled fast path (BitBlt, and StretchBlt at
 // the source's own size) and the scaled path give exactly what the model gives, for every raster
-// op, wherever the rectangle lies. Rows are wide enough to reach the block loop and its remainder.
+// op, wherever the rectangle lies, whole or cut to a part of the destination. Rows are wide enough
+// to reach the block loop and its remainder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -82,6 +84,23 @@ TEST_P(RasterPaths, FastAndScaledPathsGiveThePixelsOfTheModel) {
     BitBlt(kopiert, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, op);
     EXPECT_EQ(Unterschied(kopiert, soll), "") << "BitBlt";
   }
+
+  // Cut: the model's pixels inside, the old ones outside, even where the cut leaves the bitmap.
+  const Schnitt schnitte[] = {{5, 3, 29, 10}, {-3, -3, 12, 7}, {11, 4, 50, 20}, {8, 8, 8, 8}, {-9, -9, 99, 99}};
+  for (const Schnitt& c : schnitte) {
+    SCOPED_TRACE(::testing::Message() << "Schnitt " << c.x0 << "," << c.y0 << " bis " << c.x1 << "," << c.y1);
+    Bitmap sollGeschnitten = vorher;
+    for (int y = std::max(c.y0, 0); y < std::min(c.y1, kZielH); ++y)
+      for (int x = std::max(c.x0, 0); x < std::min(c.x1, kZielB); ++x) sollGeschnitten.Pixel(x, y) = soll.Pixel(x, y);
+    Bitmap geschnitten = vorher;
+    StretchBlt(geschnitten, c, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, f.sw, f.sh, op);
+    EXPECT_EQ(Unterschied(geschnitten, sollGeschnitten), "") << "StretchBlt";
+    if (f.unskaliert()) {
+      Bitmap kopiert = vorher;
+      BitBlt(kopiert, c, f.dx, f.dy, f.dw, f.dh, quelle, f.sx, f.sy, op);
+      EXPECT_EQ(Unterschied(kopiert, sollGeschnitten), "") << "BitBlt";
+    }
+  }
 }
 
 constexpr int kWeit = 2147483000;
@@ -120,6 +139,48 @@ INSTANTIATE_TEST_SUITE_P(
                            Rasterfall{"ZeroSourceWidth", 0, 0, 21, 9, 0, 0, 0, 9, 0}),
                        ::testing::Values(SRCCOPY, SRCAND, SRCINVERT)),
     [](const auto& i) { return std::string(std::get<0>(i.param).name) + Name(std::get<1>(i.param)); });
+
+struct Spritefall {
+  const char* name;
+  int dx, dy, dw, dh;
+  int mb, mh, bb, bh;  // mask and picture size, 0 × 0 for none
+};
+
+void PrintTo(const Spritefall& f, std::ostream* os) { *os << f.name; }
+
+class SpriteTabelle : public ::testing::TestWithParam<Spritefall> {};
+
+TEST_P(SpriteTabelle, MaskAndPictureInOnePassGiveTheTwoCopiesInTurn) {
+  // Whole and cut, at their own size, stretched, shrunk and with mask or picture missing or of
+  // another size: the pixels of StretchBlt with AND, then with XOR.
+  const Spritefall f = GetParam();
+  const Bitmap vorher = Zufallsbild(kZielB, kZielH, 3);
+  const Bitmap maske = Zufallsbild(f.mb, f.mh, 4), bild = Zufallsbild(f.bb, f.bh, 5);
+  const Bitmap* m = f.mb ? &maske : nullptr;
+  const Bitmap* b = f.bb ? &bild : nullptr;
+  const Schnitt schnitte[] = {{0, 0, kZielB, kZielH}, {6, 2, 19, 11}, {-5, 7, 60, 40}};
+  for (const Schnitt& c : schnitte) {
+    SCOPED_TRACE(::testing::Message() << "Schnitt " << c.x0 << "," << c.y0 << " bis " << c.x1 << "," << c.y1);
+    Bitmap soll = vorher;
+    if (m) StretchBlt(soll, c, f.dx, f.dy, f.dw, f.dh, maske, 0, 0, maske.Width, maske.Height, SRCAND);
+    if (b) StretchBlt(soll, c, f.dx, f.dy, f.dw, f.dh, bild, 0, 0, bild.Width, bild.Height, SRCINVERT);
+    Bitmap ist = vorher;
+    MaskiertBlt(ist, c, f.dx, f.dy, f.dw, f.dh, m, b);
+    EXPECT_EQ(Unterschied(ist, soll), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RasterCopies, SpriteTabelle,
+                         ::testing::Values(Spritefall{"OwnSize", 3, 2, 21, 9, 21, 9, 21, 9},
+                                           Spritefall{"OwnSizePastTheCorner", -4, 6, 21, 9, 21, 9, 21, 9},
+                                           Spritefall{"Enlarged", -2, -1, 40, 17, 21, 9, 21, 9},
+                                           Spritefall{"OnlyHigher", 5, -3, 21, 17, 21, 9, 21, 9},
+                                           Spritefall{"Shrunk", 4, 1, 9, 5, 21, 9, 21, 9},
+                                           Spritefall{"NoMask", 1, 1, 30, 9, 0, 0, 21, 9},
+                                           Spritefall{"NoPicture", 1, 1, 30, 9, 21, 9, 0, 0},
+                                           Spritefall{"MaskOfAnotherSize", 2, 0, 25, 11, 7, 5, 21, 9},
+                                           Spritefall{"ZeroWidth", 2, 0, 0, 11, 21, 9, 21, 9}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(RasterCopies, ABitmapCopiedOntoItselfReadsItsPixelsAsTheyWereBefore) {
   // Shifted right by one, overlapping: every pixel takes its left neighbour's old value.

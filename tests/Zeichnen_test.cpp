@@ -1,4 +1,6 @@
 // Game frames and menu frames, read back pixel by pixel from hand-made pictures.
+#include "render/Zeichnen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +66,11 @@ class Drawing : public ::testing::Test {
   TFigur& Figur() { return w->Figur(); }
   Spielzustand& S() { return w->S(); }
   const Bitmap& Bild() const { return w->form->Image1; }
-  const Bitmap& Puffer() { return *S().Puffer; }
+  // Puffer as the frames left it; the part Image1 shows may live in Image1 until it is read.
+  const Bitmap& Puffer() {
+    GleichePufferAb(S(), Bild());
+    return *S().Puffer;
+  }
 
   TNichtLebende& NeuesObjekt(int x, int y, int b, int h, const char* bild = "objekt") {
     S().ObjektListe.push_back(std::make_unique<TZiel>(x, y, b, h, bild));
@@ -150,6 +156,73 @@ TEST_F(Drawing, RowsOfThePictureAreNotMovedVertically) {
   Figur().Y = 3000;
   w->form->ZeichneSpiel();
   for (int y : {0, 1, 250, 499, 699}) EXPECT_EQ(Puffer().Pixel(100, y), static_cast<std::uint32_t>(0x100000 + y)) << y;
+}
+
+TEST_F(Drawing, ANewLevelStartsFromABlackFrameBuffer) {
+  // The columns the background leaves out show the new level's empty buffer, not the last frame.
+  Figur().X = 0;
+  w->form->ZeichneSpiel();
+  w->form->FormCreate();
+  Figur().Y = 5000;
+  Figur().X = -900;
+  w->form->ZeichneSpiel();
+  for (int c = 0; c < 500; ++c) ASSERT_EQ(Bild().Pixel(c, 250), c < 100 ? 0u : Spalte(c - 100)) << c;
+  EXPECT_EQ(Puffer().Pixel(50, 250), 0u);
+}
+
+TEST_F(Drawing, ASmallBackgroundLeavesTheRestOfThePlayAreaAsItWas) {
+  // A 300 × 200 background fills only its own corner of the play area; the rest keeps the frame
+  // of the level before.
+  Figur().X = 0;
+  w->form->ZeichneSpiel();
+  w->SchreibeBild("streifen.bmp", Bitmap(300, 200, 0x00123456));
+  w->form->FormCreate();
+  Figur().Y = 5000;
+  Figur().X = 0;
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Bild().Pixel(0, 0), 0x00123456u);
+  EXPECT_EQ(Bild().Pixel(299, 199), 0x00123456u);
+  EXPECT_EQ(Bild().Pixel(300, 199), Spalte(300));
+  EXPECT_EQ(Bild().Pixel(100, 200), Spalte(100));
+  EXPECT_EQ(Bild().Pixel(499, 499), Spalte(499));
+  EXPECT_EQ(Puffer().Width, 300);
+}
+
+TEST_F(Drawing, GameAndMenuFramesKeepWhatTheyDoNotCoverFromEachOther) {
+  // Left of the world the first 100 columns are not drawn and keep the frame before, whichever
+  // kind of frame that was; the won game's frame shows nothing of itself during its pause.
+  Figur().X = 0;
+  w->form->ZeichneSpiel();  // columns 0..99 show the picture's columns 0..99
+  Figur().X = -900;
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Bild().Pixel(50, 400), Spalte(50));
+  EXPECT_EQ(Bild().Pixel(300, 400), Spalte(200));
+
+  NeuesObjekt(-880, 100, 20, 20);  // screen columns 20..39, rows 400..419
+  S().Gewonnen = true;
+  constexpr std::uint32_t keinePause = 0xFFFFFFFFu;
+  std::uint32_t bildInDerPause = keinePause, pufferInDerPause = keinePause, objektInDerPause = keinePause;
+  w->hp.p.echtesWarten = [&](int) {
+    bildInDerPause = Bild().Pixel(25, 405);
+    pufferInDerPause = Puffer().Pixel(50, 400);
+    objektInDerPause = Puffer().Pixel(25, 405);
+  };
+  w->form->ZeichneMenue();
+  EXPECT_EQ(bildInDerPause, Spalte(25));
+  EXPECT_EQ(pufferInDerPause, Spalte(50));
+  EXPECT_EQ(objektInDerPause, Objekt);
+  EXPECT_EQ(Bild().Pixel(25, 405), Objekt);
+  EXPECT_EQ(Bild().Pixel(150, 10), Win);
+
+  // The lists are empty now, but the game frame leaves the object's columns as they were.
+  S().Gewonnen = false;
+  ASSERT_TRUE(S().ObjektListe.empty());
+  w->form->ZeichneSpiel();
+  EXPECT_EQ(Bild().Pixel(25, 405), Objekt);
+  EXPECT_EQ(Bild().Pixel(150, 10), Spalte(50));
+  EXPECT_EQ(Puffer().Pixel(25, 405), Objekt);
+  EXPECT_EQ(Puffer().Pixel(150, 10), Spalte(50));
+  EXPECT_EQ(Puffer().Pixel(700, 600), Spalte(600));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ void LevelStart(Spielzustand& s, Fensterdienste& d) {
 
   BaueLevel(LeseLeveldatei(s.P->exeOrdner / s.MapDatei, s.MapDatei), s);
   s.Puffer = std::make_unique<Bitmap>(s.Map->Breite, s.Map->Hoehe);
+  s.PufferImBild = false;
   LadeMenueBilder(s);
   s.Sprungzeit = 1.0;
   s.MenueAktiv = false;

@@ -23,6 +23,9 @@ struct Spielzustand {
 
   // Drawing
   std::unique_ptr<Bitmap> Puffer;
+  // Set while the part of Puffer that Image1 shows lives in Image1 (the frames compose it there);
+  // Puffer's own pixels there are stale. A new Puffer clears it.
+  bool PufferImBild = false;
   BildPtr InfoBild, InfoMaske, InfoHover, ExitBild, ExitMaske, ExitHover, MapBild, MapMaske, MapHover;
   BildPtr GameOverBild, GameOverMaske, WinBild, WinMaske;
   BildPtr InfoAnzeige, ExitAnzeige, MapAnzeige;

@@ -30,5 +30,21 @@ void BitBlt(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx
 void StretchBlt(Bitmap& dst, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy, int sw, int sh,
                 RasterOp op);
 
+// The destination pixels a copy may write, [x0, x1) × [y0, y1). Each pixel inside gets exactly
+// what the uncut copy gives it; the others keep theirs. One picture can so be drawn in parts.
+struct Schnitt {
+  int x0, y0, x1, y1;
+};
+void BitBlt(Bitmap& dst, const Schnitt& nur, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy,
+            RasterOp op);
+void StretchBlt(Bitmap& dst, const Schnitt& nur, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy,
+                int sw, int sh, RasterOp op);
+
+// A sprite: its mask with AND, then its picture with XOR, each scaled from its whole bitmap into
+// the dw × dh rectangle at (dx, dy), cut to nur; either may be missing. The pixels of the two
+// StretchBlt in turn; a mask and picture of one size go through the destination once.
+void MaskiertBlt(Bitmap& dst, const Schnitt& nur, int dx, int dy, int dw, int dh, const Bitmap* maske,
+                 const Bitmap* bild);
+
 // Encodes a 24-bit uncompressed BMP (bottom-up rows), the form LeseBmp reads back.
 std::vector<unsigned char> KodiereBmp(const Bitmap& bild);

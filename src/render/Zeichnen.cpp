@@ -1,4 +1,4 @@
-// Game frame and menu frame: composed in Puffer, shown in Image1 with one copy.
+// Game frame and menu frame: composed in Puffer, or straight in Image1 for the part it shows.
 #include "Zeichnen.h"
 
 #include <algorithm>
@@ -13,10 +13,47 @@
 
 namespace {
 
+// Where a frame's pixels go: parts of Puffer's area, each kept in a bitmap. Every copy of the frame
+// is applied to each part, cut to it. A copy sets a pixel from that pixel and its source alone, so
+// the parts end up exactly as the whole would.
+class Ziel {
+ public:
+  // Puffer whole.
+  explicit Ziel(Bitmap& puffer) : teile_{{&puffer, {0, 0, puffer.Width, puffer.Height}}}, n_(1) {}
+  // The part Image1 shows in Image1 itself (Puffer covers it), the rest in Puffer.
+  Ziel(Bitmap& image1, Bitmap& puffer)
+      : teile_{{&image1, {0, 0, image1.Width, image1.Height}},
+               {&puffer, {image1.Width, 0, puffer.Width, puffer.Height}},
+               {&puffer, {0, image1.Height, image1.Width, puffer.Height}}},
+        n_(3) {}
+
+  void Kopie(int x, int y, int b, int h, const Bitmap& quelle, int qx, int qy, RasterOp op) const {
+    for (int i = 0; i < n_; ++i) BitBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, quelle, qx, qy, op);
+  }
+  // A sprite: mask and picture scaled from their whole bitmaps into b × h.
+  void Maskiert(int x, int y, int b, int h, const Bitmap* maske, const Bitmap* bild) const {
+    for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske, bild);
+  }
+  void Fuelle(std::uint32_t farbe) const {
+    for (int i = 0; i < n_; ++i) {
+      const auto& [bild, nur] = teile_[i];
+      for (int y = std::max(nur.y0, 0); y < std::min(nur.y1, bild->Height); ++y)
+        for (int x = std::max(nur.x0, 0); x < std::min(nur.x1, bild->Width); ++x) bild->Pixel(x, y) = farbe;
+    }
+  }
+
+ private:
+  struct Teil {
+    Bitmap* bild;
+    Schnitt nur;
+  };
+  Teil teile_[3];
+  int n_;
+};
+
 // Mask with AND, then picture with XOR, both scaled from their whole bitmaps.
-void ZeichneMaskiert(Bitmap& ziel, int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild) {
-  if (maske) StretchBlt(ziel, x, y, b, h, *maske, 0, 0, maske->Width, maske->Height, SRCAND);
-  if (bild) StretchBlt(ziel, x, y, b, h, *bild, 0, 0, bild->Width, bild->Height, SRCINVERT);
+void ZeichneMaskiert(const Ziel& ziel, int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild) {
+  ziel.Maskiert(x, y, b, h, maske.get(), bild.get());
 }
 
 bool Sichtbar(const TMap& o, std::int32_t fx) {
@@ -24,23 +61,39 @@ bool Sichtbar(const TMap& o, std::int32_t fx) {
   return x + o.Breite > fx && x < static_cast<std::int64_t>(fx) + 500 && y > 0 && y - o.Hoehe < 500;
 }
 
-void ZeichneSprite(Bitmap& ziel, const TMap& o, std::int32_t fx, int hoehe) {
+void ZeichneSprite(const Ziel& ziel, const TMap& o, std::int32_t fx, int hoehe) {
   const std::int64_t links = static_cast<std::int64_t>(o.X) - fx;
   const std::int64_t oben = static_cast<std::int64_t>(hoehe) - o.Y;
   ZeichneMaskiert(ziel, static_cast<int>(links), static_cast<int>(oben), o.Breite, o.Hoehe, o.Maske, o.Bild);
 }
 
-void ZeichneSzene(Spielzustand& S, const Bitmap& Image1, bool mitGegnern, bool waffeImmerRechts) {
+// Presenting a finished frame copies Puffer's part that Image1 shows into Image1. When Puffer covers
+// Image1 and nothing can show Image1 while the frame is composed (no pause inside it), that part
+// is composed straight in Image1 instead, and PufferImBild records that Puffer's own pixels there
+// are stale; they are copied back before the frame that needs Puffer whole. This holds as long as
+// only the frames write Image1.
+Ziel Waehle(Spielzustand& S, Bitmap& Image1, bool mitPause) {
   if (!S.Puffer) S.Puffer = std::make_unique<Bitmap>(Image1.Width, Image1.Height);
   Bitmap& puffer = *S.Puffer;
+  if (mitPause || puffer.Width < Image1.Width || puffer.Height < Image1.Height) {
+    GleichePufferAb(S, Image1);
+    return Ziel(puffer);
+  }
+  if (!S.PufferImBild) {
+    BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, puffer, 0, 0, SRCCOPY);
+    S.PufferImBild = true;
+  }
+  return Ziel(Image1, puffer);
+}
+
+void ZeichneSzene(Spielzustand& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts) {
   if (!S.Map || !S.Figur) {
     // No level yet (its start failed): a black play area.
-    std::fill(puffer.Pixels.begin(), puffer.Pixels.end(), 0u);
+    ziel.Fuelle(0u);
     return;
   }
   const TMap& map = *S.Map;
   const TFigur& figur = *S.Figur;
-  const int hoehe = Image1.Height;
   const std::int32_t fx = figur.X;
 
   // Background, repeated with period B and scrolled to the player.
@@ -51,47 +104,55 @@ void ZeichneSzene(Spielzustand& S, const Bitmap& Image1, bool mitGegnern, bool w
     const std::int64_t ziel2 = k * b - fx;
     // Source columns outside the picture copy nothing; keep the arithmetic in range.
     if (quelle1 > -b && quelle1 < b)
-      BitBlt(puffer, 0, 0, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
-    if (ziel2 > -b && ziel2 < puffer.Width)
-      BitBlt(puffer, static_cast<int>(ziel2), 0, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
+      ziel.Kopie(0, 0, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
+    if (ziel2 > -b && ziel2 < S.Puffer->Width)
+      ziel.Kopie(static_cast<int>(ziel2), 0, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
   }
   for (const auto& o : S.ObjektListe)
-    if (Sichtbar(*o, fx)) ZeichneSprite(puffer, *o, fx, hoehe);
+    if (Sichtbar(*o, fx)) ZeichneSprite(ziel, *o, fx, hoehe);
   if (mitGegnern)
     for (const auto& g : S.GegnerListe)
-      if (Sichtbar(*g, fx)) ZeichneSprite(puffer, *g, fx, hoehe);
+      if (Sichtbar(*g, fx)) ZeichneSprite(ziel, *g, fx, hoehe);
 
   const std::int64_t obenFigur = static_cast<std::int64_t>(hoehe) - figur.Y;
-  ZeichneMaskiert(puffer, kSpielerSpalte,
+  ZeichneMaskiert(ziel, kSpielerSpalte,
                   static_cast<int>(std::clamp<std::int64_t>(obenFigur, INT32_MIN / 2, INT32_MAX / 2)), figur.Breite,
                   figur.Hoehe, figur.Maske, figur.Bild);
   if (const TWaffe* w = figur.AktuelleWaffe) {
     const int links = (waffeImmerRechts || figur.Richtung == 2) ? 255 : 205;
-    ZeichneMaskiert(puffer, links,
+    ZeichneMaskiert(ziel, links,
                     static_cast<int>(std::clamp<std::int64_t>(obenFigur + 30, INT32_MIN / 2, INT32_MAX / 2)), w->Breite,
                     w->Hoehe, w->Maske, w->Bild);
   }
 }
 
-void Praesentiere(const Spielzustand& S, Bitmap& Image1) {
-  BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, *S.Puffer, 0, 0, SRCCOPY);
+void Praesentiere(Spielzustand& S, Bitmap& Image1) {
+  if (!S.PufferImBild) BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, *S.Puffer, 0, 0, SRCCOPY);
 }
 
 }  // namespace
 
+void GleichePufferAb(Spielzustand& S, const Bitmap& Image1) {
+  if (!S.PufferImBild) return;
+  if (S.Puffer) BitBlt(*S.Puffer, 0, 0, Image1.Width, Image1.Height, Image1, 0, 0, SRCCOPY);
+  S.PufferImBild = false;
+}
+
 void ZeichneSpielbild(Spielzustand& S, Bitmap& Image1) {
-  ZeichneSzene(S, Image1, true, false);
+  const Ziel ziel = Waehle(S, Image1, false);
+  ZeichneSzene(S, ziel, Image1.Height, true, false);
   Praesentiere(S, Image1);
 }
 
 void ZeichneMenuebild(Spielzustand& S, Bitmap& Image1, Fensterdienste& d) {
-  ZeichneSzene(S, Image1, false, true);
-  Bitmap& puffer = *S.Puffer;
+  // A won game's frame pauses half-drawn; Image1 keeps the last frame meanwhile.
+  const Ziel ziel = Waehle(S, Image1, S.Gewonnen);
+  ZeichneSzene(S, ziel, Image1.Height, false, true);
   auto knopf = [&](int x, int y, const BildPtr& maske, const BildPtr& bild) {
     if (!bild) return;
     // The mask is copied at the size of the picture shown, not at its own.
-    if (maske) BitBlt(puffer, x, y, bild->Width, bild->Height, *maske, 0, 0, SRCAND);
-    BitBlt(puffer, x, y, bild->Width, bild->Height, *bild, 0, 0, SRCINVERT);
+    if (maske) ziel.Kopie(x, y, bild->Width, bild->Height, *maske, 0, 0, SRCAND);
+    ziel.Kopie(x, y, bild->Width, bild->Height, *bild, 0, 0, SRCINVERT);
   };
   knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, S.InfoAnzeige);
   knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, S.ExitAnzeige);
