@@ -46,6 +46,10 @@ class Sitzung {
 
   // Writes the recording and the screenshot; returns status, or 1 when something failed.
   int Beende(int status);
+  // The window closes, perhaps inside a box of a handler that still runs: the run is over and
+  // the recording is written now, with nothing of the unwinding that follows. Beende then
+  // writes it no more.
+  void Schliesse();
 
   // The window's menu: records from now into datei; levelNeu starts the level anew (through the
   // game's map choice), so the file replays from that level start with --level and --replay.
@@ -86,4 +90,5 @@ class Sitzung {
   std::int64_t taktZeit_ = 0;  // the clock at the start of the running tick
   bool ende_ = false;
   bool geschlossen_ = false;
+  std::optional<bool> aufnahmeGeschrieben_;  // by Schliesse: whether it worked
 };
