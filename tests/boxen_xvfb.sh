@@ -8,6 +8,7 @@
 # Usage: boxen_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
+quelle="$2"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
@@ -37,7 +38,7 @@ starte() {
     [ -n "$fenster" ] && break
     sleep 0.1
   done
-  [ -n "$fenster" ] || { falsch "kein Fenster \"Plimmjagd\""; exit 1; }
+  [ -n "$fenster" ] || { falsch "kein Fenster \"Plimmjagd\": $(tail -c 600 "$tmp/err")"; exit 1; }
   eval "$(xdotool getwindowgeometry --shell "$fenster")"
   oben=$((HEIGHT - 606))
   xdotool windowfocus --sync "$fenster" 2>/dev/null
@@ -144,8 +145,22 @@ for druck in 1 2 3; do
   n="$(anzahl)"
   [ "$n" = 0 ] || falsch "nach dem OK der $druck. Box öffnen sich ohne Escape $n neue"
 done
-xwd -silent -root -out "$tmp/box.xwd" 2>/dev/null
-[ "$(anzahl)" -ge 1 ] || falsch "vor dem Schließen ist keine Box offen"
+box="$(boxen | head -1)"
+if [ -z "$box" ]; then
+  falsch "vor dem Schließen ist keine Box offen"
+elif ! xwd -silent -id "$box" -out "$tmp/box.xwd"; then
+  falsch "xwd kann die Fehlerbox nicht aufnehmen"
+else
+  # The box shows its message: text, icon and button, not a blank area.
+  PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/box.xwd" <<'PY' || fehler=1
+import sys
+from bildpunkte import xwd
+breite, hoehe, punkt = xwd(sys.argv[1])
+farben = {punkt(x, y) for y in range(0, hoehe, 2) for x in range(0, breite, 2)}
+if len(farben) < 8:
+    sys.exit(f"FEHLER: die Fehlerbox ist leer ({breite} x {hoehe}, {len(farben)} Farben)")
+PY
+fi
 beende "mit offener Fehlerbox"
 [ "$status" = 0 ] || falsch "mit offener Fehlerbox geschlossen endet das Programm mit Status $status: $(cat "$tmp/err")"
 if [ "$(head -1 "$tmp/lauf.txt" 2>/dev/null)" != "plimmjagd-replay 1" ]; then

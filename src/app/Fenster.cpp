@@ -538,8 +538,8 @@ void Fenster::LevelOeffnen() {
 // The editor runs as a program of its own on the level being played; this game goes on.
 void Fenster::LevelBearbeiten() {
   std::filesystem::path pfad = form_.S.MapDatei;
-  // Level start reads a bare name beside the program.
-  if (pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
+  // Level start reads a bare name beside the program. No level yet: the editor begins a new one.
+  if (!pfad.empty() && pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
   if (editorStarten && editorStarten(pfad.string())) return;
   qp_.dialoge.FehlerBox("Der Level-Editor konnte nicht gestartet werden (Level \"" + pfad.string() + "\").");
   formular_->setFocus();
