@@ -23,6 +23,8 @@
 #include <utility>
 
 #include "Ansicht.h"
+#include "Schliesswache.h"
+#include "editor/Editor.h"
 #include "platform/qt/QtPlattform.h"
 #include "platform/qt/Spielpad.h"
 #include "platform/qt/Taktgeber.h"
@@ -300,10 +302,17 @@ void Formular::changeEvent(QEvent* e) {
 // --- Fenster ---
 
 Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
-    : qp_(qp), form_(form), haken_(haken), einst_(Einstellungen::Lies()) {
+    : editorStarten(StarteEditorProzess), qp_(qp), form_(form), haken_(haken), einst_(Einstellungen::Lies()) {
   setWindowTitle(QString::fromUtf8(TForm1::Caption));
   formular_ = new Formular(qp.p, form, haken.eingabe);
   setCentralWidget(formular_);
+  // The game's boxes take the keyboard from the form; its held keys go, the pad's stay.
+  vorDerBoxVorher_ = qp_.dialoge.vorDerBox;
+  qp_.dialoge.vorDerBox = [this] { formular_->LasseAllesLos(); };
+  // Another program takes the keyboard: no release reaches the game until it is back.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
+    if (zustand != Qt::ApplicationActive) formular_->LasseAllesLos();
+  });
   nimmtAuf_ = haken.nimmtAuf;
   BaueMenues();
   Ton();
@@ -322,12 +331,14 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
 }
 
 Fenster::~Fenster() {
+  qp_.dialoge.vorDerBox = vorDerBoxVorher_;
   if (steuerung_) steuerung_->deleteLater();
 }
 
 void Fenster::BaueMenues() {
   QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
   levelAktion_ = spiel->addAction(QStringLiteral("Level öffnen…"), [this] { LevelOeffnen(); });
+  spiel->addAction(QStringLiteral("Level bearbeiten…"), [this] { LevelBearbeiten(); });
   aufnahmeAktion_ = spiel->addAction(QString(), [this] { Aufnahme(); });
   spiel->addSeparator();
   QAction* ende = spiel->addAction(QStringLiteral("Beenden"), [this] { close(); });
@@ -488,6 +499,7 @@ void Fenster::Platziere(int versatz) {
 }
 
 void Fenster::LevelOeffnen() {
+  formular_->LasseAllesLos();
   const QString ordner = QString::fromStdString(qp_.p.exeOrdner.string());
   const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Level öffnen"), ordner,
                                                      QStringLiteral("Leveldateien (*.txt);;Alle Dateien (*)"));
@@ -505,11 +517,22 @@ void Fenster::LevelOeffnen() {
   formular_->setFocus();
 }
 
+// The editor runs as a program of its own on the level being played; this game goes on.
+void Fenster::LevelBearbeiten() {
+  std::filesystem::path pfad = form_.S.MapDatei;
+  // Level start reads a bare name beside the program. No level yet: the editor begins a new one.
+  if (!pfad.empty() && pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
+  if (editorStarten && editorStarten(pfad.string())) return;
+  qp_.dialoge.FehlerBox("Der Level-Editor konnte nicht gestartet werden (Level \"" + pfad.string() + "\").");
+  formular_->setFocus();
+}
+
 void Fenster::Aufnahme() {
   if (nimmtAuf_) {
     nimmtAuf_ = false;
     haken_.aufnahmeBeenden();
   } else {
+    formular_->LasseAllesLos();
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Aufnahme speichern unter"),
                                                        QDir::homePath() + QStringLiteral("/plimmjagd-lauf.txt"),
                                                        QStringLiteral("Aufzeichnungen (*.txt);;Alle Dateien (*)"));
@@ -545,10 +568,18 @@ void Fenster::Steuerung() {
   steuerung_->raise();
 }
 
+bool Fenster::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate) formular_->LasseAllesLos();
+  return QMainWindow::event(e);
+}
+
 void Fenster::closeEvent(QCloseEvent* e) {
-  einst_.chMusik = form_.chMusikChecked;
-  einst_.Schreibe();
-  if (beimSchliessen) beimSchliessen();
+  if (!geschlossen_) {
+    geschlossen_ = true;
+    einst_.chMusik = form_.chMusikChecked;
+    einst_.Schreibe();
+    if (beimSchliessen) beimSchliessen();
+  }
   QMainWindow::closeEvent(e);
 }
 
@@ -561,8 +592,19 @@ int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
   Fenster fenster(qp, form, haken);
   takt.vorJedemSchritt = haken.vorJedemSchritt;
   takt.schrittweite = haken.schrittweite;
-  fenster.beimSchliessen = [&takt] { takt.Anhalten(); };
+  // However the window closes (its frame, the menu, the game's exit button, a box open or a
+  // handler still in a loop of boxes and pauses), the program ends.
+  fenster.beimSchliessen = [&] {
+    takt.Anhalten();
+    if (haken.schliesst) haken.schliesst();
+    qp.dialoge.Schliesse();
+    // Every event loop ends: the main one and those of boxes that are not the game's.
+    QCoreApplication::exit(0);
+  };
   p.schliessen = [&fenster] { fenster.close(); };
+  qp.hauptfenster = &fenster;
+  // The window system's close of a window behind a box never reaches Qt's widgets.
+  Schliesswache wache(fenster);
 
   // Pads are read between the clock's steps, as the keyboard is.
   Formular& formular = fenster.Form();
@@ -606,5 +648,6 @@ int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
   padTakt.stop();
   p.echtesWarten = warten;
   p.schliessen = nullptr;
+  qp.hauptfenster = nullptr;
   return status;
 }

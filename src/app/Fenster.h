@@ -36,6 +36,9 @@ struct FensterHaken {
   std::function<bool()> aufnahmeBeenden;
   bool nimmtAuf = false;  // --record runs from the start
   std::string version;
+  // The window closes, perhaps with boxes open and handlers still running: what must not be
+  // lost (a recording) is written here, before they unwind and the program ends.
+  std::function<void()> schliesst;
 };
 
 // Before the QApplication exists: whole-number screen scaling, so the play area stays crisp.
@@ -88,6 +91,9 @@ class Formular : public QWidget {
   void Aktualisiere();
   // A key from a pad: down while the pad or the keyboard holds it.
   void PadTaste(int vk, bool unten);
+  // Lets go of every key the keyboard holds (a box or another window takes it, so their
+  // releases would never come); a pad's keys stay, their releases come whatever has the focus.
+  void LasseAllesLos();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -104,7 +110,6 @@ class Formular : public QWidget {
   };
   void Zeige(Beschriftung& b);
   void Ordne();
-  void LasseAllesLos();
   bool TastaturHaelt(int vk) const;
 
   Plattform& p_;
@@ -134,9 +139,13 @@ class Fenster : public QMainWindow {
   bool Vollbild() const { return vollbild_; }
   // Places the window where it fits whole; offset by `versatz` steps for further instances.
   void Platziere(int versatz);
+  // Once, at the first close; the program ends then.
   std::function<void()> beimSchliessen;
+  // Starts the level editor on a file (false when it cannot); a test puts its own here.
+  std::function<bool(const std::string& pfad)> editorStarten;
 
  protected:
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -144,6 +153,7 @@ class Fenster : public QMainWindow {
   void PasseFensterAn();
   void Ton();
   void LevelOeffnen();
+  void LevelBearbeiten();
   void Aufnahme();
   void Steuerung();
   void MerkeAnsicht();
@@ -156,7 +166,9 @@ class Fenster : public QMainWindow {
   double zoom_ = 1;
   bool vollbild_ = false;
   bool nimmtAuf_ = false;
-  std::optional<QPoint> fensterOrt_;  // the window's place before fullscreen
+  bool geschlossen_ = false;
+  std::function<void()> vorDerBoxVorher_;  // the platform's, back when the window goes
+  std::optional<QPoint> fensterOrt_;       // the window's place before fullscreen
   QActionGroup* zoomGruppe_ = nullptr;
   QAction* passendAktion_ = nullptr;
   QAction* vollbildAktion_ = nullptr;

@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
       });
     };
     haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };
+    haken.schliesst = [&lauf] { lauf.Schliesse(); };
     EscapeSchliesst escape(plattform.p);
     if (aufruf.optionen.testlauf) app.installEventFilter(&escape);
     return lauf.Beende(StarteFenster(plattform, form, haken));

@@ -1,5 +1,6 @@
 // The window offscreen: zoom and fullscreen layout, the menu's buttons under the mouse at every
-// zoom, the play area's pixels, and the settings kept between runs.
+// zoom, the play area's pixels, the settings kept between runs, the keys a box lets go, closing
+// with boxes open, and the editor started from the menu.
 #include "app/Fenster.h"
 
 #include <SDL_mixer.h>
@@ -9,12 +10,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Testwelt.h"
 #include "app/Ansicht.h"
@@ -304,5 +314,232 @@ TEST(Window, TheSoundMenuSetsTheMixersVolumesAndAReplayLeavesNoWayIntoTheGame) {
   EXPECT_EQ(Mix_VolumeMusic(-1), 0);
   EXPECT_FALSE(Aktion(f, QStringLiteral("&Spiel"), QStringLiteral("Level öffnen…"))->isEnabled());
   EXPECT_FALSE(Aktion(f, QStringLiteral("&Spiel"), QStringLiteral("Aufnahme starten…"))->isEnabled());
+  Einstellungen::Vergiss();
+}
+
+// --- boxes, keys and closing ---
+
+namespace {
+// Runs tue on every game box as soon as it is open (once per box), from the box's own loop.
+class BoxWaechter {
+ public:
+  explicit BoxWaechter(std::function<void(QDialog&)> tue) : tue_(std::move(tue)) {
+    QObject::connect(&takt_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box || box->property("gesehen").toBool()) return;
+      box->setProperty("gesehen", true);
+      ++boxen;
+      tue_(*box);
+    });
+    takt_.start(0);
+  }
+  int boxen = 0;
+
+ private:
+  std::function<void(QDialog&)> tue_;
+  QTimer takt_;
+};
+
+QString BoxText(QDialog& box) {
+  if (auto* m = qobject_cast<QMessageBox*>(&box)) return m->text();
+  if (auto* e = qobject_cast<QInputDialog*>(&box)) return e->windowTitle();
+  return {};
+}
+
+void Taste(QWidget& ziel, QEvent::Type art, Qt::Key taste, quint32 scan) {
+  QKeyEvent e(art, taste, Qt::NoModifier, scan, 0, 0);
+  QApplication::sendEvent(&ziel, &e);
+}
+}  // namespace
+
+TEST(Dialoge, EveryKindOfBoxLetsGoOfTheHeldKeysBeforeItTakesTheKeyboardAndARecordingSeesIt) {
+  App();
+  Welt w(kLevel);
+  QtPlattform qp(w.ordner);
+  std::vector<std::pair<int, bool>> aenderungen;
+  qp.p.tastatur.BeiAenderung = [&](int vk, bool unten) { aenderungen.emplace_back(vk, unten); };
+  const std::vector<std::pair<const char*, std::function<void()>>> arten = {
+      {"Nachricht", [&] { qp.dialoge.Nachricht("n"); }},
+      {"Eingabe", [&] { qp.dialoge.Eingabe("t", "f", "v"); }},
+      {"FehlerBox", [&] { qp.dialoge.FehlerBox("f"); }},
+  };
+  for (const auto& [name, zeige] : arten) {
+    qp.p.tastatur.Druecken(VK::ESCAPE);
+    qp.p.tastatur.Druecken(VK::RIGHT);
+    aenderungen.clear();
+    bool escapeImBox = true, rechtsImBox = true;
+    BoxWaechter waechter([&](QDialog& box) {
+      escapeImBox = qp.p.tastatur.IstUnten(VK::ESCAPE);
+      rechtsImBox = qp.p.tastatur.IstUnten(VK::RIGHT);
+      box.reject();
+    });
+    zeige();
+    EXPECT_EQ(waechter.boxen, 1) << name;
+    EXPECT_FALSE(escapeImBox) << name;
+    EXPECT_FALSE(rechtsImBox) << name;
+    const std::vector<std::pair<int, bool>> losgelassen = {{VK::ESCAPE, false}, {VK::RIGHT, false}};
+    EXPECT_EQ(aenderungen, losgelassen) << name;
+  }
+}
+
+TEST(Fenster, ABoxOverTheWindowLetsGoOfTheKeyboardsKeysAndThePadKeepsItsOwn) {
+  App();
+  Einstellungen::Vergiss();
+  Welt w(kLevel);
+  QtPlattform qp(w.ordner);
+  TForm1 form(qp.p);
+  ::Fenster f(qp, form, {});
+  Formular& fo = f.Form();
+  Tastatur& t = qp.p.tastatur;
+  constexpr quint32 kEsc = 9, kStrgLinks = 37, kStrgRechts = 105;
+  Taste(fo, QEvent::KeyPress, Qt::Key_Escape, kEsc);
+  Taste(fo, QEvent::KeyPress, Qt::Key_Control, kStrgLinks);
+  fo.PadTaste(VK::RIGHT, true);
+  ASSERT_TRUE(t.IstUnten(VK::ESCAPE) && t.IstUnten(VK::CONTROL) && t.IstUnten(VK::RIGHT));
+  bool escape = true, strg = true, rechts = false;
+  BoxWaechter waechter([&](QDialog& box) {
+    escape = t.IstUnten(VK::ESCAPE);
+    strg = t.IstUnten(VK::CONTROL);
+    rechts = t.IstUnten(VK::RIGHT);
+    box.reject();
+  });
+  qp.dialoge.FehlerBox("Karte fehlt");
+  EXPECT_FALSE(escape);
+  EXPECT_FALSE(strg);
+  EXPECT_TRUE(rechts) << "der Pad hält seine Taste weiter, sein Loslassen kommt ohnehin";
+  // The left Ctrl was let go with the box: the right one alone holds Ctrl now, and up it goes.
+  Taste(fo, QEvent::KeyPress, Qt::Key_Control, kStrgRechts);
+  Taste(fo, QEvent::KeyRelease, Qt::Key_Control, kStrgRechts);
+  EXPECT_FALSE(t.IstUnten(VK::CONTROL));
+  // Another window takes the keyboard: the same.
+  Taste(fo, QEvent::KeyPress, Qt::Key_Escape, kEsc);
+  ASSERT_TRUE(t.IstUnten(VK::ESCAPE));
+  QEvent weg(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&f, &weg);
+  EXPECT_FALSE(t.IstUnten(VK::ESCAPE));
+  EXPECT_TRUE(t.IstUnten(VK::RIGHT));
+  Einstellungen::Vergiss();
+}
+
+TEST(Dialoge, ClosingEndsTheOpenBoxesAndAHandlerInItsLoopOfBoxesAndPauses) {
+  App();
+  Welt w(kLevel);
+  QtPlattform qp(w.ordner);
+  TForm1 form(qp.p);
+  // The window's close reaches the platform as the real one does: during a pause it waits,
+  // cuts the pause short and arrives in the next box's loop.
+  QWidget fenster;
+  qp.hauptfenster = &fenster;
+  class Schliesser : public QObject {
+   public:
+    explicit Schliesser(QtDialoge& d) : d_(d) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Close) d_.Schliesse();
+      return false;
+    }
+    QtDialoge& d_;
+  } schliesser(qp.dialoge);
+  fenster.installEventFilter(&schliesser);
+
+  // The info sequence: three counts with a pause of 20 s each; closed after the first count.
+  std::vector<QString> gesehen;
+  bool zu = false;
+  BoxWaechter waechter([&](QDialog& box) {
+    gesehen.push_back(BoxText(box));
+    if (zu) {
+      // Left to the close; should that not come, the test goes on after a while, and fails.
+      QTimer::singleShot(3000, &box, &QDialog::accept);
+      return;
+    }
+    if (auto* e = qobject_cast<QInputDialog*>(&box)) e->setTextValue(e->windowTitle() == "Zahl" ? "3" : "20000");
+    box.accept();
+  });
+  // The player closes the window during the first pause of the count.
+  const auto warten = qp.p.echtesWarten;
+  qp.p.echtesWarten = [&](int ms) {
+    if (!zu) QCoreApplication::postEvent(&fenster, new QCloseEvent);
+    zu = true;
+    warten(ms);
+  };
+  const auto beginn = std::chrono::steady_clock::now();
+  EXPECT_THROW(form.Info(), Geschlossen);
+  EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5)) << "die Pause lief ganz";
+  // The close waited for the pause's end and came in the loop of the next box, which nobody
+  // answered; the count went no further.
+  ASSERT_FALSE(gesehen.empty());
+  EXPECT_TRUE(gesehen.back().startsWith("1 von 3")) << gesehen.back().toStdString();
+  EXPECT_EQ(qp.p.uhr.Jetzt(), 20000) << "genau eine Pause";
+  EXPECT_TRUE(qp.dialoge.Schliesst());
+
+  // From now on: no box opens, and no pause waits.
+  const int vorher = waechter.boxen;
+  EXPECT_THROW(qp.dialoge.Nachricht("n"), Geschlossen);
+  EXPECT_THROW(qp.dialoge.Eingabe("t", "f", "v"), Geschlossen);
+  qp.dialoge.FehlerBox("f");
+  const auto pause = std::chrono::steady_clock::now();
+  qp.p.Sleep(60000);
+  EXPECT_LT(std::chrono::steady_clock::now() - pause, std::chrono::seconds(1));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(waechter.boxen, vorher);
+}
+
+TEST(Dialoge, ClosingInsideANestedBoxClosesEveryBoxButOnlyMessagesAndInputsThrow) {
+  App();
+  Welt w(kLevel);
+  QtPlattform qp(w.ordner);
+  bool innenZurueck = false;
+  BoxWaechter waechter([&](QDialog&) {
+    if (waechter.boxen == 1) {
+      // A timer's error box inside the message box; the window closes while both are open.
+      QTimer::singleShot(0, [&] {
+        qp.dialoge.FehlerBox("innen");
+        innenZurueck = true;
+      });
+    } else {
+      qp.dialoge.Schliesse();
+    }
+  });
+  EXPECT_THROW(qp.dialoge.Nachricht("aussen"), Geschlossen);
+  EXPECT_TRUE(innenZurueck);
+  EXPECT_EQ(waechter.boxen, 2);
+}
+
+TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
+  App();
+  Einstellungen::Vergiss();
+  Welt w(kLevel);
+  QtPlattform qp(w.ordner);
+  TForm1 form(qp.p);
+  ::Fenster f(qp, form, {});
+  struct Fall {
+    std::string mapDatei, erwartet;
+    bool startet;
+  };
+  const fs::path fremd = fs::temp_directory_path() / "anderswo" / "eigen.txt";
+  for (const Fall& fall : {Fall{"Map101.txt", (w.ordner / "Map101.txt").string(), true},
+                           Fall{"level/Map7.txt", (w.ordner / "level" / "Map7.txt").string(), true},
+                           Fall{fremd.string(), fremd.string(), true},
+                           Fall{"gibtsnicht.txt", (w.ordner / "gibtsnicht.txt").string(), false}}) {
+    form.S.MapDatei = fall.mapDatei;
+    std::vector<std::string> gestartet;
+    f.editorStarten = [&](const std::string& pfad) {
+      gestartet.push_back(pfad);
+      return fall.startet;
+    };
+    std::vector<QString> boxen;
+    BoxWaechter waechter([&](QDialog& box) {
+      boxen.push_back(BoxText(box));
+      box.reject();
+    });
+    Aktion(f, QStringLiteral("&Spiel"), QStringLiteral("Level bearbeiten…"))->trigger();
+    EXPECT_EQ(gestartet, std::vector<std::string>{fall.erwartet}) << fall.mapDatei;
+    if (fall.startet) {
+      EXPECT_TRUE(boxen.empty()) << fall.mapDatei;
+    } else {
+      ASSERT_EQ(boxen.size(), 1u);
+      EXPECT_TRUE(boxen[0].contains("Level-Editor konnte nicht gestartet werden")) << boxen[0].toStdString();
+      EXPECT_TRUE(boxen[0].contains(QString::fromStdString(fall.erwartet))) << boxen[0].toStdString();
+    }
+  }
   Einstellungen::Vergiss();
 }

@@ -15,19 +15,34 @@ QWidget* Eltern() {
     if (w->isVisible()) return w;
   return nullptr;
 }
-
-// Plain text: a message may quote a level file, and "<" there is no markup.
-void Zeige(QMessageBox::Icon symbol, const std::string& text) {
-  QMessageBox box(symbol, kTitel, QString::fromStdString(text), QMessageBox::Ok, Eltern());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-}
 }  // namespace
 
-void QtDialoge::Nachricht(const std::string& text) { Zeige(QMessageBox::Information, text); }
+void QtDialoge::Zeige(QDialog& box) {
+  if (vorDerBox) vorDerBox();
+  offen_.emplace_back(&box);
+  box.exec();
+  offen_.pop_back();
+}
+
+void QtDialoge::Schliesse() {
+  schliesst_ = true;
+  // Each box's loop ends once the ones opened inside it have returned.
+  for (const QPointer<QDialog>& box : offen_)
+    if (box) box->reject();
+}
+
+// Plain text: a message may quote a level file, and "<" there is no markup.
+void QtDialoge::Nachricht(const std::string& text) {
+  if (schliesst_) throw Geschlossen();
+  QMessageBox box(QMessageBox::Information, kTitel, QString::fromStdString(text), QMessageBox::Ok, Eltern());
+  box.setTextFormat(Qt::PlainText);
+  Zeige(box);
+  if (schliesst_) throw Geschlossen();
+}
 
 std::optional<std::string> QtDialoge::Eingabe(const std::string& titel, const std::string& frage,
                                               const std::string& vorgabe) {
+  if (schliesst_) throw Geschlossen();
   if (naechsteAntwort) {
     auto antwort = std::move(naechsteAntwort);
     naechsteAntwort.reset();
@@ -40,8 +55,16 @@ std::optional<std::string> QtDialoge::Eingabe(const std::string& titel, const st
   // German buttons whatever translations are installed.
   box.setOkButtonText(QStringLiteral("OK"));
   box.setCancelButtonText(QStringLiteral("Abbrechen"));
-  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  Zeige(box);
+  // Closed by the program's end, not cancelled: a cancel would go on with the default answer.
+  if (schliesst_) throw Geschlossen();
+  if (box.result() != QDialog::Accepted) return std::nullopt;
   return box.textValue().toStdString();
 }
 
-void QtDialoge::FehlerBox(const std::string& text) { Zeige(QMessageBox::Critical, text); }
+void QtDialoge::FehlerBox(const std::string& text) {
+  if (schliesst_) return;
+  QMessageBox box(QMessageBox::Critical, kTitel, QString::fromStdString(text), QMessageBox::Ok, Eltern());
+  box.setTextFormat(Qt::PlainText);
+  Zeige(box);
+}

@@ -1,7 +1,6 @@
 #include "QtPlattform.h"
 
 #include <chrono>
-#include <thread>
 
 #include "Tastenstand.h"
 
@@ -13,11 +12,10 @@ QtPlattform::QtPlattform(const std::filesystem::path& exeOrdner, const std::opti
   p.dialoge = &dialoge;
   p.saat = [] { return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); };
   // The window freezes for the pause, as the original did; the clock jumps by the same amount,
-  // so game time and real time stay in step.
-  p.echtesWarten = [](int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    HoleTastenNach();
-  };
+  // so game time and real time stay in step. Once the program ends, no pause waits any more.
+  p.echtesWarten = [this](int ms) { Schlafe(ms, hauptfenster, [this] { return dialoge.Schliesst(); }); };
+  // A box takes the keyboard: a key held now would stay down for ever.
+  dialoge.vorDerBox = [this] { p.tastatur.AllesLoslassen(); };
   // A handler's error ends that handler only; the game goes on behind the box (whichever
   // Dialoge the platform has then: a replay brings its own).
   p.uhr.BeiFehler = [this](const std::exception& e) { p.dialoge->FehlerBox(e.what()); };

@@ -1,4 +1,6 @@
 #pragma once
+#include <QPointer>
+#include <QWidget>
 #include <filesystem>
 #include <optional>
 
@@ -17,4 +19,6 @@ struct QtPlattform {
   SdlMusik musik{audio};
   QtDialoge dialoge;
   Plattform p;
+  // The game's window: asked to close, it cuts a running Sleep short.
+  QPointer<QWidget> hauptfenster;
 };

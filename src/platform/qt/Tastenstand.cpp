@@ -4,7 +4,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,14 +29,18 @@ constexpr std::pair<int, int> kTasten[] = {
 // Holds back what would start another handler; everything else passes.
 class Zurueckhalter : public QObject {
  public:
+  explicit Zurueckhalter(const QWidget* fenster) : fenster_(fenster) {}
   bool eventFilter(QObject* ziel, QEvent* e) override {
     switch (e->type()) {
+      case QEvent::Close:
+        // The window system asks the widget's QWindow; a close posted by us may go to either.
+        if (fenster_ && (ziel == fenster_ || ziel == fenster_->windowHandle())) schliessenGefragt = true;
+        [[fallthrough]];
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
       case QEvent::Wheel:
-      case QEvent::Close:
         spaeter.emplace_back(QPointer<QObject>(ziel), std::unique_ptr<QEvent>(e->clone()));
         return true;
       default:
@@ -39,7 +48,14 @@ class Zurueckhalter : public QObject {
     }
   }
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> spaeter;
+  bool schliessenGefragt = false;
+
+ private:
+  QPointer<const QWidget> fenster_;
 };
+
+// A close must not wait for a long pause to end; shorter slices gain nothing a player sees.
+constexpr auto kScheibe = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -51,14 +67,33 @@ int VirtuelleTaste(const QKeyEvent& e) {
   return -1;
 }
 
-void HoleTastenNach() {
+bool Schlafe(int ms, const QWidget* fenster, const std::function<bool()>& abbruch) {
+  using Uhr = std::chrono::steady_clock;
+  const auto ende = Uhr::now() + std::chrono::milliseconds(std::max(ms, 0));
   auto* app = QCoreApplication::instance();
-  if (!app) return;
-  Zurueckhalter halter;
+  if (!app) {
+    std::this_thread::sleep_until(ende);
+    return true;
+  }
+  Zurueckhalter halter(fenster);
   app->installEventFilter(&halter);
-  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers);
+  bool ganz = true;
+  for (;;) {
+    if (abbruch && abbruch()) {
+      ganz = false;
+      break;
+    }
+    std::this_thread::sleep_for(std::min<Uhr::duration>(std::max<Uhr::duration>(ende - Uhr::now(), {}), kScheibe));
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers);
+    if (halter.schliessenGefragt && Uhr::now() < ende) {
+      ganz = false;
+      break;
+    }
+    if (Uhr::now() >= ende) break;
+  }
   app->removeEventFilter(&halter);
   // Delivered by the event loop once the handler has returned, in their order.
   for (auto& [ziel, e] : halter.spaeter)
     if (ziel) QCoreApplication::postEvent(ziel, e.release());
+  return ganz;
 }

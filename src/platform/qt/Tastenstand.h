@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class QKeyEvent;
 
@@ -6,8 +7,16 @@ class QKeyEvent;
 // Left and right Ctrl are one key; the number pad's digits are other keys.
 int VirtuelleTaste(const QKeyEvent& e);
 
-// After the thread was blocked (a Sleep), the keys pressed and released meanwhile reach the
-// game's key state at once, as the original's key query reads the keyboard itself. Only key
-// and focus events are handled here; mouse clicks and closing wait until the running handler
-// has returned, as they did in the frozen original window. No timer fires in between.
-void HoleTastenNach();
+class QWidget;
+
+// Blocks the thread for ms, as the original's Sleep did: the window stays frozen. The keys
+// pressed and released meanwhile reach the game's key state, as the original's key query reads
+// the keyboard itself; only key and focus events are handled. Mouse clicks and closing wait
+// until the running handler has returned, as they did in the frozen original window. No timer
+// fires in between.
+// The wait ends early once `fenster` is asked to close (that request waits like the others) or
+// abbruch() says so: a long pause never keeps the program from ending. False when cut short.
+bool Schlafe(int ms, const QWidget* fenster = nullptr, const std::function<bool()>& abbruch = {});
+
+// The keys of the time the thread was blocked, without waiting further.
+inline void HoleTastenNach() { Schlafe(0); }

@@ -300,13 +300,20 @@ void Sitzung::Verwirf() {
   fs::remove(Teil(*o_.spur), ec);
 }
 
+void Sitzung::Schliesse() {
+  geschlossen_ = true;
+  // The recorder stays alive: a box it passed on may still be open on the stack.
+  if (aufnahme_ && !aufnahmeGeschrieben_) aufnahmeGeschrieben_ = SchreibeAufnahme();
+}
+
 int Sitzung::Beende(int status) {
   auto fehlschlag = [&](const std::string& text) {
     meldungen_ << "plimmjagd: " << text << "\n";
     if (status == 0) status = 1;
   };
   if (abspieler_ && !abspieler_->Abweichung().empty()) fehlschlag(abspieler_->Abweichung());
-  if (aufnahme_ && !SchreibeAufnahme() && status == 0) status = 1;
+  const bool aufnahmeOk = aufnahmeGeschrieben_ ? *aufnahmeGeschrieben_ : !aufnahme_ || SchreibeAufnahme();
+  if (!aufnahmeOk && status == 0) status = 1;
   if (o_.bildschirmfoto && form_) {
     try {
       SchreibePng(Teil(*o_.bildschirmfoto), form_->Image1);

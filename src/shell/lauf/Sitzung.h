@@ -48,6 +48,10 @@ class Sitzung {
   int Beende(int status);
   // A run that never started: its outputs are not written.
   void Verwirf();
+  // The window closes, perhaps inside a box of a handler that still runs: the run is over and
+  // the recording is written now, with nothing of the unwinding that follows. Beende then
+  // writes it no more.
+  void Schliesse();
 
   // The window's menu: records from now into datei; levelNeu starts the level anew (through the
   // game's map choice), so the file replays from that level start with --level and --replay.
@@ -87,10 +91,10 @@ class Sitzung {
   std::unique_ptr<KlangMitschnitt> klaenge_;
   std::string level_;  // the level at the start, for the recording's header
   std::int64_t ticks_ = 0;
-  std::int64_t taktZeit_ = 0;
+  std::int64_t taktZeit_ = 0;  // the clock at the start of the running tick
   std::optional<std::string> levelSumme_;
-  std::optional<std::string> kopfLevel_,
-      kopfSumme_;  // what the replayed recording names  // the clock at the start of the running tick
+  std::optional<std::string> kopfLevel_, kopfSumme_;  // what the replayed recording names
   bool ende_ = false;
   bool geschlossen_ = false;
+  std::optional<bool> aufnahmeGeschrieben_;  // by Schliesse: whether it worked
 };

@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# The game's boxes under Xvfb, as a new player meets them: a map that does not exist, then Escape
+# held down while the error box opens (its release reaches the box, never the window). Every
+# press of Escape opens exactly one error box, and none opens without a press. Closing the
+# window as a window manager does, with a box open, ends the program at once and writes the
+# running --record file, which replays. Closing it in the middle of the info sequence's pause
+# ends the program as well.
+# Usage: boxen_xvfb.sh PLIMMJAGD QUELLORDNER
+set -u
+exe="$1"
+quelle="$2"
+tmp="$(mktemp -d)"
+fehler=0
+falsch() { echo "FEHLER: $*"; fehler=1; }
+for prog in Xvfb xdotool xwd; do
+  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
+done
+
+xvfb=""
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "${spiel:-}" ] && kill "$spiel" 2>/dev/null; rm -rf "$tmp"' EXIT
+# A display of its own, away from the low numbers other programs on the machine take. No
+# auto-repeat: on a busy machine a held Escape would repeat into the box and close it.
+anzeige=""
+for _ in $(seq 20); do
+  n=$((300 + RANDOM % 600))
+  { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && { anzeige=":$n"; break; }
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$anzeige" ] && break
+  kill "$xvfb" 2>/dev/null
+  xvfb=""
+done
+[ -n "$anzeige" ] || { echo "FEHLER: Xvfb startet nicht"; exit 1; }
+export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
+export XDG_RUNTIME_DIR="$tmp/laufzeit"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
+
+# Starts the game; sets $spiel, $fenster and $oben (the form's top below the menu bar).
+starte() {
+  "$exe" --zoom 1 --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
+  spiel=$!
+  fenster=""
+  for _ in $(seq 150); do
+    fenster="$(xdotool search --all --onlyvisible --pid "$spiel" --name '^Plimmjagd$' 2>/dev/null | head -1)"
+    [ -n "$fenster" ] && break
+    sleep 0.1
+  done
+  [ -n "$fenster" ] || { falsch "kein Fenster \"Plimmjagd\": $(tail -c 600 "$tmp/err")"; exit 1; }
+  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  oben=$((HEIGHT - 606))
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  sleep 0.5
+}
+# The program's visible windows besides the game's own: its boxes.
+boxen() { xdotool search --all --onlyvisible --pid "$spiel" --name '' 2>/dev/null | grep -vx "$fenster"; }
+anzahl() { boxen | grep -c .; }
+# Waits up to 5 s for a box; prints its id.
+warte_box() {
+  for _ in $(seq 50); do
+    b="$(boxen | head -1)"
+    [ -n "$b" ] && { echo "$b"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Answers the box that is open: focuses it, types the text if any, presses Return.
+antworte() {
+  local b
+  b="$(warte_box)" || { falsch "$1: keine Box erscheint"; return 1; }
+  xdotool windowfocus --sync "$b" 2>/dev/null
+  if [ -n "${2:-}" ]; then xdotool key ctrl+a; xdotool type "$2"; fi
+  xdotool key Return
+  for _ in $(seq 30); do boxen | grep -qx "$b" || return 0; sleep 0.1; done
+  falsch "$1: die Box geht mit Return nicht zu"
+}
+# Asks a window to close, as a window manager does for its close button (WM_DELETE_WINDOW).
+schliesse() {
+  python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+anzeige = x.XOpenDisplay(None)
+if not anzeige:
+    sys.exit("FEHLER: keine Verbindung zur Anzeige")
+e = XEvent()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = int(sys.argv[1])
+e.xclient.message_type = x.XInternAtom(anzeige, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.data[0] = x.XInternAtom(anzeige, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(anzeige, int(sys.argv[1]), 0, 0, ctypes.byref(e))
+x.XFlush(anzeige)
+x.XCloseDisplay(anzeige)
+PY
+}
+# Closes the game's window and waits up to 5 s for the program to end; sets $status.
+beende() {
+  schliesse "$fenster" || falsch "$1: das Schließen kann nicht geschickt werden"
+  for _ in $(seq 50); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$spiel" 2>/dev/null; then
+    falsch "$1: das Programm läuft 5 s nach dem Schließen des Fensters noch"
+    xwd -silent -root -out "$tmp/haengt.xwd" 2>/dev/null
+    kill -9 "$spiel"
+  fi
+  wait "$spiel"
+  status=$?
+  spiel=""
+}
+
+# --- a map that does not exist, then Escape ---
+starte --record "$tmp/lauf.txt"
+xdotool key Escape
+sleep 0.8
+karte=""
+for _ in $(seq 20); do
+  xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
+  sleep 0.5
+  karte="$(xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1)"
+  [ -n "$karte" ] && break
+done
+[ -n "$karte" ] || { falsch "die Eingabebox \"Case Map\" erscheint nicht"; exit 1; }
+antworte "Karte" gibtsnicht.txt
+sleep 1
+[ "$(anzahl)" = 1 ] || falsch "nach der fehlenden Karte stehen $(anzahl) Boxen offen statt einer"
+antworte "Fehler der Karte"
+sleep 1
+[ "$(anzahl)" = 0 ] || falsch "nach dem OK öffnet sich von selbst eine neue Box"
+for druck in 1 2 3; do
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  # Held while the box opens: the box takes the keyboard and gets the release.
+  xdotool keydown Escape
+  sleep 0.5
+  xdotool keyup Escape
+  sleep 1.5
+  n="$(anzahl)"
+  [ "$n" = 1 ] || falsch "nach dem $druck. Escape stehen $n Fehlerboxen offen statt einer"
+  [ "$druck" = 3 ] && break
+  antworte "Fehlerbox nach dem $druck. Escape"
+  sleep 1
+  n="$(anzahl)"
+  [ "$n" = 0 ] || falsch "nach dem OK der $druck. Box öffnen sich ohne Escape $n neue"
+done
+box="$(boxen | head -1)"
+if [ -z "$box" ]; then
+  falsch "vor dem Schließen ist keine Box offen"
+elif ! xwd -silent -id "$box" -out "$tmp/box.xwd"; then
+  falsch "xwd kann die Fehlerbox nicht aufnehmen"
+else
+  # The box shows its message: text, icon and button, not a blank area.
+  PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/box.xwd" <<'PY' || fehler=1
+import sys
+from bildpunkte import xwd
+breite, hoehe, punkt = xwd(sys.argv[1])
+farben = {punkt(x, y) for y in range(0, hoehe, 2) for x in range(0, breite, 2)}
+if len(farben) < 8:
+    sys.exit(f"FEHLER: die Fehlerbox ist leer ({breite} x {hoehe}, {len(farben)} Farben)")
+PY
+fi
+beende "mit offener Fehlerbox"
+[ "$status" = 0 ] || falsch "mit offener Fehlerbox geschlossen endet das Programm mit Status $status: $(cat "$tmp/err")"
+if [ "$(head -1 "$tmp/lauf.txt" 2>/dev/null)" != "plimmjagd-replay 1" ]; then
+  falsch "die Aufzeichnung ist nicht geschrieben: $(head -c 200 "$tmp/lauf.txt" 2>/dev/null)"
+else
+  "$exe" --headless --level "$tmp/eben.txt" --replay "$tmp/lauf.txt" >"$tmp/wiedergabe.aus" 2>"$tmp/wiedergabe.err" ||
+    falsch "die Aufzeichnung lässt sich nicht abspielen: $(cat "$tmp/wiedergabe.err")"
+fi
+
+# --- the info sequence, closed during its long pause ---
+starte --record "$tmp/info.txt"
+xdotool key Escape
+sleep 0.8
+info=""
+for _ in $(seq 20); do
+  xdotool mousemove --window "$fenster" 266 $((oben + 273)) click 1
+  sleep 0.5
+  info="$(boxen | head -1)"
+  [ -n "$info" ] && break
+done
+[ -n "$info" ] || { falsch "der Knopf Info öffnet keine Box"; exit 1; }
+for i in 1 2 3 4 5 6 7; do antworte "Info-Meldung $i"; done
+antworte "Zahl" 3
+# Each step of the count then pauses ten minutes.
+antworte "Zahl2" 600000
+antworte "Schleifenmeldung"
+antworte "1 von 3"
+sleep 1
+[ "$(anzahl)" = 0 ] || falsch "in der Pause der Info-Folge ist eine Box offen"
+beende "in der Pause der Info-Folge"
+[ "$status" = 0 ] || falsch "in der Pause geschlossen endet das Programm mit Status $status: $(cat "$tmp/err")"
+[ "$(head -1 "$tmp/info.txt" 2>/dev/null)" = "plimmjagd-replay 1" ] ||
+  falsch "die Aufzeichnung der Info-Folge ist nicht geschrieben"
+
+[ "$fehler" = 0 ] && echo "Boxen unter Xvfb in Ordnung: eine Fehlerbox je Escape, Schließen beendet das Programm"
+exit "$fehler"
