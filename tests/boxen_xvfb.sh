@@ -12,31 +12,15 @@ quelle="$2"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
-for prog in Xvfb xdotool xwd; do
-  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
-done
+source "$quelle/tests/hilfe/xvfb.sh"
+pruefe_werkzeuge
 
 xvfb=""
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "${spiel:-}" ] && kill "$spiel" 2>/dev/null; rm -rf "$tmp"' EXIT
 # A display of its own, away from the low numbers other programs on the machine take. No
 # auto-repeat: on a busy machine a held Escape would repeat into the box and close it.
-anzeige=""
-for _ in $(seq 20); do
-  n=$((300 + RANDOM % 600))
-  { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -ardelay 30000 >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && { anzeige=":$n"; break; }
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$anzeige" ] && break
-  kill "$xvfb" 2>/dev/null
-  xvfb=""
-done
-[ -n "$anzeige" ] || { echo "FEHLER: Xvfb startet nicht"; exit 1; }
-export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
+starte_xvfb -screen 0 1024x768x24 -ardelay 30000
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
 export XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -13,20 +13,13 @@ ordner="$(dirname "$exe")"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
-for prog in Xvfb xdotool xwd; do
-  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
-done
+source "$quelle/tests/hilfe/xvfb.sh"
+pruefe_werkzeuge
 
-anzeige=""
-for n in $(seq 121 150); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { anzeige=":$n"; break; }
-done
-Xvfb "$anzeige" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+starte_xvfb -screen 0 1400x900x24
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 # Recovery files go to a cache of the test's own.
-export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
 
 # Waits for the editor's window of a file and focuses it.
 editorfenster() {

@@ -10,19 +10,12 @@ quelle="$2"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
-for prog in Xvfb xdotool xwd; do
-  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
-done
+source "$quelle/tests/hilfe/xvfb.sh"
+pruefe_werkzeuge
 
-anzeige=""
-for n in $(seq 90 120); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { anzeige=":$n"; break; }
-done
-Xvfb "$anzeige" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+starte_xvfb -screen 0 1024x768x24
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-export DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
 
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 "$exe" --zoom 1 --level "$tmp/eben.txt" --record "$tmp/lauf.txt" --trace "$tmp/fenster.spur" --seed 3 \

@@ -13,21 +13,17 @@ quelle="$2"
 tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
-for prog in Xvfb xdotool xwd; do
-  command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
-done
+source "$quelle/tests/hilfe/xvfb.sh"
+pruefe_werkzeuge
 
 # Screen 0 is tall enough for the window at zoom 2; screen 1 is a common desktop. Xvfb picks a
 # free display itself, so parallel runs do not meet.
-Xvfb -displayfd 3 -screen 0 1920x1440x24 -screen 1 1920x1080x24 -nolisten tcp 3>"$tmp/anzeige" >/dev/null 2>&1 &
-xvfb=$!
+starte_xvfb -screen 0 1920x1440x24 -screen 1 1920x1080x24
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 100); do [ -s "$tmp/anzeige" ] && break; sleep 0.1; done
-anzeige=":$(head -1 "$tmp/anzeige")"
+anzeige="$DISPLAY"
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export DISPLAY="$anzeige.0"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests"
 doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo ""; }
 

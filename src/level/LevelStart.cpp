@@ -32,6 +32,7 @@ void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht) {
       throw LevelFehler(datei.name + ", Zeile " + std::to_string(hintergrundZeile) + " (Hintergrundbild): " + e.what(),
                         hintergrundZeile, 0, std::string("Hintergrundbild: ") + e.what());
     bericht->hintergrundFehler = std::string("Hintergrundbild: ") + e.what();
+    bericht->hintergrundZeile = hintergrundZeile;
   }
   BaueDatensaetze(datei, n, s, bericht ? &bericht->warnungen : nullptr);
   if (s.ObjektListe.empty()) {
@@ -48,18 +49,16 @@ void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht) {
 }
 
 void LadeMenueBilder(Spielzustand& s) {
-  s.InfoBild = s.LadeBild("info_b", ".bmp");
-  s.InfoMaske = s.LadeBild("info_n", ".bmp");
-  s.InfoHover = s.LadeBild("info_r", ".bmp");
-  s.InfoAnzeige = s.InfoBild;
-  s.ExitBild = s.LadeBild("exit_b", ".bmp");
-  s.ExitMaske = s.LadeBild("exit_n", ".bmp");
-  s.ExitHover = s.LadeBild("exit_r", ".bmp");
-  s.ExitAnzeige = s.ExitBild;
-  s.MapBild = s.LadeBild("map_b", ".bmp");
-  s.MapMaske = s.LadeBild("map_n", ".bmp");
-  s.MapHover = s.LadeBild("map_r", ".bmp");
-  s.MapAnzeige = s.MapBild;
+  // A button: its picture, mask and hover picture, shown as the picture at first.
+  auto knopf = [&s](const std::string& name, BildPtr& bild, BildPtr& maske, BildPtr& hover, BildPtr& anzeige) {
+    bild = s.LadeBild(name + "_b", ".bmp");
+    maske = s.LadeBild(name + "_n", ".bmp");
+    hover = s.LadeBild(name + "_r", ".bmp");
+    anzeige = bild;
+  };
+  knopf("info", s.InfoBild, s.InfoMaske, s.InfoHover, s.InfoAnzeige);
+  knopf("exit", s.ExitBild, s.ExitMaske, s.ExitHover, s.ExitAnzeige);
+  knopf("map", s.MapBild, s.MapMaske, s.MapHover, s.MapAnzeige);
   s.GameOverBild = s.LadeBild("gameover", ".bmp");
   s.GameOverMaske = s.LadeBild("gameover_n", ".bmp");
   s.WinBild = s.LadeBild("win", ".bmp");

@@ -13,6 +13,7 @@ struct Baubericht {
   std::vector<std::string> warnungen;
   // The background picture could not be loaded; the records were built all the same.
   std::optional<std::string> hintergrundFehler;
+  std::size_t hintergrundZeile = 0;  // the line of the background's name
   // No record to start the player at: the player was not made.
   bool ohneStart = false;
 };

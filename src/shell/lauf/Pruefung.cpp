@@ -60,7 +60,7 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
     // A missing background stops level start; the records are still worth checking.
     auto hintergrund = [&] {
       if (!bericht.hintergrundFehler) return;
-      problem(static_cast<std::size_t>(LeseAnzahl(datei)) + 2, 0, *bericht.hintergrundFehler);
+      problem(bericht.hintergrundZeile, 0, *bericht.hintergrundFehler);
       fehlerfrei = false;
     };
     try {
