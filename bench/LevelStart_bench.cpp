@@ -56,7 +56,7 @@ std::string GemischtesLevel() {
 
 // The lists are empty before every level start (the menu empties them); the old objects go
 // outside the timing.
-void Neustarts(benchmark::State& state, Welt& welt) {
+void Neustarts(benchmark::State& state, Benchwelt& welt) {
   try {
     welt.form->FormCreate();
   } catch (const std::exception& e) {
@@ -82,20 +82,20 @@ void BM_LevelStart_Map101(benchmark::State& state) {
     state.SkipWithError("kein mitgeliefertes Level: Map101.txt oder bilder/ fehlt im Build-Ordner");
     return;
   }
-  Welt welt(ordner);
+  Benchwelt welt(ordner);
   Neustarts(state, welt);
 }
 BENCHMARK(BM_LevelStart_Map101)->Unit(benchmark::kMillisecond);
 
 void BM_LevelStart_Erzeugt150(benchmark::State& state) {
-  Welt welt(GemischtesLevel());
+  Benchwelt welt(GemischtesLevel());
   Neustarts(state, welt);
 }
 BENCHMARK(BM_LevelStart_Erzeugt150)->Unit(benchmark::kMillisecond);
 
 // For comparison: a first start with an empty cache, every picture read from disk.
 void BM_LevelStart_Erzeugt150_Kalt(benchmark::State& state) {
-  Welt welt(GemischtesLevel());
+  Benchwelt welt(GemischtesLevel());
   for (auto _ : state) {
     state.PauseTiming();
     welt.S().ObjektListe.clear();

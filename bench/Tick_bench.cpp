@@ -59,14 +59,14 @@ std::string StressLevel(int objekte) {
 }
 
 struct Tickwelt {
-  Welt welt;
+  Benchwelt welt;
   std::vector<TSchuss*> schuesse;
   std::int32_t x = 0, y = 0;
   std::size_t objekte = 0;
 
   explicit Tickwelt(int n) : welt(StressLevel(n)) {
     welt.form->FormCreate();
-    Spielzustand& s = welt.S();
+    Welt& s = welt.S();
     // Shots in flight at head height above the player, half of them in view, both directions.
     for (int i = 0; i < kSchuesse; ++i) {
       auto schuss = std::make_unique<TSchuss>(-200 + i * 20, 170, 56, 6, 1, i % 2 ? -15.0 : 15.0, "schuss");
@@ -88,7 +88,7 @@ struct Tickwelt {
   }
 
   bool Unveraendert() {
-    Spielzustand& s = welt.S();
+    Welt& s = welt.S();
     return s.ObjektListe.size() == objekte && s.GegnerListe.size() == static_cast<std::size_t>(kGegner) &&
            s.Schuesse == kSchuesse && s.Figur->X == x && s.Figur->Y == y && s.Figur->AnzLeben == 3 &&
            s.Figur->Lebenspunkte == 2 && welt.form->timer_run.Enabled();

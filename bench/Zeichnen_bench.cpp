@@ -47,7 +47,7 @@ std::string SpriteLevel(bool eigeneGroesse) {
 }
 
 struct Zeichenwelt {
-  Welt welt;
+  Benchwelt welt;
   bool ok;
   int skaliert = 0;  // sprites drawn at another size than their picture's
   explicit Zeichenwelt(bool eigeneGroesse) : welt(SpriteLevel(eigeneGroesse)) {
@@ -66,7 +66,7 @@ struct Zeichenwelt {
 // memcpy) into the same bitmaps as the frame: the part Image1 shows in Image1, the rest in Puffer.
 // The frame needs no further copy to show itself, so the baseline has none either.
 void Grundlinie(TForm1& form) {
-  Spielzustand& s = form.S;
+  Welt& s = form.S;
   Bitmap& bild = form.Image1;
   Bitmap& puffer = *s.Puffer;
   const Schnitt imBild{0, 0, bild.Width, bild.Height}, rechts{bild.Width, 0, puffer.Width, puffer.Height},

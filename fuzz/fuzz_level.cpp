@@ -61,7 +61,7 @@ const fs::path& Ordner() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   HeadlessPlattform hp(Ordner());
   TForm1 form(hp.p);
-  Spielzustand& s = form.S;
+  Welt& s = form.S;
   const Leveldatei datei{"fuzz.txt", TeileZeilen(std::string(reinterpret_cast<const char*>(daten), groesse))};
   // Only Fehler may end a level start; anything else escapes and is reported.
   try {

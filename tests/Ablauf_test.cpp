@@ -65,7 +65,7 @@ class Lauf {
   std::int32_t WeltX() const { return w.form->S.Figur->X + 250; }
   const TFigur& Figur() const { return *w.form->S.Figur; }
 
-  Welt w;
+  Testwelt w;
   // Kept as pointers: removals move the slots, not the objects.
   TBewegtesHinderniss* brett;
   TTuer* tuer;

@@ -65,7 +65,7 @@ class BlocksOfEveryKind : public ::testing::TestWithParam<Blockart> {
   }
   std::int32_t NrOhneLandung() const { return GetParam().setztMinusEins ? -1 : kVorher; }
 
-  Welt w;
+  Testwelt w;
   std::unique_ptr<THinderniss> block;
 };
 
@@ -186,7 +186,7 @@ TEST(Blocks, LandingOnAMovingBlockCountsOnlyWhenNoSolidBlockIsTouchedAfterwards)
     // far above the player's feet, so only its PlattformNr rule acts.
     const std::string wand = Block(1060, 400, 100, 400, f.festerZuerst ? 1 : 2, false, "kiste");
     const std::string brett = Bewegt(1000, 200, 100, f.festerZuerst ? 2 : 1);
-    Welt w(Level({kStart, f.festerZuerst ? wand : brett, f.festerZuerst ? brett : wand}));
+    Testwelt w(Level({kStart, f.festerZuerst ? wand : brett, f.festerZuerst ? brett : wand}));
     w.Figur().X = 1030 - 250;
     w.Figur().Y = 195 + 80;  // bottom edge 5 below the moving block's top
     w.S().AltX = w.Figur().X;
@@ -204,7 +204,7 @@ TEST(Blocks, AMovingBlockWithAWrongNumberCarriesThePlayerWithTheBlockInTheNamedS
   // Landing sets PlattformNr to the Nummer as written; the next step rides the block in that slot.
   // Slot 1: a block far away moving 5 to the right; slot 2: the one landed on, claiming slot 1,
   // moving 3 to the left.
-  Welt w(Level({kStart, Bewegt(3000, 100, 100, 1, 5), Bewegt(1000, 200, 100, 1, -3)}));
+  Testwelt w(Level({kStart, Bewegt(3000, 100, 100, 1, 5), Bewegt(1000, 200, 100, 1, -3)}));
   w.Figur().X = 1030 - 250;
   w.Figur().Y = 195 + 80;
   w.S().AltX = w.Figur().X;
@@ -237,7 +237,7 @@ TEST(Blocks, DeadlyBlocksCostALifeInEveryStepOfOverlapEvenWhenInvulnerable) {
                          {"bewegt", Bewegt(280, 100, 100, 1, 0, true), kVorher}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.art);
-    Welt w(Level({kStart, f.block}));
+    Testwelt w(Level({kStart, f.block}));
     w.Figur().Unverwundbar = true;
     for (int leben = 2; leben >= 1; --leben) {
       w.S().PlattformNr = kVorher;
@@ -256,7 +256,7 @@ TEST(Blocks, ADeadlyBlockGivesNoLandingThoughThePlayerComesFromAbove) {
   // A deadly block's touch is the lost life alone, also in the landing window.
   for (bool bewegt : {false, true}) {
     SCOPED_TRACE(bewegt ? "bewegt" : "fest");
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     std::unique_ptr<THinderniss> block =
         bewegt ? std::unique_ptr<THinderniss>(std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0,
                                                                                     5000, 0, 5000, 2, 0, true, "brett"))
@@ -285,7 +285,7 @@ TEST_P(Doors, OpensOnlyWithItsKeyAndLetsThePlayerThroughInTheSameStep) {
   // With its key the door opens, shows its open pictures and neither blocks nor takes the key.
   for (bool mitSchluessel : {false, true}) {
     SCOPED_TRACE(mitSchluessel ? "mit Schluessel" : "mit falschem Schluessel");
-    Welt w(Level({kStart, GetParam().datensatz}));
+    Testwelt w(Level({kStart, GetParam().datensatz}));
     auto& tuer = w.Objekt<TTuer>(1);
     const BildPtr zu = tuer.Bild;
     const std::int32_t nr = mitSchluessel ? GetParam().schluessel : GetParam().schluessel + 1;

@@ -18,7 +18,7 @@ const std::string kStart = Startmarke(1000, 119);
 
 TEST(Player, TurningReadsThePicturesOnlyWhenTheFacingChanges) {
   // Drehe loads a pair only for a new facing; a repeated or unknown facing changes nothing.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   ASSERT_EQ(f.Richtung, 0);
   struct Fall {
@@ -43,7 +43,7 @@ TEST(Player, TurningReadsThePicturesOnlyWhenTheFacingChanges) {
 
 TEST(Player, TurningTurnsTheCurrentWeaponButNotOneThatIsOnlyCarried) {
   // The selected weapon gets the pictures of the new facing; a deselected one keeps its own.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   TWaffe& mg = GibWaffe(w, "mg");
   f.Drehe(1);
@@ -84,7 +84,7 @@ TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     auto& f = w.Figur();
     f.Lebenspunkte = fall.punkte;
     f.Unverwundbar = fall.unverwundbar;
@@ -97,7 +97,7 @@ TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
 
 TEST(Player, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
   // A shot's touch goes through Verletze with its Schaden: 2 points gone at once means a lost life.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   TSchuss schuss(0, 0, 56, 6, 2, 15.0, "strahl");
   schuss.Beruehrt(w.Figur());
   EXPECT_EQ(w.Figur().AnzLeben, 2);
@@ -108,7 +108,7 @@ TEST(Player, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
 TEST(Player, EnemyContactMakesInvulnerableUntilTheTimerFiresThenCostsALife) {
   // A touching enemy takes 1 point, then nothing until tmrUnverwundbar fires, then a life.
   // The enemy stands on the player and touches it every tick; level start began the timer's period at 0.
-  Welt w(Level({kStart, Gegner(1010, 100, 20, 20, "stein")}));
+  Testwelt w(Level({kStart, Gegner(1010, 100, 20, 20, "stein")}));
   auto& f = w.Figur();
   w.Laufe(20);  // first tick
   EXPECT_EQ(f.Lebenspunkte, 1);
@@ -132,7 +132,7 @@ TEST(Player, EnemyContactMakesInvulnerableUntilTheTimerFiresThenCostsALife) {
 
 TEST(Player, HealingDuringInvulnerabilityKeepsTheFlagUntilTheTimer) {
   // A potion restores 2 points but not vulnerability; only the timer ends it, and the next hit starts over.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   f.Verletze(1);
   ASSERT_TRUE(f.Unverwundbar);
@@ -154,7 +154,7 @@ TEST(Player, HealingDuringInvulnerabilityKeepsTheFlagUntilTheTimer) {
 
 TEST(Player, HitLateInTheTimersPeriodIsInvulnerableOnlyUntilItsNextFiring) {
   // A hit 4.9 s into tmrUnverwundbar's period (begun by level start, not by the hit) protects for 0.1 s.
-  Welt w(Level({kStart}), false);
+  Testwelt w(Level({kStart}), false);
   w.Laufe(3000);
   w.form->FormCreate();  // the period now ends at 8000, not at 5000
   w.Laufe(4900);
@@ -169,7 +169,7 @@ TEST(Player, HitLateInTheTimersPeriodIsInvulnerableOnlyUntilItsNextFiring) {
 
 TEST(Player, DeadlyBlockTakesALifeFromAnInvulnerablePlayer) {
   // Invulnerability guards against Verletze only; a deadly block calls VerliereLeben directly.
-  Welt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
+  Testwelt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
   auto& f = w.Figur();
   f.Lebenspunkte = 1;
   f.Unverwundbar = true;
@@ -185,7 +185,7 @@ TEST(Player, SecondLifeLostInOneStepWithNoneLeftDoesNotMoveThePlayer) {
   // A life lost below 0 leaves the player where the first loss of the same step put it.
   // The first loss moves the player to the start (AnzLeben 0), where a checkpoint is reached and a second
   // deadly block waits.
-  Welt w(Level({kStart, Block(2000, 119, 40, 80, 1, true), Checkpunkt(1010, 100), Block(1000, 119, 40, 80, 3, true)}));
+  Testwelt w(Level({kStart, Block(2000, 119, 40, 80, 1, true), Checkpunkt(1010, 100), Block(1000, 119, 40, 80, 3, true)}));
   auto& f = w.Figur();
   f.AnzLeben = 1;
   f.X = 1750;
@@ -221,7 +221,7 @@ TEST(Player, LostLifeMovesToTheHighestReachedCheckpointElseTheHighestStartElseNo
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
-    Welt w(Level(fall.datensaetze));
+    Testwelt w(Level(fall.datensaetze));
     for (auto i : fall.erreicht) w.Objekt<TRespawn>(i).Aktiv = true;
     auto& f = w.Figur();
     f.X = 123;

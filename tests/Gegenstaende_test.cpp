@@ -83,7 +83,7 @@ TEST_P(PickUpsUsedUp, ChangeThePlayerAndAreGoneAfterTheTouch) {
   const Aufnahmefall& f = GetParam();
   std::vector<std::string> saetze{kStart};
   saetze.insert(saetze.end(), f.dinge.begin(), f.dinge.end());
-  Welt w(Level(saetze));
+  Testwelt w(Level(saetze));
   f.vorher(w.Figur());
   w.Tick();
   f.pruefe(w.Figur());
@@ -108,7 +108,7 @@ TEST(PickUps, AmmunitionFillsOnlyCarriedWeaponsOfItsNameUpToTheirMaximum) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
-    Welt w(Level({kStart, Dort("8", std::to_string(f.menge), f.fuer)}));
+    Testwelt w(Level({kStart, Dort("8", std::to_string(f.menge), f.fuer)}));
     w.Figur().Waffen.push_back(Waffe("mg", 30));
     if (f.laser >= 0) w.Figur().Waffen.push_back(Waffe("laser", 10, 50));
     w.Tick();
@@ -130,7 +130,7 @@ TEST(PickUps, ASecondWeaponOfACarriedKindOnlyAddsAmmunitionUpToTheCarriedOnesMax
   };
   for (const Fall& f : {Fall{95, 100, 100}, Fall{50, 100, 70}, Fall{40, 50, 50}}) {
     SCOPED_TRACE(std::to_string(f.munition) + " von " + std::to_string(f.max));
-    Welt w(Level({kStart, Dort("4", "0", "x")}));
+    Testwelt w(Level({kStart, Dort("4", "0", "x")}));
     w.Figur().Waffen.push_back(Waffe("laser", 10, 50));
     w.Figur().Waffen.push_back(Waffe("mg", f.munition, f.max));
     TWaffe* laser = w.Figur().Waffen[0].get();
@@ -160,7 +160,7 @@ TEST(PickUps, TheFirstWeaponOfAKindIsChosenAndShowsThePicturesOfTheFacing) {
                          {"5", "laser", 0, "laser"}};
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.name) + ", Richtung " + std::to_string(f.richtung));
-    Welt w(Level({kStart, Dort(f.art, "0", "x")}));
+    Testwelt w(Level({kStart, Dort(f.art, "0", "x")}));
     if (f.richtung != 0) w.Figur().Drehe(f.richtung);
     w.Tick();
     ASSERT_EQ(w.Figur().Waffen.size(), 1u);
@@ -176,7 +176,7 @@ TEST(PickUps, TheFirstWeaponOfAKindIsChosenAndShowsThePicturesOfTheFacing) {
 
 TEST(PickUps, ASecondMachineGunAfterKeyOneGivesAmmunitionAndLeavesTheWeaponDeselected) {
   // With no current weapon a second "mg" only fills the carried one and turns no pictures.
-  Welt w(Level({kStart, Dort("4", "0", "x")}));
+  Testwelt w(Level({kStart, Dort("4", "0", "x")}));
   w.Figur().Drehe(1);
   w.Tick();
   ASSERT_EQ(w.Figur().Waffen.size(), 1u);
@@ -199,7 +199,7 @@ TEST(PickUps, ASecondMachineGunAfterKeyOneGivesAmmunitionAndLeavesTheWeaponDesel
 
 TEST(PickUps, ACheckpointStaysReachedForeverAfterTheFirstTouch) {
   // A checkpoint stays in the level and stays reached after the player has left it.
-  Welt w(Level({kStart, Dort("10", "0", "respawn")}));
+  Testwelt w(Level({kStart, Dort("10", "0", "respawn")}));
   auto& cp = w.Objekt<TRespawn>(1);
   EXPECT_FALSE(cp.Aktiv);
   w.Tick();
@@ -213,12 +213,12 @@ TEST(PickUps, ACheckpointStaysReachedForeverAfterTheFirstTouch) {
 TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge) {
   // The window is 1011..1044 for a teleporter at X 1000; the player arrives 25 pixels right of
   // the partner's left edge with its top edge at the partner's top.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   TTeleporter ziel(3000, 250, 60, 100, "tele", nullptr, 2);
   TTeleporter sender(1000, 120, 60, 100, "tele", &ziel, 2);
   for (const auto& [weltX, sendet] :
        {std::pair{1010, false}, std::pair{1011, true}, std::pair{1044, true}, std::pair{1045, false}}) {
-    SCOPED_TRACE("Welt-X " + std::to_string(weltX));
+    SCOPED_TRACE("Testwelt-X " + std::to_string(weltX));
     w.Figur().X = weltX - 250;
     w.Figur().Y = 150;
     w.Figur().TempoY = 17.0;
@@ -235,11 +235,11 @@ TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge
 
 TEST(PickUps, AStartMarkerAReachedCheckpointAndAnUnlinkedTeleporterChangeNothingAndStay) {
   // A step touching these three runs exactly like a step touching nothing.
-  Welt ohne(Level({kStart}));
-  Welt mit(Level({kStart, Dort("10", "0", "respawn"),
+  Testwelt ohne(Level({kStart}));
+  Testwelt mit(Level({kStart, Dort("10", "0", "respawn"),
                   Zeile({"13", "290", "150", "60", "1", "100", "1", "3", "false", "tele"}), Dort("1", "0", "start")}));
   mit.Objekt<TRespawn>(1).Aktiv = true;
-  for (Welt* w : {&ohne, &mit}) {
+  for (Testwelt* w : {&ohne, &mit}) {
     w->hp.p.tastatur.Druecken(VK::RIGHT);
     for (int i = 0; i < 2; ++i) w->Tick();
   }
@@ -260,7 +260,7 @@ TEST(PickUps, AStartMarkerAReachedCheckpointAndAnUnlinkedTeleporterChangeNothing
 TEST(PickUps, TheGoalWinsSwitchesToTheMenuAndTheRunningStepFinishes) {
   // The goal plays one "sieg" cue, switches the timers and is used up; the objects after it
   // are still touched in the same step and the tick finishes.
-  Welt w(Level({kStart, Dort("15", "0", "ziel"), Dort("3", "5", "plimm")}));
+  Testwelt w(Level({kStart, Dort("15", "0", "ziel"), Dort("3", "5", "plimm")}));
   ASSERT_EQ(Klaenge(w, "sieg"), 0);
   w.Tick();
   EXPECT_TRUE(w.S().Gewonnen);

@@ -14,7 +14,7 @@ const std::string kStart = Startmarke(1000, 119);
 constexpr int P = 1000;
 
 // Enemy shots fired in the step just run: they are not moved in the step that creates them.
-int NeueGegnerSchuesse(Welt& w) {
+int NeueGegnerSchuesse(Testwelt& w) {
   int n = 0;
   for (const auto& o : w.S().ObjektListe)
     if (o->Art() == Klasse::Schuss) n += static_cast<const TSchuss&>(*o).X == static_cast<const TSchuss&>(*o).StartX;
@@ -32,7 +32,7 @@ TEST(Enemies, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
   for (const auto& fall : {Fall{-250, true}, Fall{-251, false}, Fall{750, true}, Fall{751, false}}) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
     const int x = 750 + fall.abstand;
-    Welt w(Level({kStart, Gegner(x, 109, 30, 30, "gegner1", 5, 3)}));
+    Testwelt w(Level({kStart, Gegner(x, 109, 30, 30, "gegner1", 5, 3)}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     const int dx = x < P ? 5 : -5;
@@ -59,7 +59,7 @@ TEST(Enemies, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
     SCOPED_TRACE(std::string(fall.senkrecht ? "Y" : "X") + " distance " + N(fall.abstand));
     const int x = fall.senkrecht ? P : P + fall.abstand;
     const int y = fall.senkrecht ? 119 + fall.abstand : 119;
-    Welt w(Level({kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo)
+    Testwelt w(Level({kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo)
                                          : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
     auto& g = *w.S().GegnerListe.at(0);
     auto abstand = [&] { return fall.senkrecht ? g.Y - 119 : g.X - P; };
@@ -73,7 +73,7 @@ TEST(Enemies, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
 
 TEST(Enemies, ChaserPositionIsTruncatedTowardZero) {
   // A negative position plus a fractional tempo is cut toward zero (−57.5 → −57, −12.5 → −12), not down.
-  Welt w(Level({kStart, Gegner(-60, -10, 30, 30, "gegner1")}));
+  Testwelt w(Level({kStart, Gegner(-60, -10, 30, 30, "gegner1")}));
   auto& f = w.Figur();
   f.X = -300;  // P = −50
   f.Y = -100;
@@ -93,7 +93,7 @@ TEST(Enemies, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
   };
   for (const auto& fall : {Fall{-50, true}, Fall{-51, false}, Fall{550, true}, Fall{551, false}}) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
-    Welt w(Level({kStart, Gegner(750 + fall.abstand, 300, 30, 30, "gegner2")}));
+    Testwelt w(Level({kStart, Gegner(750 + fall.abstand, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_EQ(w.S().Schuesse, fall.feuert ? 1 : 0);
@@ -118,7 +118,7 @@ TEST(Enemies, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
   for (const auto& fall : faelle) {
     SCOPED_TRACE("X = P + " + N(fall.abstand));
     const int x = P + fall.abstand;
-    Welt w(Level({kStart, Gegner(x, 300, 30, 30, "gegner2")}));
+    Testwelt w(Level({kStart, Gegner(x, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_TRUE(IstBild(g.Bild, fall.bild));
@@ -142,7 +142,7 @@ TEST(Enemies, ShooterFiresAtMostOncePerSecondInTheTickAfterTheTimerReArmsIt) {
   // starts unarmed waits for the first re-arm.
   for (bool bereit : {true, false}) {
     SCOPED_TRACE(bereit ? "armed" : "not armed");
-    Welt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));  // its shots pass above the player
+    Testwelt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));  // its shots pass above the player
     w.S().GegnerListe.at(0)->Schussbereit = bereit;
     std::vector<std::int64_t> zeiten;
     Timer& takt = w.form->timer_run;
@@ -168,7 +168,7 @@ TEST(Enemies, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
   for (const auto& fall :
        {Fall{"gegner1x", true}, Fall{"Gegner1", false}, Fall{"Gegner2", false}, Fall{"gegner", false}}) {
     SCOPED_TRACE(fall.bild);
-    Welt w(Level({kStart, Gegner(P - 100, 300, 30, 30, fall.bild, 5, 0), Gegner(P + 10, 100, 20, 20, fall.bild)}));
+    Testwelt w(Level({kStart, Gegner(P - 100, 300, 30, 30, fall.bild, 5, 0), Gegner(P + 10, 100, 20, 20, fall.bild)}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Agiere();
     EXPECT_EQ(g.X, fall.jagt ? P - 95 : P - 100);
@@ -180,7 +180,7 @@ TEST(Enemies, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
 
 TEST(Enemies, EnemyShotDamagesAnotherEnemyInItsWay) {
   // A shooter's shot is an ordinary shot: crossing another enemy it hits that enemy and is gone.
-  Welt w(Level({kStart, Gegner(1200, 300, 30, 30, "gegner2"), Gegner(1100, 290, 30, 30, "stein")}));
+  Testwelt w(Level({kStart, Gegner(1200, 300, 30, 30, "gegner2"), Gegner(1100, 290, 30, 30, "stein")}));
   auto& opfer = *w.S().GegnerListe.at(1);
   for (int i = 0; i < 6 && opfer.Lebenspunkte == 2; ++i) w.Tick();
   EXPECT_EQ(opfer.Lebenspunkte, 1);

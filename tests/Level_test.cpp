@@ -36,7 +36,7 @@ const std::string kGegner = "16,900,120,50,1,50,1,,x,gegner1,3,2,";
 std::uint32_t BildFarbe(const BildPtr& b) { return b ? b->Pixel(0, 0) : 0xDEADu; }
 
 // Runs level start and returns the text of the error it must end with.
-std::string FehlerBeimStart(Welt& w) {
+std::string FehlerBeimStart(Testwelt& w) {
   try {
     w.form->FormCreate();
   } catch (const Fehler& e) {
@@ -305,7 +305,7 @@ TEST_P(LevelRecords, BuildTheClassPlaceSizePictureAndFieldsOfTheirKind) {
   std::vector<std::string> saetze{kStart};
   saetze.insert(saetze.end(), f.davor.begin(), f.davor.end());
   saetze.push_back(f.satz);
-  Welt w(Level(saetze));
+  Testwelt w(Level(saetze));
   const bool gegner = f.satz.rfind("16,", 0) == 0;
   const TMap& o = gegner ? static_cast<const TMap&>(*w.S().GegnerListe.back()) : *w.S().ObjektListe.back();
   EXPECT_EQ(w.S().ObjektListe.size() + w.S().GegnerListe.size(), saetze.size());
@@ -329,7 +329,7 @@ TEST(Level, OnlyTheExactTextTrueIsAFlag) {
                                                  {"TRUE", false}, {"1", false},     {"", false}};
   for (const auto& [text, erwartet] : faelle) {
     SCOPED_TRACE(std::string("\"") + text + "\"");
-    Welt w(Level({kStart, "7,0,39,100,1,40,1,0," + std::string(text) + ",stein,1,",
+    Testwelt w(Level({kStart, "7,0,39,100,1,40,1,0," + std::string(text) + ",stein,1,",
                   "2,0,39,100,1,40,1,0," + std::string(text) + ",brett,2,0,0,0,0,0,0,"}));
     EXPECT_EQ(w.Objekt<THinderniss>(1).Toedlich, erwartet);
     EXPECT_EQ(w.Objekt<TBewegtesHinderniss>(2).Toedlich, erwartet);
@@ -346,7 +346,7 @@ TEST(Level, SizesAreQuotientsTruncatedTowardZero) {
                          {"-95", "-2", 47}, {"1", "3", 0},   {"-2147483648", "-1", -2147483647 - 1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.zaehler) + " div " + f.nenner);
-    Welt w(Level({kStart, Zeile({"6", "0", "0", f.zaehler, f.nenner, f.zaehler, f.nenner, "0", "false", "trank"})}));
+    Testwelt w(Level({kStart, Zeile({"6", "0", "0", f.zaehler, f.nenner, f.zaehler, f.nenner, "0", "false", "trank"})}));
     EXPECT_EQ(w.Objekt<THeiltrank>(1).Breite, f.ergebnis);
     EXPECT_EQ(w.Objekt<THeiltrank>(1).Hoehe, f.ergebnis);
   }
@@ -357,7 +357,7 @@ TEST(Level, WeaponRecordsIgnoreFieldsEightToTen) {
   const std::vector<std::string> rest[] = {{"", "", ""}, {"abc", "true", "fehlt"}, {"5", "false", "kiste"}};
   for (const auto& r : rest) {
     SCOPED_TRACE(r[0] + "|" + r[1] + "|" + r[2]);
-    Welt w(Level({kStart, Zeile({"4", "1", "2", "3", "1", "4", "1", r[0], r[1], r[2]}),
+    Testwelt w(Level({kStart, Zeile({"4", "1", "2", "3", "1", "4", "1", r[0], r[1], r[2]}),
                   Zeile({"5", "1", "2", "3", "1", "4", "1", r[0], r[1], r[2]})}));
     const auto& mg = w.Objekt<THandWaffe>(1);
     const auto& laser = w.Objekt<THandWaffe>(2);
@@ -372,7 +372,7 @@ TEST(Level, WeaponRecordsIgnoreFieldsEightToTen) {
 
 TEST(Level, EnemiesDoNotUseUpSlotsOfTheObjectList) {
   // Objects and enemies are numbered apart, each in file order.
-  Welt w(Level({kStart, kGegner, kZiel, "16,50,60,5,1,5,1,,x,gegner2,0,0,"}));
+  Testwelt w(Level({kStart, kGegner, kZiel, "16,50,60,5,1,5,1,,x,gegner2,0,0,"}));
   ASSERT_EQ(w.S().ObjektListe.size(), 2u);
   ASSERT_EQ(w.S().GegnerListe.size(), 2u);
   EXPECT_EQ(w.S().ObjektListe[0]->Art(), Klasse::Start);
@@ -384,7 +384,7 @@ TEST(Level, EnemiesDoNotUseUpSlotsOfTheObjectList) {
 TEST(Level, ALinkedTeleporterSendsToTheLastEarlierOneOfItsNumber) {
   // Of the earlier teleporters with the same number the one with the highest slot is the partner;
   // later ones and other numbers are no candidates, and the partner's own link stays as it was.
-  Welt w(
+  Testwelt w(
       Level({kStart, "13,100,50,5,1,5,1,4,false,tele,", "13,200,50,5,1,5,1,4,false,tele,",
              "13,300,50,5,1,5,1,9,false,tele,", "12,400,50,5,1,5,1,4,false,tele,", "13,500,50,5,1,5,1,4,false,tele,"}));
   EXPECT_EQ(w.Objekt<TTeleporter>(4).Partner, &w.Objekt<TTeleporter>(2));
@@ -395,7 +395,7 @@ TEST(Level, ALinkedTeleporterSendsToTheLastEarlierOneOfItsNumber) {
 
 TEST(Level, ALinkedTeleporterIsItselfACandidateForLaterOnes) {
   // A chain: each kind-12 record links to the one right before it, kind 12 included.
-  Welt w(Level({kStart, "13,100,50,5,1,5,1,4,false,tele,", "12,200,50,5,1,5,1,4,false,tele,",
+  Testwelt w(Level({kStart, "13,100,50,5,1,5,1,4,false,tele,", "12,200,50,5,1,5,1,4,false,tele,",
                 "12,300,50,5,1,5,1,4,false,tele,"}));
   EXPECT_EQ(w.Objekt<TTeleporter>(2).Partner, &w.Objekt<TTeleporter>(1));
   EXPECT_EQ(w.Objekt<TTeleporter>(3).Partner, &w.Objekt<TTeleporter>(2));
@@ -413,7 +413,7 @@ TEST(Level, LinesEndWithCrLfOrLfOrCr) {
   };
   for (const auto& [name, text] : faelle) {
     SCOPED_TRACE(name);
-    Welt w(text, false);
+    Testwelt w(text, false);
     ASSERT_NO_THROW(w.form->FormCreate());
     ASSERT_EQ(w.S().ObjektListe.size(), 2u);
     EXPECT_EQ(w.S().ObjektListe[1]->Art(), Klasse::Ziel);
@@ -502,7 +502,7 @@ class FaultyLevels : public ::testing::TestWithParam<Fehlerfall> {};
 TEST_P(FaultyLevels, FailsWithAGermanMessageNamingFileLineAndField) {
   // Every fault of a level file ends level start with a Fehler that says where it is.
   const Fehlerfall& f = GetParam();
-  Welt w(f.datei, false);
+  Testwelt w(f.datei, false);
   const std::string text = FehlerBeimStart(w);
   for (const auto& teil : f.nennt)
     EXPECT_NE(text.find(teil), std::string::npos) << "\"" << teil << "\" fehlt in: " << text;
@@ -521,7 +521,7 @@ TEST(Level, AFileThatCannotBeReadIsNamedAsTheUserTypedIt) {
   };
   for (const auto& [datei, meldung] : faelle) {
     SCOPED_TRACE(datei);
-    Welt w(Level({kStart}), false);
+    Testwelt w(Level({kStart}), false);
     w.S().MapDatei = datei;
     const std::string text = FehlerBeimStart(w);
     EXPECT_NE(text.find(meldung), std::string::npos) << text;
@@ -531,7 +531,7 @@ TEST(Level, AFileThatCannotBeReadIsNamedAsTheUserTypedIt) {
 
 TEST(Level, TooFewLinesFailBeforeAnyObjectIsBuilt) {
   // The background line is needed first, so a short file leaves the lists and the background empty.
-  Welt w("3\n" + kStart + "\n" + kZiel + "\nhg\n", false);
+  Testwelt w("3\n" + kStart + "\n" + kZiel + "\nhg\n", false);
   FehlerBeimStart(w);
   EXPECT_TRUE(w.S().ObjektListe.empty());
   EXPECT_TRUE(w.S().GegnerListe.empty());
@@ -540,7 +540,7 @@ TEST(Level, TooFewLinesFailBeforeAnyObjectIsBuilt) {
 
 TEST(Level, ABadRecordKeepsWhatWasBuiltBeforeIt) {
   // Nothing is rolled back: the records before the faulty one are in the lists, the player is not made.
-  Welt w(Level({kStart, kGegner, kZiel, "99,,,,,,,,,,"}), false);
+  Testwelt w(Level({kStart, kGegner, kZiel, "99,,,,,,,,,,"}), false);
   FehlerBeimStart(w);
   EXPECT_EQ(w.S().ObjektListe.size(), 2u);
   EXPECT_EQ(w.S().GegnerListe.size(), 1u);
@@ -553,7 +553,7 @@ TEST(Level, ABadRecordKeepsWhatWasBuiltBeforeIt) {
 TEST(LevelStart, PlacesThePlayerAtTheFirstObject) {
   // The player's left edge (Figur.X + 250) and top edge start on those of slot 0, with three
   // lives, two points, nothing carried and unturned.
-  Welt w(Level({kStart, kZiel}));
+  Testwelt w(Level({kStart, kZiel}));
   const TFigur& f = w.Figur();
   EXPECT_EQ(f.X, 50);
   EXPECT_EQ(f.Y, 139);
@@ -576,7 +576,7 @@ TEST(LevelStart, PlacesThePlayerAtTheFirstObject) {
 
 TEST(LevelStart, AnEmptyFileNameMeansMap101AndATypedNameIsKept) {
   // Map101.txt is the default; a name set by the map choice is used for this and every later start.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   EXPECT_EQ(w.S().MapDatei, "Map101.txt");
   w.SchreibeDatei("Map1.txt", Level({"1,1000,200,80,2,160,2,0,false,kiste,"}));
   w.S().MapDatei = "Map1.txt";
@@ -591,7 +591,7 @@ TEST(LevelStart, AnEmptyFileNameMeansMap101AndATypedNameIsKept) {
 
 TEST(LevelStart, TheFrameBufferHasTheBackgroundsSize) {
   // Puffer is as wide and high as the background picture, not as the play area.
-  Welt w(Level({kStart}, "breit"), false);
+  Testwelt w(Level({kStart}, "breit"), false);
   w.SchreibeBild("breit.bmp", Bitmap(1000, 500, 0x102030));
   w.form->FormCreate();
   ASSERT_NE(w.S().Puffer, nullptr);
@@ -606,7 +606,7 @@ TEST(LevelStart, TheFrameBufferHasTheBackgroundsSize) {
 
 TEST(LevelStart, RestartsTheInvulnerabilityTimer) {
   // After a level start the next end of invulnerability comes 5000 ms later, not at the old pace.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.form->timer_run.SetEnabled(false);  // only the timers matter here
   w.Laufe(3000);
   w.S().ObjektListe.clear();
@@ -623,8 +623,8 @@ TEST(LevelStart, RestartsTheInvulnerabilityTimer) {
 TEST(LevelStart, ResetsTheLevelValuesAndKeepsTheRest) {
   // Level start sets the flags, counters and platform span of a new level; the movement values,
   // PlattformNr and the file name survive.
-  Welt w(Level({kStart}));
-  Spielzustand& s = w.S();
+  Testwelt w(Level({kStart}));
+  Welt& s = w.S();
   s.Gewonnen = true;
   s.Neustart = true;
   s.MenueAktiv = true;
@@ -660,13 +660,13 @@ TEST(LevelStart, ResetsTheLevelValuesAndKeepsTheRest) {
 
 TEST(LevelStart, PlatformNumberIsZeroAfterTheFirstStart) {
   // Program start leaves PlattformNr at 0, not −1.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   EXPECT_EQ(w.S().PlattformNr, 0);
 }
 
 TEST(LevelStart, EveryStartPlaysAStartCueAndOpensAPiece) {
   // One start cue and one newly opened music piece per level start; the music box keeps its state.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   for (int start = 1; start <= 3; ++start) {
     SCOPED_TRACE(start);
     ASSERT_EQ(w.hp.klang.gespielt.size(), static_cast<std::size_t>(start));
@@ -686,7 +686,7 @@ TEST(LevelStart, EveryStartPlaysAStartCueAndOpensAPiece) {
 
 TEST(LevelStart, HandsControlFromTheMenuToTheTick) {
   // A later level start switches the menu timer off and the tick on.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.form->timer_run.SetEnabled(false);
   w.form->Timer_Menue.SetEnabled(true);
   w.S().ObjektListe.clear();
@@ -698,14 +698,14 @@ TEST(LevelStart, HandsControlFromTheMenuToTheTick) {
 // A level whose second record is broken: the first one is built before the start fails.
 const std::string kKaputt = Level({kZiel, "7,0,39,100,1,40,1,x,true,stein,"});
 
-void DrueckeEscape(Welt& w) {
+void DrueckeEscape(Testwelt& w) {
   w.hp.p.tastatur.Druecken(VK::ESCAPE);
   w.hp.p.tastatur.Loslassen(VK::ESCAPE);
 }
 
 TEST(LevelStart, AFailedProgramStartShowsTheErrorAndTheMenuOverABlackArea) {
   // With no playable level the error box is shown, then the menu runs over black and the tick stays off.
-  Welt w(kKaputt, false);
+  Testwelt w(kKaputt, false);
   EXPECT_TRUE(w.form->ProgrammStart());
   ASSERT_EQ(w.hp.dialoge.fehler.size(), 1u);
   EXPECT_NE(w.hp.dialoge.fehler[0].find("Map101.txt, Zeile 3, Feld 11"), std::string::npos) << w.hp.dialoge.fehler[0];
@@ -722,7 +722,7 @@ TEST(LevelStart, AFailedProgramStartShowsTheErrorAndTheMenuOverABlackArea) {
 
 TEST(LevelStart, EscapeAfterAFailedProgramStartStartsTheLevelAgain) {
   // The half-built level is never resumed: Escape runs level start, which builds the level afresh.
-  Welt w(kKaputt, false);
+  Testwelt w(kKaputt, false);
   w.form->ProgrammStart();
   w.Laufe(50);
   w.SchreibeDatei("Map101.txt", Level({kStart, kZiel}));
@@ -742,7 +742,7 @@ TEST(LevelStart, EscapeAfterAFailedProgramStartStartsTheLevelAgain) {
 TEST(LevelStart, AFailedMapChoiceKeepsTheMenuAndEscapeStartsAfresh) {
   // A level named in the menu that fails part-way is not played; Escape tries level start again
   // and leaves nothing of the failed attempt behind.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.S().MenueAktiv = true;
   w.form->timer_run.SetEnabled(false);
   w.form->Timer_Menue.SetEnabled(true);

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "level/Leveldatei.h"
-#include "objects/Spielzustand.h"
+#include "objects/Welt.h"
 #include "objects/uGegner.h"
 #include "objects/uNichtLebende.h"
 #include "objects/uTeleporter.h"
@@ -46,7 +46,7 @@ struct Geladen {
     return p;
   }
   HeadlessPlattform hp;
-  Spielzustand s;
+  Welt s;
 };
 
 TEST(LevelSet, ShippedLevelsAreWrittenBackByteForByte) {

@@ -29,7 +29,7 @@ const std::string kHinunter = ": und alles wieder rückwärts?? Ehre den Knorz u
 const std::string kSchleife = "Du wirst jetz in eine For-Schleife geleitet...";
 
 // Escape in a tick opens the menu; the key is let go before the menu timer looks at it.
-void OeffneMenue(Welt& w) {
+void OeffneMenue(Testwelt& w) {
   w.hp.p.tastatur.Druecken(VK::ESCAPE);
   w.Tick();
   w.hp.p.tastatur.Loslassen(VK::ESCAPE);
@@ -39,19 +39,19 @@ void OeffneMenue(Welt& w) {
 }
 
 // Escape while the menu timer runs: one clock step of 10 ms.
-void DrueckeEscapeImMenue(Welt& w) {
+void DrueckeEscapeImMenue(Testwelt& w) {
   w.hp.p.tastatur.Druecken(VK::ESCAPE);
   w.hp.p.uhr.Schritt(10);
   w.hp.p.tastatur.Loslassen(VK::ESCAPE);
 }
 
-void ErwarteMenueOffen(Welt& w) {
+void ErwarteMenueOffen(Testwelt& w) {
   EXPECT_TRUE(w.S().MenueAktiv);
   EXPECT_TRUE(w.form->Timer_Menue.Enabled());
   EXPECT_FALSE(w.form->timer_run.Enabled());
 }
 
-void ErwarteSpielLaeuft(Welt& w) {
+void ErwarteSpielLaeuft(Testwelt& w) {
   EXPECT_FALSE(w.S().MenueAktiv);
   EXPECT_FALSE(w.form->Timer_Menue.Enabled());
   EXPECT_TRUE(w.form->timer_run.Enabled());
@@ -70,7 +70,7 @@ TEST_P(MenuButtons, RespondOnlyInsideTheirAreaAndTheEdgesBelongToNoButton) {
   // Hover and click see the same strict 200 × 50 areas; a point on a border belongs to none.
   const Punkt p = GetParam();
   const std::string knopf = p.knopf;
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   w.SchreibeDatei("Map1.txt", kKarte1);
   bool geschlossen = false;
   w.hp.p.schliessen = [&] { geschlossen = true; };
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuButtons,
 TEST(Menu, AClickWithTheMenuClosedDoesNothingAndAMouseMoveShowsThePlainPictures) {
   // While playing the buttons are dead; the hover picture left from the menu stays until the
   // next mouse move.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   w.SchreibeDatei("Map1.txt", kKarte1);
   bool geschlossen = false;
   w.hp.p.schliessen = [&] { geschlossen = true; };
@@ -145,7 +145,7 @@ TEST(Menu, AClickWithTheMenuClosedDoesNothingAndAMouseMoveShowsThePlainPictures)
 TEST(Menu, EscapeAfterEscapeInTheGameResumesWithoutALevelStart) {
   // A menu opened during play is left where it stopped: same player, same objects, after
   // the 250 ms pause.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   w.hp.p.tastatur.Druecken(VK::RIGHT);
   w.Laufe(100);
   w.hp.p.tastatur.Loslassen(VK::RIGHT);
@@ -178,7 +178,7 @@ TEST(Menu, EscapeAfterEscapeInTheGameResumesWithoutALevelStart) {
 
 struct Spielende {
   const char* wie;
-  void (*herbei)(Welt&);
+  void (*herbei)(Testwelt&);
 };
 
 std::ostream& operator<<(std::ostream& o, const Spielende& e) { return o << e.wie; }
@@ -187,7 +187,7 @@ class MenuAfterTheGameEnds : public ::testing::TestWithParam<Spielende> {};
 
 TEST_P(MenuAfterTheGameEnds, EscapeStartsTheLevelAgainBeforeTheGameGoesOn) {
   // After a lost or won game the menu frame empties the level; Escape builds it anew.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   GetParam().herbei(w);
   ErwarteMenueOffen(w);
   w.Laufe(10);
@@ -211,12 +211,12 @@ TEST_P(MenuAfterTheGameEnds, EscapeStartsTheLevelAgainBeforeTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, MenuAfterTheGameEnds,
                          ::testing::Values(Spielende{"lost",
-                                                     [](Welt& w) {
+                                                     [](Testwelt& w) {
                                                        w.Figur().AnzLeben = 0;
                                                        w.Tick();
                                                      }},
                                            Spielende{"won",
-                                                     [](Welt& w) {
+                                                     [](Testwelt& w) {
                                                        w.Figur().X = 900 - 250;  // on the goal
                                                        w.Tick();
                                                      }}),
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuAfterTheGameEnds,
 
 TEST(Menu, ACancelledMapChoiceLoadsMap1) {
   // A cancelled map box gives its default "Map1.txt", and that level starts at once.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   w.SchreibeDatei("Map1.txt", kKarte1);
   OeffneMenue(w);
   w.hp.dialoge.antworten = {std::nullopt};
@@ -237,7 +237,7 @@ TEST(Menu, ACancelledMapChoiceLoadsMap1) {
 TEST(Menu, AnUnknownMapLeavesTheMenuOpenAndAGoodMapStartsAfterwards) {
   // A level file that cannot be read: error out of the click, lists empty, name kept, menu
   // open; Escape does not resume the half-built level; a good name then starts play.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   OeffneMenue(w);
   w.hp.dialoge.antworten = {"Gibtsnicht.txt"};
   EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
@@ -275,7 +275,7 @@ TEST(Menu, AnUnknownMapLeavesTheMenuOpenAndAGoodMapStartsAfterwards) {
 TEST(Menu, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
   // Escape held down (or stuck because its release went to a box) must not retry the broken
   // level at every menu step; each new press retries it once.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   OeffneMenue(w);
   w.hp.dialoge.antworten = {"Gibtsnicht.txt"};
   EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
@@ -296,7 +296,7 @@ TEST(Menu, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
 TEST(Menu, EscapeAfterAFailedLevelStartBuildsTheLevelWithoutTheHalfBuiltObjects) {
   // A level start that failed part-way leaves its first objects behind; the next start must
   // not build on top of them.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   OeffneMenue(w);
   w.SchreibeDatei("Kaputt.txt",
                   Level({kStart, Zeile({"3", "600", "100", "20", "0", "20", "1", "1", "false", "plimm"})}));
@@ -327,7 +327,7 @@ class MenuInfo : public ::testing::TestWithParam<Infofall> {};
 TEST_P(MenuInfo, CountsUpToAAndDownAgainWithPausesOfP) {
   // After the credits and the announcement: 1 .. n up, n-1 .. 1 down, each followed by a pause.
   const Infofall& f = GetParam();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   OeffneMenue(w);
   w.hp.dialoge.antworten = {f.a, f.p};
   const std::int64_t vorher = w.hp.p.uhr.Jetzt();
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuInfo,
 
 TEST(Menu, InfoWithThreeShowsExactlyTheThanksAndFiveCountingMessages) {
   // The whole sequence for A = 3: seven credits, the announcement, five counting messages.
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   OeffneMenue(w);
   w.hp.dialoge.antworten = {"3", "0"};
   const std::int64_t vorher = w.hp.p.uhr.Jetzt();
@@ -398,7 +398,7 @@ TEST(Menu, InfoWithAnInvalidNumberStopsWithAnErrorAndTheMenuStaysOpen) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.wie);
-    Welt w(kLevel);
+    Testwelt w(kLevel);
     OeffneMenue(w);
     w.hp.dialoge.antworten = {f.a, f.p};
     try {

@@ -5,7 +5,7 @@
 using namespace testwelt;
 
 TEST(Smoke, LevelStartBuildsTheLevelAndThePlayerAndRuns) {
-  Welt w(Level({Zeile({"1", "300", "139", "80", "2", "160", "2", "0", "false", "kiste"}),
+  Testwelt w(Level({Zeile({"1", "300", "139", "80", "2", "160", "2", "0", "false", "kiste"}),
                 Zeile({"16", "900", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"})}));
   ASSERT_EQ(w.S().ObjektListe.size(), 1u);
   ASSERT_EQ(w.S().GegnerListe.size(), 1u);

@@ -46,7 +46,7 @@ TEST(SitzungSchliessen, TheRecordingIsWrittenWhenTheWindowClosesInsideABoxAndRep
     bool ordnerWeg;  // the recording's folder is gone by the time the window closes
   };
   for (const Fall& fall : {Fall{"schreibbar", false}, Fall{"Ordner weg", true}}) {
-    Welt w(kLevel, false);
+    Testwelt w(kLevel, false);
     fs::create_directories(w.ordner / "aufnahmen");
     const fs::path datei = w.ordner / "aufnahmen" / "lauf.txt";
     Optionen o;

@@ -35,7 +35,7 @@ struct Gezaehlt : Basis {
 };
 
 // Lets the player settle on the start floor: level start leaves the jump clock at 1.0.
-void ZurRuhe(Welt& w) {
+void ZurRuhe(Testwelt& w) {
   w.Tick();
   w.Tick();
   ASSERT_EQ(w.S().DeltaY, 0);
@@ -47,7 +47,7 @@ void ZurRuhe(Welt& w) {
 TEST(WorldStep, JumpFromRestFollowsTheExtendedPrecisionCurve) {
   // A jump from rest peaks 128 higher after 16 steps and lands in the 28th, by extended precision.
   // In the eleventh step t is just above 2.0: it rises 7 where plain double would rise 8.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   ZurRuhe(w);
   const int ruhe = f.Y;
@@ -86,7 +86,7 @@ TEST(WorldStep, JumpFromRestFollowsTheExtendedPrecisionCurve) {
 
 TEST(WorldStep, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves) {
   // Two shots leaving range in one step both go, and everything behind them still moves that step.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& liste = w.S().ObjektListe;
   for (int x : {1495, 1490, 1000}) {  // the first two pass StartX + 500 in this step
     liste.push_back(Schuss(1000, 5000));
@@ -105,7 +105,7 @@ TEST(WorldStep, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves)
 
 TEST(WorldStep, ShotOverlappingTwoEnemiesHitsOnlyTheFirst) {
   // The walk over the enemies ends with the first hit, since the shot is gone.
-  Welt w(Level({kStart, Gegner(3000, 300, 30, 30, "stein"), Gegner(3000, 300, 30, 30, "stein")}));
+  Testwelt w(Level({kStart, Gegner(3000, 300, 30, 30, "stein"), Gegner(3000, 300, 30, 30, "stein")}));
   w.S().ObjektListe.push_back(Schuss(2985, 290));
   w.S().ObjektListe.push_back(Schuss(8000, 290));  // far away, so Schuesse does not end the walk
   w.S().Schuesse = 2;
@@ -120,12 +120,12 @@ TEST(WorldStep, ShotOverlappingTwoEnemiesHitsOnlyTheFirst) {
 TEST(WorldStep, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
   // An enemy below 1 point dies in the step of the hit, its "gegnertod" cue played before the removal.
   struct Mithoerer : Klangspieler {
-    explicit Mithoerer(Welt& w) : welt(w) {}
+    explicit Mithoerer(Testwelt& w) : welt(w) {}
     void SpieleWav(const std::filesystem::path& datei) override {
       gehoert.push_back(datei.filename().string());
       gegnerDabei.push_back(welt.S().GegnerListe.size());
     }
-    Welt& welt;
+    Testwelt& welt;
     std::vector<std::string> gehoert;
     std::vector<std::size_t> gegnerDabei;
   };
@@ -135,7 +135,7 @@ TEST(WorldStep, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
   };
   for (const auto& fall : {Fall{2, 1, false}, Fall{2, 2, true}, Fall{1, 1, true}}) {
     SCOPED_TRACE(N(fall.punkte) + " points, Schaden " + N(fall.schaden));
-    Welt w(Level({kStart, Gegner(3000, 300, 30, 30, "stein")}));
+    Testwelt w(Level({kStart, Gegner(3000, 300, 30, 30, "stein")}));
     Mithoerer ohr(w);
     w.hp.p.klang = &ohr;
     w.S().GegnerListe.at(0)->Lebenspunkte = fall.punkte;
@@ -164,7 +164,7 @@ TEST(WorldStep, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
 
 TEST(WorldStep, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformNr) {
   // A removal in front of the ridden block renumbers it, while PlattformNr keeps naming the old slot.
-  Welt w(Level({kStart, Zeile({"11", "1000", "100", "10", "1", "10", "1", "4", "false", "schluessel"}),
+  Testwelt w(Level({kStart, Zeile({"11", "1000", "100", "10", "1", "10", "1", "4", "false", "schluessel"}),
                 BewegterBlock(980, 30, 100, 10, 2, 3), BewegterBlock(980, 30, 100, 10, 3, 7)}));
   auto& f = w.Figur();
   w.S().PlattformNr = 2;
@@ -183,7 +183,7 @@ TEST(WorldStep, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformNr) 
 
 TEST(WorldStep, RiderMovesTheTurnedStepWhenTheBlockTurns) {
   // The block moves by its old step, then turns; the player moves by the step as it stands after the turn.
-  Welt w(Level({kStart, BewegterBlock(980, 30, 100, 10, 1, 5, -100000, 982)}));
+  Testwelt w(Level({kStart, BewegterBlock(980, 30, 100, 10, 1, 5, -100000, 982)}));
   w.S().PlattformNr = 1;
   w.form->Spielschritt();
   const auto& block = w.Objekt<TBewegtesHinderniss>(1);
@@ -196,7 +196,7 @@ TEST(WorldStep, RiderMovesTheTurnedStepWhenTheBlockTurns) {
 
 TEST(WorldStep, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWallStays) {
   // Pick-ups are used up by one touch, a wall stays; removals move the rest down without skipping one.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   ZurRuhe(w);
   auto& f = w.Figur();
   f.Lebenspunkte = 1;
@@ -227,7 +227,7 @@ TEST(WorldStep, ShotTouchingThePlayerIsCountedDownBeforeItsTouchAndRemovedAfter)
     }
     int& schuesseDabei;
   };
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   int schuesseDabei = -1;
   w.S().ObjektListe.push_back(std::make_unique<Beobachtet>(schuesseDabei, 985, 100));
   w.S().Schuesse = 1;
@@ -254,7 +254,7 @@ TEST(WorldStep, RectanglesThatOnlyShareAnEdgeDoNotTouch) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
-    Welt w(Level({kStart, Gegner(fall.x, fall.y, 20, 20, "stein")}));
+    Testwelt w(Level({kStart, Gegner(fall.x, fall.y, 20, 20, "stein")}));
     w.form->Spielschritt();
     EXPECT_EQ(w.Figur().Lebenspunkte, fall.beruehrt ? 1 : 2);
   }
@@ -263,7 +263,7 @@ TEST(WorldStep, RectanglesThatOnlyShareAnEdgeDoNotTouch) {
 TEST(WorldStep, WeaponLabelIsEmptyWithoutWeaponsAndCountsAllShotsInFlightWithOne) {
   // lblWaffen shows Schuesse, enemy shots included, and only while the player carries a weapon.
   // It is written before the enemies act, so it shows the count the step began with.
-  Welt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));
+  Testwelt w(Level({kStart, Gegner(1100, 300, 30, 30, "gegner2")}));
   w.form->Spielschritt();  // the shooter fires
   ASSERT_EQ(w.S().Schuesse, 1);
   EXPECT_EQ(w.form->lblWaffen.Caption, "");
@@ -276,7 +276,7 @@ TEST(WorldStep, WeaponLabelIsEmptyWithoutWeaponsAndCountsAllShotsInFlightWithOne
 
 TEST(WorldStep, WeaponLabelsKeepTheLastWeaponAfterDeselecting) {
   // With no current weapon lblAktuelleWaffe and lblUebrige are left as they were, even if stale.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   TWaffe& mg = GibWaffe(w, "mg");
   w.Tick();
   EXPECT_EQ(w.form->lblAktuelleWaffe.Caption, "mg");
@@ -292,7 +292,7 @@ TEST(WorldStep, WeaponLabelsKeepTheLastWeaponAfterDeselecting) {
 
 TEST(WorldStep, PlayerLabelsShowTheNumbersAndTheFlagAsTrueOrFalse) {
   // lblMB, lblLebenspunkte and lblAnzLeben are decimal; lblUnverwundbar reads "True" or "False".
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   f.MB = 7;
   f.Lebenspunkte = 1;
@@ -316,7 +316,7 @@ TEST(WorldStep, PlatformHoldsUpToBothEndsOfItsSpan) {
   };
   for (const auto& fall : {Fall{10000, true}, Fall{10001, false}, Fall{-40, true}, Fall{-41, false}}) {
     SCOPED_TRACE("world X " + N(fall.weltX));
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     w.Figur().X = fall.weltX - 250;
     w.S().PlattformNr = 5;
     w.form->Spielschritt();
@@ -329,7 +329,7 @@ TEST(WorldStep, PlatformHoldsUpToBothEndsOfItsSpan) {
 
 TEST(WorldStep, WalkingOffTheSpanFallsAndStillAllowsAJump) {
   // Walking off the span drops the floor and sets PlattformNr 0 (not −1), so a jump launches mid-fall.
-  Welt w(Level({Startmarke(9980, 119)}));
+  Testwelt w(Level({Startmarke(9980, 119)}));
   auto& f = w.Figur();
   ZurRuhe(w);
   w.S().PlattformNr = 5;

@@ -29,7 +29,7 @@ namespace {
 using namespace testwelt;
 
 // A world whose level is never started: only the picture folder and the game state are needed.
-std::unique_ptr<Welt> LeereWelt() { return std::make_unique<Welt>(Level({}), false); }
+std::unique_ptr<Testwelt> LeereWelt() { return std::make_unique<Testwelt>(Level({}), false); }
 
 // The picture an object shows is the file of that name (each test picture has a colour of its own).
 std::uint32_t BildFarbe(const BildPtr& b) { return b ? b->Pixel(0, 0) : 0xDEADu; }

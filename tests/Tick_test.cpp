@@ -45,7 +45,7 @@ TEST(Tick, JumpKeyLaunchesOnlyInsideTheRuleAndOtherwiseAtMostRestartsTheClock) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     auto& f = w.Figur();
     auto& s = w.S();
     f.Y = 1000;  // high above every floor
@@ -65,7 +65,7 @@ TEST(Tick, JumpKeyLaunchesOnlyInsideTheRuleAndOtherwiseAtMostRestartsTheClock) {
 TEST(Tick, HoldingJumpOnTheFloorLaunchesOnceAndAgainRightAfterLanding) {
   // Holding a jump key launches once, then again in the tick after landing on the start floor.
   // In the air TempoY is 17; the landing (28th step) leaves PlattformNr 0, which allows the next launch.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.Tick();
   w.Tick();
   w.hp.p.tastatur.Druecken(VK::SPACE);
@@ -82,7 +82,7 @@ TEST(Tick, AfterLandingOnASolidBlockTheJumpStartsOneTickLate) {
   // After landing on a solid block (PlattformNr −1) a held jump key launches one tick late.
   // The landing tick has DeltaY ≠ 0, so the next tick only restarts the clock (the floor puts the lifted
   // player back, DeltaY 0) and the one after launches; likewise after a jump off that block.
-  Welt w(Level({Startmarke(1000, 300), Block(980, 150, 100, 20, 1, false)}));
+  Testwelt w(Level({Startmarke(1000, 300), Block(980, 150, 100, 20, 1, false)}));
   auto& f = w.Figur();
   auto& s = w.S();
   const int aufDemBlock = 80 + 151;
@@ -113,7 +113,7 @@ TEST(Tick, AfterLandingOnASolidBlockTheJumpStartsOneTickLate) {
 
 TEST(Tick, RightAndLeftTogetherCancelAndLeaveThePlayerFacingLeft) {
   // Both arrows act, right first: X is unchanged and the last turn is to the left.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.hp.p.tastatur.Druecken(VK::RIGHT);
   w.hp.p.tastatur.Druecken(VK::LEFT);
   w.Tick();
@@ -134,7 +134,7 @@ TEST(Tick, WeaponKeysActInTheOrderOneTwoThree) {
                          {{VK::K1, VK::K2}, "mg"},
                          {{VK::K1}, nullptr}};
   for (const auto& fall : faelle) {
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     TWaffe& mg = GibWaffe(w, "mg");
     GibWaffe(w, "laser");
     w.Figur().AktuelleWaffe = &mg;
@@ -152,7 +152,7 @@ TEST(Tick, WeaponKeysActInTheOrderOneTwoThree) {
 
 TEST(Tick, EscapeDuringAJumpStillRunsTheStepAndOpensTheMenu) {
   // Escape opens the menu, sleeps 250 ms and stops the tick, but the rest of that tick still runs.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   auto& s = w.S();
   w.Tick();
@@ -178,7 +178,7 @@ TEST(Tick, EscapeDuringAJumpStillRunsTheStepAndOpensTheMenu) {
 
 TEST(Tick, LastLifeLostInTheStepEndsTheGameAfterTheRespawn) {
   // The last life lost in the step: the player is respawned, then the tick ends the game.
-  Welt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
+  Testwelt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
   auto& f = w.Figur();
   f.AnzLeben = 1;
   f.X = 1750;
@@ -201,7 +201,7 @@ TEST(Tick, LastLifeLostInTheStepEndsTheGameAfterTheRespawn) {
 
 TEST(Tick, EscapeInTheTickThatLosesTheLastLifeSleepsTwiceAndOpensTheMenuOnce) {
   // Escape and the lost game in one tick: both sleeps run, the menu timer is started once.
-  Welt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
+  Testwelt w(Level({kStart, Block(2000, 119, 40, 80, 1, true)}));
   auto& f = w.Figur();
   f.AnzLeben = 1;
   f.X = 1750;
@@ -219,7 +219,7 @@ TEST(Tick, JumpClockAddsOneTenthInExtendedPrecisionAndStoresTheNearestDouble) {
   // The jump clock adds 0.1 in extended precision and stores the nearest double.
   // From 0 (a player that just left a floor) ten ticks of free fall; the extended sums differ from plain
   // double addition at the third to fifth tick.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& s = w.S();
   w.Figur().Y = 5000;
   s.Sprungzeit = 0.0;
@@ -239,7 +239,7 @@ TEST(Tick, JumpClockAddsOneTenthInExtendedPrecisionAndStoresTheNearestDouble) {
 
 TEST(Tick, TickRemembersThePositionAfterTheStepForTheNextDeltas) {
   // AltX and AltY are written after the step, so the next step's DeltaX is the whole tick's walk.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.Tick();
   w.Tick();
   w.hp.p.tastatur.Druecken(VK::RIGHT);
@@ -254,7 +254,7 @@ TEST(Tick, TickRemembersThePositionAfterTheStepForTheNextDeltas) {
 
 TEST(Tick, FirstStepAfterARestartMeasuresTheDeltasFromThePreviousLevelsLastTick) {
   // Level start leaves AltX and AltY alone, so the first deltas of a new level span both levels.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   w.Tick();
   w.Tick();
   ASSERT_EQ(w.S().AltX, 750);

@@ -13,14 +13,14 @@ namespace {
 // The player rests on the start floor at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
-int ZaehleSchuesse(Welt& w) {
+int ZaehleSchuesse(Testwelt& w) {
   int n = 0;
   for (const auto& o : w.S().ObjektListe) n += o->Art() == Klasse::Schuss;
   return n;
 }
 
 // Shots the player fired in the tick just run: the step has moved them once.
-int NeueSchuesse(Welt& w) {
+int NeueSchuesse(Testwelt& w) {
   int n = 0;
   for (const auto& o : w.S().ObjektListe)
     if (o->Art() == Klasse::Schuss) {
@@ -31,7 +31,7 @@ int NeueSchuesse(Welt& w) {
 }
 
 // Holds Ctrl while the clock runs and returns the clock times of the ticks that fired.
-std::vector<std::int64_t> Schusszeiten(Welt& w, std::int64_t dauer) {
+std::vector<std::int64_t> Schusszeiten(Testwelt& w, std::int64_t dauer) {
   std::vector<std::int64_t> zeiten;
   Timer& takt = w.form->timer_run;
   auto tick = takt.OnTimer;
@@ -46,7 +46,7 @@ std::vector<std::int64_t> Schusszeiten(Welt& w, std::int64_t dauer) {
   return zeiten;
 }
 
-TSchuss& LetzterSchuss(Welt& w) {
+TSchuss& LetzterSchuss(Testwelt& w) {
   auto& o = *w.S().ObjektListe.back();
   EXPECT_EQ(o.Art(), Klasse::Schuss);
   return static_cast<TSchuss&>(o);
@@ -70,7 +70,7 @@ TEST(Weapons, ShotStartsBesideThePlayerByWeaponAndFacing) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(std::string(fall.waffe) + " Richtung " + N(fall.richtung));
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     auto& f = w.Figur();
     if (fall.richtung) f.Drehe(fall.richtung);
     TWaffe& waffe = GibWaffe(w, fall.waffe);
@@ -103,7 +103,7 @@ TEST(Weapons, HoldingCtrlFiresOncePerReloadPlusTheWaitForTheNextTick) {
   // instant runs first (timer table order) and finds the weapon not ready; the next tick fires.
   for (const char* name : {"mg", "laser"}) {
     SCOPED_TRACE(name);
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     const int nachladen = GibWaffe(w, name).Nachladezeit;
     const std::int64_t dauer = 3000;
     std::vector<std::int64_t> erwartet;
@@ -114,7 +114,7 @@ TEST(Weapons, HoldingCtrlFiresOncePerReloadPlusTheWaitForTheNextTick) {
 
 TEST(Weapons, LaserWithOneShotLeftFiresOnceAndThenNeverAgain) {
   // Munition 0 stops the laser even after the reload made it ready again.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   TWaffe& laser = GibWaffe(w, "laser");
   laser.Munition = 1;
   EXPECT_EQ(Schusszeiten(w, 2000), std::vector<std::int64_t>{20});
@@ -125,7 +125,7 @@ TEST(Weapons, LaserWithOneShotLeftFiresOnceAndThenNeverAgain) {
 
 TEST(Weapons, MachineGunFiresAtOnceAfterTheLaserFired) {
   // Each kind has its own ready flag and timer: switching from a reloading laser to the mg fires at once.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   GibWaffe(w, "mg");
   TWaffe& laser = GibWaffe(w, "laser");
   auto& tasten = w.hp.p.tastatur;
@@ -146,7 +146,7 @@ TEST(Weapons, MachineGunFiresAtOnceAfterTheLaserFired) {
 
 TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryKeepsTheCurrentOneAndTurnsItAgain) {
   // '3' with only the mg carried: the mg stays current and its pictures are loaded for the facing.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   f.Drehe(1);
   TWaffe& mg = GibWaffe(w, "mg");
@@ -162,7 +162,7 @@ TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryKeepsTheCurrentOneAndTurnsItAg
 
 TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryAfterDeselectingLoadsNothing) {
   // '1' then '3' with only the mg carried: no weapon is current and no picture is read.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   GibWaffe(w, "mg");
   auto& tasten = w.hp.p.tastatur;
   tasten.Druecken(VK::K1);
@@ -178,7 +178,7 @@ TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryAfterDeselectingLoadsNothing) 
 
 TEST(Weapons, DeselectingAndFiringInOneTickFiresNothing) {
   // Key 1 is read before Ctrl, so Feuere finds no weapon.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   TWaffe& mg = GibWaffe(w, "mg");
   w.hp.p.tastatur.Druecken(VK::K1);
   w.hp.p.tastatur.Druecken(VK::CONTROL);
@@ -200,7 +200,7 @@ TEST(Weapons, ShotFliesTruncatedTempoAndLeavesOnlyBeyondFiveHundredPixels) {
                          {-20.0, 25, 500}, {15.9, 33, 1495}, {-15.9, 33, 505}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE("Tempo " + std::to_string(fall.tempo));
-    Welt w(Level({kStart}));
+    Testwelt w(Level({kStart}));
     // High above the player, so nothing but flight touches it.
     w.S().ObjektListe.push_back(std::make_unique<TSchuss>(1000, 5000, 56, 6, 1, fall.tempo, "schuss"));
     w.S().Schuesse = 1;
@@ -216,7 +216,7 @@ TEST(Weapons, ShotFliesTruncatedTempoAndLeavesOnlyBeyondFiveHundredPixels) {
 
 TEST(Weapons, SchuesseCountsEveryShotFiredAndEveryShotGone) {
   // While the mg fires and its shots fly out of range, Schuesse always equals the shots in ObjektListe.
-  Welt w(Level({kStart}));
+  Testwelt w(Level({kStart}));
   GibWaffe(w, "mg");
   w.hp.p.tastatur.Druecken(VK::CONTROL);
   int hoechstens = 0;
@@ -238,7 +238,7 @@ TEST(Weapons, HitLowersTheEnemysPointsByTheShotsSchadenAndNothingElse) {
     int punkte, schaden, danach;
   };
   for (const auto& fall : {Fall{2, 1, 1}, Fall{2, 2, 0}, Fall{1, 2, -1}}) {
-    Welt w(Level({kStart, Zeile({"16", "3000", "300", "30", "1", "30", "1", "0", "false", "stein", "0", "0"})}));
+    Testwelt w(Level({kStart, Zeile({"16", "3000", "300", "30", "1", "30", "1", "0", "false", "stein", "0", "0"})}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Lebenspunkte = fall.punkte;
     w.S().ObjektListe.push_back(std::make_unique<TSchuss>(3000, 290, 56, 6, fall.schaden, 15.0, "schuss"));

@@ -33,7 +33,7 @@ constexpr std::uint32_t GameOver = 0x00E00005, Win = 0x00E00006;
 class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    w = std::make_unique<Welt>(Level({"1,250,5000,10,1,10,1,0,false,kiste,"}, "streifen"), false);
+    w = std::make_unique<Testwelt>(Level({"1,250,5000,10,1,10,1,0,false,kiste,"}, "streifen"), false);
     Bitmap hg(800, 700);
     for (int y = 0; y < hg.Height; ++y)
       for (int x = 0; x < hg.Width; ++x) hg.Pixel(x, y) = Spalte(x);
@@ -64,7 +64,7 @@ class Drawing : public ::testing::Test {
   }
 
   TFigur& Figur() { return w->Figur(); }
-  Spielzustand& S() { return w->S(); }
+  Welt& S() { return w->S(); }
   const Bitmap& Bild() const { return w->form->Image1; }
   // Puffer as the frames left it; the part Image1 shows may live in Image1 until it is read.
   const Bitmap& Puffer() {
@@ -96,7 +96,7 @@ class Drawing : public ::testing::Test {
     return -1;
   }
 
-  std::unique_ptr<Welt> w;
+  std::unique_ptr<Testwelt> w;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -3,13 +3,13 @@
 
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
-#include "../objects/Spielzustand.h"
+#include "../objects/Welt.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"
 #include "../objects/uNichtLebende.h"
 
-void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht) {
+void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht) {
   if (bericht && datei.bom)
     bericht->warnungen.push_back(datei.name +
                                  ":1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); sie "
@@ -48,7 +48,7 @@ void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht) {
   s.Figur = std::make_unique<TFigur>(Minus32(erstes.X, kSpielerSpalte), erstes.Y, kFigurBreite, kFigurHoehe, 0.0);
 }
 
-void LadeMenueBilder(Spielzustand& s) {
+void LadeMenueBilder(Welt& s) {
   // A button: its picture, mask and hover picture, shown as the picture at first.
   auto knopf = [&s](const std::string& name, BildPtr& bild, BildPtr& maske, BildPtr& hover, BildPtr& anzeige) {
     bild = s.LadeBild(name + "_b", ".bmp");
@@ -65,7 +65,7 @@ void LadeMenueBilder(Spielzustand& s) {
   s.WinMaske = s.LadeBild("win_n", ".bmp");
 }
 
-void LevelStart(Spielzustand& s, Fensterdienste& d) {
+void LevelStart(Welt& s, Fensterdienste& d) {
   // Until the last step has run, the level is not fit for the tick.
   s.LevelUnvollstaendig = true;
   s.P->zufall.Randomize(s.P->saat());

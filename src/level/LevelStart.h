@@ -5,7 +5,7 @@
 
 #include "Leveldatei.h"
 
-struct Spielzustand;
+struct Welt;
 class Fensterdienste;
 
 // What building a level found that does not stop it (for the level check).
@@ -22,11 +22,11 @@ struct Baubericht {
 // lists, and the player at the first object. Throws LevelFehler at the first fault that stops
 // level start; with a bericht, a missing background or start is noted there instead and the
 // records are still built (the level check wants every fault at once). What was built stays in s.
-void BaueLevel(const Leveldatei& datei, Spielzustand& s, Baubericht* bericht = nullptr);
+void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht = nullptr);
 
 // The menu's button, game-over and win pictures into the state.
-void LadeMenueBilder(Spielzustand& s);
+void LadeMenueBilder(Welt& s);
 
 // Level start: music and start cue, the state reset, the level file of s.MapDatei read and
 // built, the off-screen frame and the menu pictures, and the tick switched on.
-void LevelStart(Spielzustand& s, Fensterdienste& d);
+void LevelStart(Welt& s, Fensterdienste& d);

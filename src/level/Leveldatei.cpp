@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "../objects/Spielzustand.h"
+#include "../objects/Welt.h"
 #include "../objects/uBewegtesHinderniss.h"
 #include "../objects/uGegner.h"
 #include "../objects/uHandWaffe.h"
@@ -130,7 +130,7 @@ const std::string& HintergrundName(const Leveldatei& d, std::int32_t n) {
   return d.zeilen[static_cast<std::size_t>(n) + 1];
 }
 
-void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Spielzustand& s, std::vector<std::string>* warnungen) {
+void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<std::string>* warnungen) {
   auto warne = [&](std::size_t zeile, const std::string& was) {
     if (warnungen) warnungen->push_back(d.name + ":" + std::to_string(zeile + 1) + ": Warnung: " + was);
   };

@@ -6,7 +6,7 @@
 
 #include "../platform/Fehler.h"
 
-struct Spielzustand;
+struct Welt;
 
 // A fault of a level file, with file, line and field in its text.
 struct LevelFehler : Fehler {
@@ -46,5 +46,5 @@ int FelderDerArt(int art);
 // Builds records 1..N into the two lists of the state, in file order. Stops with a Fehler naming
 // file, line and field at the first bad record; what was built stays in the lists. Things the
 // loader accepts but a level should not do are added to warnungen when given.
-void BaueDatensaetze(const Leveldatei& datei, std::int32_t n, Spielzustand& s,
+void BaueDatensaetze(const Leveldatei& datei, std::int32_t n, Welt& s,
                      std::vector<std::string>* warnungen = nullptr);

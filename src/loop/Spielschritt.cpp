@@ -4,12 +4,12 @@
 
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
-#include "../objects/Spielzustand.h"
+#include "../objects/Welt.h"
 #include "../objects/uBewegtesHinderniss.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uSchuss.h"
-#include "Welt.h"
+#include "Weltschritt.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the jump needs x87 extended precision (64-bit mantissa) for long double");
@@ -30,14 +30,14 @@ bool UeberlapptFigur(const TMap& a, const TFigur& f) {
                     f.Hoehe);
 }
 
-void EntferneObjekt(Spielzustand& s, std::size_t i) {
+void EntferneObjekt(Welt& s, std::size_t i) {
   auto& liste = s.ObjektListe;
   liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
   for (std::size_t j = i; j < liste.size(); ++j)
     if (liste[j]->IstBlock()) static_cast<THinderniss&>(*liste[j]).Nummer = static_cast<std::int32_t>(j);
 }
 
-void Weltschritt(Spielzustand& S, Fensterdienste& d) {
+void Weltschritt(Welt& S, Fensterdienste& d) {
   TFigur& figur = *S.Figur;
   auto& objekte = S.ObjektListe;
   auto& gegner = S.GegnerListe;

@@ -1,11 +1,11 @@
 // The game tick: keys, one world step, the jump clock, the lost game.
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
-#include "../objects/Spielzustand.h"
+#include "../objects/Welt.h"
 #include "../objects/uFigur.h"
-#include "Welt.h"
+#include "Weltschritt.h"
 
-void Spieltakt(Spielzustand& S, Fensterdienste& d) {
+void Spieltakt(Welt& S, Fensterdienste& d) {
   // Never a tick on a level whose start did not finish.
   if (S.LevelUnvollstaendig || !S.Figur) {
     d.SchalteTimer(Zeitgeber::timer_run, false);

@@ -1,6 +1,6 @@
 #include "uBewegtesHinderniss.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void TBewegtesHinderniss::Beruehrt(TFigur& figur) {

@@ -2,7 +2,7 @@
 
 #include "Fensterdienste.h"
 #include "Spielmasse.h"
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uNichtLebende.h"
 #include "uRespawn.h"
 #include "uSchuss.h"

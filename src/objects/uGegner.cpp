@@ -1,7 +1,7 @@
 #include "uGegner.h"
 
 #include "Spielmasse.h"
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 #include "uSchuss.h"
 

@@ -1,6 +1,6 @@
 #include "uHandWaffe.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void THandWaffe::Beruehrt(TFigur& figur) {

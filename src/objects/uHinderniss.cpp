@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void THinderniss::Kontakt(TFigur& figur, double kopfTempo, bool setztPlattformNr) {

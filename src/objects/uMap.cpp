@@ -1,6 +1,6 @@
 #include "uMap.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 
 TMap::TMap(const std::string& bildName, std::string name, std::int32_t x, std::int32_t y)
     : X(x), Y(y), Name(std::move(name)) {

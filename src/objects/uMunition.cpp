@@ -1,6 +1,6 @@
 #include "uMunition.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void TMunition::Beruehrt(TFigur& figur) {

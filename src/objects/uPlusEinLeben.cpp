@@ -1,6 +1,6 @@
 #include "uPlusEinLeben.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void TPlusEinLeben::Beruehrt(TFigur& figur) { figur.AnzLeben = Plus32(figur.AnzLeben, 1); }

@@ -1,6 +1,6 @@
 #include "uSchuss.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 #include "uGegner.h"
 

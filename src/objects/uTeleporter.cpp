@@ -1,7 +1,7 @@
 #include "uTeleporter.h"
 
 #include "Spielmasse.h"
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void TTeleporter::Beruehrt(TFigur& figur) {

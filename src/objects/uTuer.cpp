@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Spielzustand.h"
+#include "Welt.h"
 #include "uFigur.h"
 
 void TTuer::Beruehrt(TFigur& figur) {

@@ -1,6 +1,6 @@
 #include "uWaffe.h"
 
-#include "Spielzustand.h"
+#include "Welt.h"
 
 TWaffe::TWaffe(std::int32_t breite, std::int32_t hoehe, std::int32_t maxMunition, std::int32_t schaden,
                std::int32_t munition, std::int32_t nachladezeit, const std::string& bildName, std::string name)

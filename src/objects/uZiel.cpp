@@ -1,7 +1,7 @@
 #include "uZiel.h"
 
 #include "Fensterdienste.h"
-#include "Spielzustand.h"
+#include "Welt.h"
 
 void TZiel::Beruehrt(TFigur&) {
   auto& s = Spiel();

@@ -5,7 +5,7 @@
 
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
-#include "../objects/Spielzustand.h"
+#include "../objects/Welt.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"
@@ -72,7 +72,7 @@ void ZeichneSprite(const Ziel& ziel, const TMap& o, std::int32_t fx, int hoehe) 
 // is composed straight in Image1 instead, and PufferImBild records that Puffer's own pixels there
 // are stale; they are copied back before the frame that needs Puffer whole. This holds as long as
 // only the frames write Image1.
-Ziel Waehle(Spielzustand& S, Bitmap& Image1, bool mitPause) {
+Ziel Waehle(Welt& S, Bitmap& Image1, bool mitPause) {
   if (!S.Puffer) S.Puffer = std::make_unique<Bitmap>(Image1.Width, Image1.Height);
   Bitmap& puffer = *S.Puffer;
   if (mitPause || puffer.Width < Image1.Width || puffer.Height < Image1.Height) {
@@ -86,7 +86,7 @@ Ziel Waehle(Spielzustand& S, Bitmap& Image1, bool mitPause) {
   return Ziel(Image1, puffer);
 }
 
-void ZeichneSzene(Spielzustand& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts) {
+void ZeichneSzene(Welt& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts) {
   if (!S.Map || !S.Figur) {
     // No level yet (its start failed): a black play area.
     ziel.Fuelle(0u);
@@ -126,25 +126,25 @@ void ZeichneSzene(Spielzustand& S, const Ziel& ziel, int hoehe, bool mitGegnern,
   }
 }
 
-void Praesentiere(Spielzustand& S, Bitmap& Image1) {
+void Praesentiere(Welt& S, Bitmap& Image1) {
   if (!S.PufferImBild) BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, *S.Puffer, 0, 0, SRCCOPY);
 }
 
 }  // namespace
 
-void GleichePufferAb(Spielzustand& S, const Bitmap& Image1) {
+void GleichePufferAb(Welt& S, const Bitmap& Image1) {
   if (!S.PufferImBild) return;
   if (S.Puffer) BitBlt(*S.Puffer, 0, 0, Image1.Width, Image1.Height, Image1, 0, 0, SRCCOPY);
   S.PufferImBild = false;
 }
 
-void ZeichneSpielbild(Spielzustand& S, Bitmap& Image1) {
+void ZeichneSpielbild(Welt& S, Bitmap& Image1) {
   const Ziel ziel = Waehle(S, Image1, false);
   ZeichneSzene(S, ziel, Image1.Height, true, false);
   Praesentiere(S, Image1);
 }
 
-void ZeichneMenuebild(Spielzustand& S, Bitmap& Image1, Fensterdienste& d) {
+void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {
   // A won game's frame pauses half-drawn; Image1 keeps the last frame meanwhile.
   const Ziel ziel = Waehle(S, Image1, S.Gewonnen);
   ZeichneSzene(S, ziel, Image1.Height, false, true);

@@ -1,15 +1,15 @@
 #pragma once
 
 class Bitmap;
-struct Spielzustand;
+struct Welt;
 class Fensterdienste;
 
 // The game frame: background, objects, enemies, player and weapon composed in Puffer, the part
 // image1 shows straight in image1 when Puffer covers it.
-void ZeichneSpielbild(Spielzustand& s, Bitmap& image1);
+void ZeichneSpielbild(Welt& s, Bitmap& image1);
 // The menu frame: the scene without enemies, the three buttons, and after a lost or won game its
 // picture (the lists are emptied and Neustart set); a won game's frame waits first.
-void ZeichneMenuebild(Spielzustand& s, Bitmap& image1, Fensterdienste& d);
+void ZeichneMenuebild(Welt& s, Bitmap& image1, Fensterdienste& d);
 // Puffer whole again, as the last frame left it: the part a frame composed straight in image1 is
 // copied back. Call before reading Puffer.
-void GleichePufferAb(Spielzustand& s, const Bitmap& image1);
+void GleichePufferAb(Welt& s, const Bitmap& image1);

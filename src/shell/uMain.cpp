@@ -1,7 +1,7 @@
 #include "uMain.h"
 
 #include "../level/LevelStart.h"
-#include "../loop/Welt.h"
+#include "../loop/Weltschritt.h"
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"

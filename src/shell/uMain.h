@@ -5,7 +5,7 @@
 
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
-#include "../objects/Spielzustand.h"
+#include "../objects/Welt.h"
 #include "../platform/Bitmap.h"
 #include "../platform/Plattform.h"
 
@@ -67,7 +67,7 @@ class TForm1 : public Fensterdienste {
   // Headless runs leave the game frames out when nobody will see them; they change nothing else.
   bool SpielbildZeichnen = true;
 
-  Spielzustand S;
+  Welt S;
 
   // Program start: the first level start; if it fails, the menu over a black play area.
   // Returns false when not even the menu can be shown.

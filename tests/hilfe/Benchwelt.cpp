@@ -85,19 +85,19 @@ double CpuSekunden() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-Welt::Welt(const std::string& leveltext, const fs::path& ordnerMitInhalt)
+Benchwelt::Benchwelt(const std::string& leveltext, const fs::path& ordnerMitInhalt)
     : ordner(testhilfe::NeuerLevelordner("plimm-bench-welt", ordnerMitInhalt)), eigenerOrdner(true) {
   std::ofstream(ordner / "Map101.txt", std::ios::binary) << leveltext;
   hp = std::make_unique<HeadlessPlattform>(ordner);
   form = std::make_unique<TForm1>(hp->p);
 }
 
-Welt::Welt(const fs::path& fertigerOrdner) : ordner(fertigerOrdner) {
+Benchwelt::Benchwelt(const fs::path& fertigerOrdner) : ordner(fertigerOrdner) {
   hp = std::make_unique<HeadlessPlattform>(ordner);
   form = std::make_unique<TForm1>(hp->p);
 }
 
-Welt::~Welt() {
+Benchwelt::~Benchwelt() {
   form.reset();
   hp.reset();
   if (eigenerOrdner) {

@@ -37,16 +37,16 @@ double CpuSekunden();
 
 // A level in its own folder beside the pictures of ordnerMitInhalt, a headless platform and a
 // form. The form is made; level start is left to the caller.
-class Welt {
+class Benchwelt {
  public:
-  Welt(const std::string& leveltext, const std::filesystem::path& ordnerMitInhalt = Inhalt());
+  Benchwelt(const std::string& leveltext, const std::filesystem::path& ordnerMitInhalt = Inhalt());
   // The shipped content of a folder as it is (its own Map101.txt).
-  explicit Welt(const std::filesystem::path& fertigerOrdner);
-  ~Welt();
-  Welt(const Welt&) = delete;
-  Welt& operator=(const Welt&) = delete;
+  explicit Benchwelt(const std::filesystem::path& fertigerOrdner);
+  ~Benchwelt();
+  Benchwelt(const Benchwelt&) = delete;
+  Benchwelt& operator=(const Benchwelt&) = delete;
 
-  Spielzustand& S() { return form->S; }
+  Welt& S() { return form->S; }
 
   std::filesystem::path ordner;
   bool eigenerOrdner = false;

@@ -36,24 +36,24 @@ const fs::path& Inhalt() {
   return ordner.pfad;
 }
 
-Welt::Welt(const std::string& leveltext, bool starten)
+Testwelt::Testwelt(const std::string& leveltext, bool starten)
     : ordner(testhilfe::NeuerLevelordner("plimm-welt", Inhalt())), hp(ordner) {
   SchreibeDatei("Map101.txt", leveltext);
   form = std::make_unique<TForm1>(hp.p);
   if (starten) form->FormCreate();
 }
 
-Welt::~Welt() {
+Testwelt::~Testwelt() {
   form.reset();
   std::error_code ec;
   fs::remove_all(ordner, ec);
 }
 
-void Welt::SchreibeDatei(const std::string& name, const std::string& inhalt) const {
+void Testwelt::SchreibeDatei(const std::string& name, const std::string& inhalt) const {
   std::ofstream(ordner / name, std::ios::binary) << inhalt;
 }
 
-void Welt::EigeneBilder() {
+void Testwelt::EigeneBilder() {
   const fs::path bilder = ordner / "bilder";
   if (!fs::is_symlink(bilder)) return;
   fs::remove(bilder);
@@ -62,20 +62,20 @@ void Welt::EigeneBilder() {
     fs::create_symlink(e.path(), bilder / e.path().filename());
 }
 
-void Welt::SchreibeBild(const std::string& datei, const Bitmap& bild) {
+void Testwelt::SchreibeBild(const std::string& datei, const Bitmap& bild) {
   EigeneBilder();
   fs::remove(ordner / "bilder" / datei);  // a link would lead into the shared folder
   SchreibeBmp(ordner / "bilder" / datei, bild);
   hp.p.bilder.Leeren();
 }
 
-void Welt::LoescheBild(const std::string& datei) {
+void Testwelt::LoescheBild(const std::string& datei) {
   EigeneBilder();
   fs::remove(ordner / "bilder" / datei);
   hp.p.bilder.Leeren();
 }
 
-TWaffe& GibWaffe(Welt& w, const std::string& name) {
+TWaffe& GibWaffe(Testwelt& w, const std::string& name) {
   auto& f = w.Figur();
   if (name == "mg")
     f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 100, 1, 20, 300, "mg", "mg"));
@@ -86,7 +86,7 @@ TWaffe& GibWaffe(Welt& w, const std::string& name) {
   return *f.AktuelleWaffe;
 }
 
-int Klaenge(const Welt& w, const std::string& name) {
+int Klaenge(const Testwelt& w, const std::string& name) {
   int n = 0;
   for (const auto& pfad : w.hp.klang.gespielt) {
     const std::string datei = pfad.filename().string();

@@ -24,11 +24,11 @@ const std::filesystem::path& Inhalt();
 // Colour of the test picture of a name (its mask is all black).
 std::uint32_t Farbe(const std::string& name);
 
-class Welt {
+class Testwelt {
  public:
   // Writes the level as Map101.txt into a fresh folder and, if asked, runs level start.
-  explicit Welt(const std::string& leveltext, bool starten = true);
-  ~Welt();
+  explicit Testwelt(const std::string& leveltext, bool starten = true);
+  ~Testwelt();
 
   void SchreibeDatei(const std::string& name, const std::string& inhalt) const;
   // Writes a picture file ("name.bmp") into the world's own picture folder; the shared pictures
@@ -42,7 +42,7 @@ class Welt {
   void Laufe(std::int64_t ms) {
     for (std::int64_t t = 0; t < ms; t += 10) hp.p.uhr.Schritt(10);
   }
-  Spielzustand& S() { return form->S; }
+  Welt& S() { return form->S; }
   TFigur& Figur() { return *form->S.Figur; }
   template <class T>
   T& Objekt(std::size_t i) {
@@ -60,9 +60,9 @@ class Welt {
 
 // Gives the player a weapon as its first pick-up would ("mg" or "laser", with the values a level
 // file's pick-up carries): carried, current and turned to the player's facing.
-TWaffe& GibWaffe(Welt& w, const std::string& name);
+TWaffe& GibWaffe(Testwelt& w, const std::string& name);
 // How many cues of a name the world played: files "NAMEn.wav" in its sounds folder, n a number.
-int Klaenge(const Welt& w, const std::string& name);
+int Klaenge(const Testwelt& w, const std::string& name);
 // Whether a loaded picture is the test picture of that name.
 bool IstBild(const BildPtr& bild, const std::string& name);
 

@@ -130,7 +130,7 @@ TEST_P(WindowZoom, TheMenuButtonsLieBetweenTheirStrictBordersInGamePixels) {
   // The map button spans 150 < x < 350 and 200 < y < 250 in Image1's pixels: on screen every
   // pixel of game pixels 151 to 349 hovers it, none of 150 or 350.
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   w.S().MenueAktiv = true;
   Formular f(w.hp.p, *w.form, true);
   const double z = GetParam();
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowZoom, testing::Values(1.0, 2.0, 3.0, 4.0,
 
 TEST(Window, LabelsCheckBoxAndPlayAreaGrowWithTheZoom) {
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   Formular f(w.hp.p, *w.form, true);
   f.SetzeZoom(1);
   const QFont klein = f.font();
@@ -177,7 +177,7 @@ TEST(Window, LabelsCheckBoxAndPlayAreaGrowWithTheZoom) {
 
 TEST(Window, FullscreenCentresThePlayAreaOnBlackWithTheLabelsInOneRowAbove) {
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   Formular f(w.hp.p, *w.form, true);
   f.SetzeZoom(3);
   f.SetzeVollbild(true, false);
@@ -202,7 +202,7 @@ TEST(Window, FullscreenCentresThePlayAreaOnBlackWithTheLabelsInOneRowAbove) {
 
 TEST(Window, EveryGamePixelBecomesAWholeBlockOfScreenPixels) {
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   w.form->ZeichneSpiel();
   Formular f(w.hp.p, *w.form, false);
   for (int z : {1, 2, 3}) {
@@ -250,7 +250,7 @@ TEST(Window, SettingsAreKeptBetweenRunsAndForgottenOnRequest) {
 TEST(Window, TheWindowKeepsItsZoomForTheNextRunAndTheCommandLineWins) {
   App();
   Einstellungen::Vergiss();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   TForm1 form(qp.p);
   {
@@ -283,7 +283,7 @@ QAction* Aktion(QWidget& fenster, const QString& menue, const QString& text) {
 TEST(Window, TheSoundMenuSetsTheMixersVolumesAndAReplayLeavesNoWayIntoTheGame) {
   App();
   Einstellungen::Vergiss();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   if (!qp.audio.Bereit()) GTEST_SKIP() << "kein Audiogerät (SDL_AUDIODRIVER=dummy fehlt?)";
   TForm1 form(qp.p);
@@ -354,7 +354,7 @@ void Taste(QWidget& ziel, QEvent::Type art, Qt::Key taste, quint32 scan) {
 
 TEST(Dialoge, EveryKindOfBoxLetsGoOfTheHeldKeysBeforeItTakesTheKeyboardAndARecordingSeesIt) {
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   std::vector<std::pair<int, bool>> aenderungen;
   qp.p.tastatur.BeiAenderung = [&](int vk, bool unten) { aenderungen.emplace_back(vk, unten); };
@@ -385,7 +385,7 @@ TEST(Dialoge, EveryKindOfBoxLetsGoOfTheHeldKeysBeforeItTakesTheKeyboardAndARecor
 TEST(Fenster, ABoxOverTheWindowLetsGoOfTheKeyboardsKeysAndThePadKeepsItsOwn) {
   App();
   Einstellungen::Vergiss();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   TForm1 form(qp.p);
   ::Fenster f(qp, form, {});
@@ -423,7 +423,7 @@ TEST(Fenster, ABoxOverTheWindowLetsGoOfTheKeyboardsKeysAndThePadKeepsItsOwn) {
 
 TEST(Dialoge, ClosingEndsTheOpenBoxesAndAHandlerInItsLoopOfBoxesAndPauses) {
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   TForm1 form(qp.p);
   // The window's close reaches the platform as the real one does: during a pause it waits,
@@ -485,7 +485,7 @@ TEST(Dialoge, ClosingEndsTheOpenBoxesAndAHandlerInItsLoopOfBoxesAndPauses) {
 
 TEST(Dialoge, ClosingInsideANestedBoxClosesEveryBoxButOnlyMessagesAndInputsThrow) {
   App();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   bool innenZurueck = false;
   BoxWaechter waechter([&](QDialog&) {
@@ -507,7 +507,7 @@ TEST(Dialoge, ClosingInsideANestedBoxClosesEveryBoxButOnlyMessagesAndInputsThrow
 TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
   App();
   Einstellungen::Vergiss();
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   TForm1 form(qp.p);
   ::Fenster f(qp, form, {});

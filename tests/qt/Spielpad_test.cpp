@@ -83,7 +83,7 @@ const std::string kLevel = Level({Zeile({"1", "300", "119", "40", "1", "80", "1"
 
 // Plays the script in a fresh world, with the keyboard or with a virtual pad.
 Lauf Spiele(const std::vector<Schritt>& skript, bool mitPad, std::int64_t dauer) {
-  Welt w(kLevel);
+  Testwelt w(kLevel);
   GibWaffe(w, "mg");
   GibWaffe(w, "laser");
   Plattform& p = w.hp.p;

@@ -89,7 +89,7 @@ Zufallslauf SpieleZufaellig(const std::string& level, std::int64_t ms, std::uint
 
   constexpr int kGezeigt = 5;
   sitzung.nachJedemTick = [&] {
-    const Spielzustand& s = form.S;
+    const Welt& s = form.S;
     std::int64_t schuesse = 0;
     std::vector<std::string> gefunden;
     for (std::size_t i = 0; i < s.ObjektListe.size(); ++i) {

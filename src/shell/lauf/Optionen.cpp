@@ -216,7 +216,7 @@ Aufzeichnen und Abspielen:
   --ticks N             nach N Spieltakten (je 20 ms Spielzeit) enden. Ohne Aufzeichnung endet
                         ein Lauf ohne Fenster auch, sobald das Menü aufgeht: ohne Eingaben
                         geschieht dann nichts mehr.
-  --trace DATEI         nach jedem Spieltakt eine Zeile JSON mit dem Spielzustand schreiben
+  --trace DATEI         nach jedem Spieltakt eine Zeile JSON mit dem Welt schreiben
                         (Spieler, Plattform, Objekte, Gegner, Klänge); "-" ist die
                         Standardausgabe.
   --screenshot DATEI.png

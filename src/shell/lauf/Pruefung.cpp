@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "../../level/LevelStart.h"
-#include "../../objects/Spielzustand.h"
+#include "../../objects/Welt.h"
 #include "../../objects/uGegner.h"
 #include "../../objects/uMap.h"
 #include "../../objects/uNichtLebende.h"
@@ -39,7 +39,7 @@ Befund AlsBefund(const std::string& warnung, const std::string& name) {
 
 Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, Plattform& p) {
   Pruefbericht b;
-  Spielzustand s;
+  Welt s;
   s.P = &p;
   SetzeSpiel(&s);
   auto problem = [&](std::size_t zeile, int feld, const std::string& was) {

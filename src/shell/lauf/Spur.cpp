@@ -69,7 +69,7 @@ class Objekt {
 }  // namespace
 
 std::string Spurzeile(const TForm1& form, std::int64_t tick, std::int64_t t, const std::vector<std::string>& klaenge) {
-  const Spielzustand& s = form.S;
+  const Welt& s = form.S;
   std::string aus;
   aus.reserve(1024);
   {

@@ -4,7 +4,7 @@
 #include "../objects/uMap.h"
 
 class TFigur;
-struct Spielzustand;
+struct Welt;
 class Fensterdienste;
 
 // Strict rectangle overlap: rectangles that share only an edge do not touch. For the player, the
@@ -13,10 +13,10 @@ bool Ueberlappt(const TMap& a, const TMap& b);
 bool UeberlapptFigur(const TMap& a, const TFigur& figur);
 // The one way an object leaves ObjektListe in play: later elements move down and every block
 // among them gets its new slot as Nummer.
-void EntferneObjekt(Spielzustand& s, std::size_t i);
+void EntferneObjekt(Welt& s, std::size_t i);
 
 // The world step: labels, shots and moving blocks, enemies, contacts, hits, the frame, vertical
 // motion and the floors.
-void Weltschritt(Spielzustand& s, Fensterdienste& d);
+void Weltschritt(Welt& s, Fensterdienste& d);
 // The game tick: keys, one world step, the jump clock, the lost game.
-void Spieltakt(Spielzustand& s, Fensterdienste& d);
+void Spieltakt(Welt& s, Fensterdienste& d);

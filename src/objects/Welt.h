@@ -16,7 +16,7 @@ class Fensterdienste;
 
 // The variables every part of the game shares. One instance per running game (tests make a
 // fresh one); the objects reach it through Spiel().
-struct Spielzustand {
+struct Welt {
   Plattform* P = nullptr;
   // What the world asks of the window: timers, cues, music, pauses, labels, frames.
   Fensterdienste* Dienste = nullptr;
@@ -54,10 +54,10 @@ struct Spielzustand {
   std::int32_t Schuesse = 0;
   std::int32_t Zufallszahl = 0;
 
-  Spielzustand();
-  ~Spielzustand();
-  Spielzustand(const Spielzustand&) = delete;
-  Spielzustand& operator=(const Spielzustand&) = delete;
+  Welt();
+  ~Welt();
+  Welt(const Welt&) = delete;
+  Welt& operator=(const Welt&) = delete;
 
   // Picture from bilder/ beside the executable: name + ending, e.g. ("spieler", "_n.bmp").
   BildPtr LadeBild(const std::string& name, const std::string& endung) const;
@@ -66,8 +66,8 @@ struct Spielzustand {
 };
 
 // The game state that is running now.
-Spielzustand& Spiel();
-void SetzeSpiel(Spielzustand* s);
+Welt& Spiel();
+void SetzeSpiel(Welt* s);
 
 // Wrapping 32-bit arithmetic, free of undefined behaviour.
 inline std::int32_t Plus32(std::int32_t a, std::int32_t b) {

@@ -1,4 +1,4 @@
-#include "Spielzustand.h"
+#include "Welt.h"
 
 #include <cmath>
 #include <limits>
@@ -9,22 +9,22 @@
 #include "../objects/uNichtLebende.h"
 
 namespace {
-Spielzustand* aktuell = nullptr;
+Welt* aktuell = nullptr;
 }
 
-Spielzustand& Spiel() { return *aktuell; }
-void SetzeSpiel(Spielzustand* s) { aktuell = s; }
+Welt& Spiel() { return *aktuell; }
+void SetzeSpiel(Welt* s) { aktuell = s; }
 
-Spielzustand::Spielzustand() = default;
-Spielzustand::~Spielzustand() {
+Welt::Welt() = default;
+Welt::~Welt() {
   if (aktuell == this) aktuell = nullptr;
 }
 
-BildPtr Spielzustand::LadeBild(const std::string& name, const std::string& endung) const {
+BildPtr Welt::LadeBild(const std::string& name, const std::string& endung) const {
   return P->bilder.Lade(P->exeOrdner / "bilder" / (name + endung));
 }
 
-void Spielzustand::LadeBildpaar(const std::string& name, BildPtr& bild, BildPtr& maske) const {
+void Welt::LadeBildpaar(const std::string& name, BildPtr& bild, BildPtr& maske) const {
   bild = LadeBild(name, ".bmp");
   maske = LadeBild(name, "_n.bmp");
 }
