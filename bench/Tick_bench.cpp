@@ -69,7 +69,7 @@ struct Tickwelt {
     Welt& s = welt.S();
     // Shots in flight at head height above the player, half of them in view, both directions.
     for (int i = 0; i < kSchuesse; ++i) {
-      auto schuss = std::make_unique<TSchuss>(-200 + i * 20, 170, 56, 6, 1, i % 2 ? -15.0 : 15.0, "schuss");
+      auto schuss = std::make_unique<TSchuss>(s.Bilder(), -200 + i * 20, 170, 56, 6, 1, i % 2 ? -15.0 : 15.0, "schuss");
       schuesse.push_back(schuss.get());
       s.ObjektListe.push_back(std::move(schuss));
     }
@@ -133,12 +133,10 @@ void BM_Tick_Wachstum(benchmark::State& state) {
   }
   double tk = 0, tg = 0;
   for (auto _ : state) {
-    SetzeSpiel(&klein.welt.S());
     const auto t0 = Uhr::now();
     klein.Tick();
     benchmark::ClobberMemory();
     const auto t1 = Uhr::now();
-    SetzeSpiel(&gross.welt.S());
     gross.Tick();
     benchmark::ClobberMemory();
     const auto t2 = Uhr::now();

@@ -26,7 +26,7 @@ constexpr std::int32_t kVorher = 9;  // PlattformNr before every touch
 
 struct Blockart {
   const char* name;
-  std::function<std::unique_ptr<THinderniss>()> baue;
+  std::function<std::unique_ptr<THinderniss>(const Bildquelle&)> baue;
   double kopfTempo;                        // TempoY after a head bump
   std::optional<std::int32_t> nrGelandet;  // PlattformNr after a landing; none: unchanged
   bool setztMinusEins;                     // a touch always ends with PlattformNr -1
@@ -35,20 +35,23 @@ struct Blockart {
 std::ostream& operator<<(std::ostream& o, const Blockart& a) { return o << a.name; }
 
 const Blockart kArten[] = {
-    {"Block", [] { return std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, false, "kiste"); }, -1.0, -1, true},
+    {"Block",
+     [](const Bildquelle& q) { return std::make_unique<THinderniss>(q, kX, kY, kBreite, kHoehe, 1, false, "kiste"); },
+     -1.0, -1, true},
     {"MovingBlock",
-     [] {
-       return std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, false,
+     [](const Bildquelle& q) {
+       return std::make_unique<TBewegtesHinderniss>(q, kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, false,
                                                     "brett");
      },
      0.0, kNummer, false},
-    {"ClosedDoor", [] { return std::make_unique<TTuer>(kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); }, 0.0,
-     std::nullopt, false},
+    {"ClosedDoor",
+     [](const Bildquelle& q) { return std::make_unique<TTuer>(q, kX, kY, kBreite, kHoehe, 0, 3, "tuer", "tuer_o"); },
+     0.0, std::nullopt, false},
 };
 
 class BlocksOfEveryKind : public ::testing::TestWithParam<Blockart> {
  protected:
-  BlocksOfEveryKind() : w(Level({kStart})), block(GetParam().baue()) {
+  BlocksOfEveryKind() : w(Level({kStart})), block(GetParam().baue(w.S().Bilder())) {
     w.S().PlattformNr = kVorher;
     w.Figur().TempoY = 17.0;
     w.S().Sprungzeit = 1.7;
@@ -61,7 +64,7 @@ class BlocksOfEveryKind : public ::testing::TestWithParam<Blockart> {
   void Beruehre(std::int32_t dx, std::int32_t dy) {
     w.S().DeltaX = dx;
     w.S().DeltaY = dy;
-    block->Beruehrt(w.Figur());
+    block->Beruehrt(w.Figur(), w.S());
   }
   std::int32_t NrOhneLandung() const { return GetParam().setztMinusEins ? -1 : kVorher; }
 
@@ -258,13 +261,13 @@ TEST(Blocks, ADeadlyBlockGivesNoLandingThoughThePlayerComesFromAbove) {
     SCOPED_TRACE(bewegt ? "bewegt" : "fest");
     Testwelt w(Level({kStart}));
     std::unique_ptr<THinderniss> block =
-        bewegt ? std::unique_ptr<THinderniss>(std::make_unique<TBewegtesHinderniss>(kX, kY, kBreite, kHoehe, kNummer, 0,
-                                                                                    5000, 0, 5000, 2, 0, true, "brett"))
-               : std::make_unique<THinderniss>(kX, kY, kBreite, kHoehe, 1, true, "kiste");
+        bewegt ? std::unique_ptr<THinderniss>(std::make_unique<TBewegtesHinderniss>(
+                     w.S().Bilder(), kX, kY, kBreite, kHoehe, kNummer, 0, 5000, 0, 5000, 2, 0, true, "brett"))
+               : std::make_unique<THinderniss>(w.S().Bilder(), kX, kY, kBreite, kHoehe, 1, true, "kiste");
     w.Figur().X = 1030 - 250;
     w.Figur().Y = kY - 5 + 80;
     w.S().DeltaY = -8;
-    block->Beruehrt(w.Figur());
+    block->Beruehrt(w.Figur(), w.S());
     EXPECT_EQ(w.Figur().AnzLeben, 2);
     EXPECT_EQ(w.S().PlattformHoehe, 39);
     EXPECT_EQ(w.Figur().X + 250, 300);  // back at the start marker
@@ -296,7 +299,7 @@ TEST_P(Doors, OpensOnlyWithItsKeyAndLetsThePlayerThroughInTheSameStep) {
     w.Figur().Y = 250;
     w.S().DeltaX = 10;
     w.S().DeltaY = 0;
-    tuer.Beruehrt(w.Figur());
+    tuer.Beruehrt(w.Figur(), w.S());
     EXPECT_EQ(tuer.Offen, mitSchluessel);
     EXPECT_EQ(w.Figur().X + 250, mitSchluessel ? kX + 5 - 40 : kX - 11 - 40);
     EXPECT_EQ(w.Figur().Schluesselbund, std::vector<std::int32_t>{nr});
@@ -311,7 +314,7 @@ TEST_P(Doors, OpensOnlyWithItsKeyAndLetsThePlayerThroughInTheSameStep) {
       w.Figur().TempoY = 17.0;
       w.S().DeltaX = 0;
       w.S().DeltaY = 8;
-      tuer.Beruehrt(w.Figur());
+      tuer.Beruehrt(w.Figur(), w.S());
       EXPECT_EQ(w.Figur().Y, kY - kHoehe + 3);
       EXPECT_EQ(w.Figur().TempoY, 17.0);
     } else {

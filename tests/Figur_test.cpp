@@ -34,7 +34,7 @@ TEST(Player, TurningReadsThePicturesOnlyWhenTheFacingChanges) {
     SCOPED_TRACE("Drehe(" + N(fall.d) + ")");
     w.hp.p.bilder.Leeren();  // every load now has to read the file
     const int vorher = w.hp.p.bilder.Dateizugriffe();
-    f.Drehe(fall.d);
+    f.Drehe(fall.d, w.S());
     EXPECT_EQ(w.hp.p.bilder.Dateizugriffe() - vorher, fall.lesevorgaenge);
     EXPECT_EQ(f.Richtung, fall.richtung);
     EXPECT_TRUE(IstBild(f.Bild, fall.bild));
@@ -46,18 +46,18 @@ TEST(Player, TurningTurnsTheCurrentWeaponButNotOneThatIsOnlyCarried) {
   Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   TWaffe& mg = GibWaffe(w, "mg");
-  f.Drehe(1);
+  f.Drehe(1, w.S());
   EXPECT_TRUE(IstBild(mg.Bild, "mg_o"));
-  f.Drehe(2);
+  f.Drehe(2, w.S());
   EXPECT_TRUE(IstBild(mg.Bild, "mg"));
 
   w.hp.p.bilder.Leeren();
   const int vorher = w.hp.p.bilder.Dateizugriffe();
-  f.Drehe(2);
+  f.Drehe(2, w.S());
   EXPECT_EQ(w.hp.p.bilder.Dateizugriffe(), vorher) << "same facing: neither player nor weapon is read";
 
   f.AktuelleWaffe = nullptr;
-  f.Drehe(1);
+  f.Drehe(1, w.S());
   EXPECT_TRUE(IstBild(mg.Bild, "mg"));
 }
 
@@ -88,7 +88,7 @@ TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
     auto& f = w.Figur();
     f.Lebenspunkte = fall.punkte;
     f.Unverwundbar = fall.unverwundbar;
-    f.Verletze(fall.schaden);
+    f.Verletze(fall.schaden, w.S());
     EXPECT_EQ(f.Lebenspunkte, fall.punkteDanach);
     EXPECT_EQ(f.Unverwundbar, fall.unverwundbarDanach);
     EXPECT_EQ(f.AnzLeben, fall.lebenDanach);
@@ -98,8 +98,8 @@ TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
 TEST(Player, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
   // A shot's touch goes through Verletze with its Schaden: 2 points gone at once means a lost life.
   Testwelt w(Level({kStart}));
-  TSchuss schuss(0, 0, 56, 6, 2, 15.0, "strahl");
-  schuss.Beruehrt(w.Figur());
+  TSchuss schuss(w.S().Bilder(), 0, 0, 56, 6, 2, 15.0, "strahl");
+  schuss.Beruehrt(w.Figur(), w.S());
   EXPECT_EQ(w.Figur().AnzLeben, 2);
   EXPECT_EQ(w.Figur().Lebenspunkte, 2);
   EXPECT_FALSE(w.Figur().Unverwundbar);
@@ -134,19 +134,19 @@ TEST(Player, HealingDuringInvulnerabilityKeepsTheFlagUntilTheTimer) {
   // A potion restores 2 points but not vulnerability; only the timer ends it, and the next hit starts over.
   Testwelt w(Level({kStart}));
   auto& f = w.Figur();
-  f.Verletze(1);
+  f.Verletze(1, w.S());
   ASSERT_TRUE(f.Unverwundbar);
-  THeiltrank trank(0, 0, 2, 2, "trank");
-  trank.Beruehrt(f);
+  THeiltrank trank(w.S().Bilder(), 0, 0, 2, 2, "trank");
+  trank.Beruehrt(f, w.S());
   EXPECT_EQ(f.Lebenspunkte, 2);
-  f.Verletze(1);
-  f.Verletze(1);
+  f.Verletze(1, w.S());
+  f.Verletze(1, w.S());
   EXPECT_EQ(f.Lebenspunkte, 2);
   EXPECT_TRUE(f.Unverwundbar);
 
   w.form->tmrUnverwundbarTimer();
   EXPECT_FALSE(f.Unverwundbar);
-  f.Verletze(1);
+  f.Verletze(1, w.S());
   EXPECT_EQ(f.Lebenspunkte, 1);
   EXPECT_TRUE(f.Unverwundbar);
   EXPECT_EQ(f.AnzLeben, 3);
@@ -159,7 +159,7 @@ TEST(Player, HitLateInTheTimersPeriodIsInvulnerableOnlyUntilItsNextFiring) {
   w.form->FormCreate();  // the period now ends at 8000, not at 5000
   w.Laufe(4900);
   auto& f = w.Figur();
-  f.Verletze(1);
+  f.Verletze(1, w.S());
   ASSERT_TRUE(f.Unverwundbar);
   w.Laufe(90);
   EXPECT_TRUE(f.Unverwundbar) << "still 10 ms to go at " << w.hp.p.uhr.Jetzt();
@@ -185,7 +185,8 @@ TEST(Player, SecondLifeLostInOneStepWithNoneLeftDoesNotMoveThePlayer) {
   // A life lost below 0 leaves the player where the first loss of the same step put it.
   // The first loss moves the player to the start (AnzLeben 0), where a checkpoint is reached and a second
   // deadly block waits.
-  Testwelt w(Level({kStart, Block(2000, 119, 40, 80, 1, true), Checkpunkt(1010, 100), Block(1000, 119, 40, 80, 3, true)}));
+  Testwelt w(
+      Level({kStart, Block(2000, 119, 40, 80, 1, true), Checkpunkt(1010, 100), Block(1000, 119, 40, 80, 3, true)}));
   auto& f = w.Figur();
   f.AnzLeben = 1;
   f.X = 1750;
@@ -230,7 +231,7 @@ TEST(Player, LostLifeMovesToTheHighestReachedCheckpointElseTheHighestStartElseNo
     f.Unverwundbar = true;
     w.S().Sprungzeit = 1.7;
     w.S().PlattformHoehe = 77;
-    f.VerliereLeben();
+    f.VerliereLeben(w.S());
     EXPECT_EQ(f.AnzLeben, 2);
     EXPECT_EQ(f.Lebenspunkte, 2);
     if (fall.ziel >= 0) {

@@ -24,8 +24,9 @@ std::string Dort(const std::string& art, const std::string& feld8, const std::st
   return Zeile({art, "310", "100", "20", "1", "20", "1", feld8, "false", feld10});
 }
 
-std::unique_ptr<TWaffe> Waffe(const std::string& name, std::int32_t munition, std::int32_t maxMunition = 100) {
-  return std::make_unique<TWaffe>(40, 20, maxMunition, 1, munition, 300, name, name);
+std::unique_ptr<TWaffe> Waffe(Testwelt& w, const std::string& name, std::int32_t munition,
+                              std::int32_t maxMunition = 100) {
+  return std::make_unique<TWaffe>(w.S().Bilder(), 40, 20, maxMunition, 1, munition, 300, name, name);
 }
 
 // A pick-up under the player's start place, what the player had before the first tick and what
@@ -109,8 +110,8 @@ TEST(PickUps, AmmunitionFillsOnlyCarriedWeaponsOfItsNameUpToTheirMaximum) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.was);
     Testwelt w(Level({kStart, Dort("8", std::to_string(f.menge), f.fuer)}));
-    w.Figur().Waffen.push_back(Waffe("mg", 30));
-    if (f.laser >= 0) w.Figur().Waffen.push_back(Waffe("laser", 10, 50));
+    w.Figur().Waffen.push_back(Waffe(w, "mg", 30));
+    if (f.laser >= 0) w.Figur().Waffen.push_back(Waffe(w, "laser", 10, 50));
     w.Tick();
     ASSERT_EQ(w.Figur().Waffen.size(), f.laser >= 0 ? 2u : 1u);
     EXPECT_EQ(w.Figur().Waffen[0]->Munition, f.mg);
@@ -131,8 +132,8 @@ TEST(PickUps, ASecondWeaponOfACarriedKindOnlyAddsAmmunitionUpToTheCarriedOnesMax
   for (const Fall& f : {Fall{95, 100, 100}, Fall{50, 100, 70}, Fall{40, 50, 50}}) {
     SCOPED_TRACE(std::to_string(f.munition) + " von " + std::to_string(f.max));
     Testwelt w(Level({kStart, Dort("4", "0", "x")}));
-    w.Figur().Waffen.push_back(Waffe("laser", 10, 50));
-    w.Figur().Waffen.push_back(Waffe("mg", f.munition, f.max));
+    w.Figur().Waffen.push_back(Waffe(w, "laser", 10, 50));
+    w.Figur().Waffen.push_back(Waffe(w, "mg", f.munition, f.max));
     TWaffe* laser = w.Figur().Waffen[0].get();
     w.Figur().AktuelleWaffe = laser;
     w.Tick();
@@ -161,7 +162,7 @@ TEST(PickUps, TheFirstWeaponOfAKindIsChosenAndShowsThePicturesOfTheFacing) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(std::string(f.name) + ", Richtung " + std::to_string(f.richtung));
     Testwelt w(Level({kStart, Dort(f.art, "0", "x")}));
-    if (f.richtung != 0) w.Figur().Drehe(f.richtung);
+    if (f.richtung != 0) w.Figur().Drehe(f.richtung, w.S());
     w.Tick();
     ASSERT_EQ(w.Figur().Waffen.size(), 1u);
     const TWaffe& waffe = *w.Figur().Waffen[0];
@@ -177,7 +178,7 @@ TEST(PickUps, TheFirstWeaponOfAKindIsChosenAndShowsThePicturesOfTheFacing) {
 TEST(PickUps, ASecondMachineGunAfterKeyOneGivesAmmunitionAndLeavesTheWeaponDeselected) {
   // With no current weapon a second "mg" only fills the carried one and turns no pictures.
   Testwelt w(Level({kStart, Dort("4", "0", "x")}));
-  w.Figur().Drehe(1);
+  w.Figur().Drehe(1, w.S());
   w.Tick();
   ASSERT_EQ(w.Figur().Waffen.size(), 1u);
   TWaffe& mg = *w.Figur().Waffen[0];
@@ -186,9 +187,10 @@ TEST(PickUps, ASecondMachineGunAfterKeyOneGivesAmmunitionAndLeavesTheWeaponDesel
   w.hp.p.tastatur.Loslassen(VK::K1);
   ASSERT_EQ(w.Figur().AktuelleWaffe, nullptr);
 
-  w.Figur().Drehe(2);  // the carried mg is not current, so it keeps its left-facing pictures
+  w.Figur().Drehe(2, w.S());  // the carried mg is not current, so it keeps its left-facing pictures
   const BildPtr bild = mg.Bild;
-  w.S().ObjektListe.push_back(std::make_unique<THandWaffe>(310, 100, 20, 20, 20, 100, 1, 300, "mg", "mg"));
+  w.S().ObjektListe.push_back(
+      std::make_unique<THandWaffe>(w.S().Bilder(), 310, 100, 20, 20, 20, 100, 1, 300, "mg", "mg"));
   w.Tick();
   EXPECT_EQ(w.Figur().Waffen.size(), 1u);
   EXPECT_EQ(mg.Munition, 40);
@@ -214,8 +216,8 @@ TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge
   // The window is 1011..1044 for a teleporter at X 1000; the player arrives 25 pixels right of
   // the partner's left edge with its top edge at the partner's top.
   Testwelt w(Level({kStart}));
-  TTeleporter ziel(3000, 250, 60, 100, "tele", nullptr, 2);
-  TTeleporter sender(1000, 120, 60, 100, "tele", &ziel, 2);
+  TTeleporter ziel(w.S().Bilder(), 3000, 250, 60, 100, "tele", nullptr, 2);
+  TTeleporter sender(w.S().Bilder(), 1000, 120, 60, 100, "tele", &ziel, 2);
   for (const auto& [weltX, sendet] :
        {std::pair{1010, false}, std::pair{1011, true}, std::pair{1044, true}, std::pair{1045, false}}) {
     SCOPED_TRACE("Testwelt-X " + std::to_string(weltX));
@@ -224,7 +226,7 @@ TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge
     w.Figur().TempoY = 17.0;
     w.S().Sprungzeit = 1.3;
     w.S().PlattformHoehe = 39;
-    sender.Beruehrt(w.Figur());
+    sender.Beruehrt(w.Figur(), w.S());
     EXPECT_EQ(w.Figur().X + 250, sendet ? 3025 : weltX);
     EXPECT_EQ(w.Figur().Y, sendet ? 250 : 150);
     EXPECT_EQ(w.Figur().TempoY, 17.0);
@@ -236,8 +238,9 @@ TEST(PickUps, ATeleporterSendsOnlyBetweenElevenAndFortyFourPixelsPastItsLeftEdge
 TEST(PickUps, AStartMarkerAReachedCheckpointAndAnUnlinkedTeleporterChangeNothingAndStay) {
   // A step touching these three runs exactly like a step touching nothing.
   Testwelt ohne(Level({kStart}));
-  Testwelt mit(Level({kStart, Dort("10", "0", "respawn"),
-                  Zeile({"13", "290", "150", "60", "1", "100", "1", "3", "false", "tele"}), Dort("1", "0", "start")}));
+  Testwelt mit(
+      Level({kStart, Dort("10", "0", "respawn"),
+             Zeile({"13", "290", "150", "60", "1", "100", "1", "3", "false", "tele"}), Dort("1", "0", "start")}));
   mit.Objekt<TRespawn>(1).Aktiv = true;
   for (Testwelt* w : {&ohne, &mit}) {
     w->hp.p.tastatur.Druecken(VK::RIGHT);

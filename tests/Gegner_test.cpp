@@ -34,7 +34,7 @@ TEST(Enemies, ChaserActsOnlyWithinFiveHundredPixelsOfThePlayer) {
     const int x = 750 + fall.abstand;
     Testwelt w(Level({kStart, Gegner(x, 109, 30, 30, "gegner1", 5, 3)}));
     auto& g = *w.S().GegnerListe.at(0);
-    g.Agiere();
+    g.Agiere(w.S());
     const int dx = x < P ? 5 : -5;
     EXPECT_EQ(g.X, fall.handelt ? x + dx : x);
     EXPECT_EQ(g.Y, fall.handelt ? 112 : 109);
@@ -60,12 +60,12 @@ TEST(Enemies, ChaserStepsTowardThePlayerWithTwoTestsThatSeeEachOther) {
     const int x = fall.senkrecht ? P : P + fall.abstand;
     const int y = fall.senkrecht ? 119 + fall.abstand : 119;
     Testwelt w(Level({kStart, fall.senkrecht ? Gegner(x, y, 30, 30, "gegner1", 0, fall.tempo)
-                                         : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
+                                             : Gegner(x, y, 30, 30, "gegner1", fall.tempo)}));
     auto& g = *w.S().GegnerListe.at(0);
     auto abstand = [&] { return fall.senkrecht ? g.Y - 119 : g.X - P; };
-    g.Agiere();
+    g.Agiere(w.S());
     EXPECT_EQ(abstand(), fall.nachEinem);
-    g.Agiere();
+    g.Agiere(w.S());
     EXPECT_EQ(abstand(), fall.nachZwei);
     EXPECT_EQ(fall.senkrecht ? g.X : g.Y, fall.senkrecht ? x : y) << "the other axis stays";
   }
@@ -80,7 +80,7 @@ TEST(Enemies, ChaserPositionIsTruncatedTowardZero) {
   auto& g = *w.S().GegnerListe.at(0);
   g.TempoX = 2.5;
   g.TempoY = 2.5;
-  g.Agiere();
+  g.Agiere(w.S());
   EXPECT_EQ(g.X, -57);
   EXPECT_EQ(g.Y, -12);
 }
@@ -95,7 +95,7 @@ TEST(Enemies, ShooterFiresOnlyWithinThreeHundredPixelsOfThePlayer) {
     SCOPED_TRACE("X = Figur.X + " + N(fall.abstand));
     Testwelt w(Level({kStart, Gegner(750 + fall.abstand, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
-    g.Agiere();
+    g.Agiere(w.S());
     EXPECT_EQ(w.S().Schuesse, fall.feuert ? 1 : 0);
     EXPECT_EQ(w.S().ObjektListe.size(), fall.feuert ? 2u : 1u);
     EXPECT_EQ(g.Schussbereit, !fall.feuert);
@@ -120,7 +120,7 @@ TEST(Enemies, ShooterFacesAndFiresLeftOnlyWhenThePlayerLiesWhollyToItsLeft) {
     const int x = P + fall.abstand;
     Testwelt w(Level({kStart, Gegner(x, 300, 30, 30, "gegner2")}));
     auto& g = *w.S().GegnerListe.at(0);
-    g.Agiere();
+    g.Agiere(w.S());
     EXPECT_TRUE(IstBild(g.Bild, fall.bild));
     ASSERT_EQ(w.S().ObjektListe.size(), 2u);
     ASSERT_EQ(w.S().ObjektListe[1]->Art(), Klasse::Schuss);
@@ -170,7 +170,7 @@ TEST(Enemies, EnemyOfNoKnownKindStandsStillButHurtsOnContact) {
     SCOPED_TRACE(fall.bild);
     Testwelt w(Level({kStart, Gegner(P - 100, 300, 30, 30, fall.bild, 5, 0), Gegner(P + 10, 100, 20, 20, fall.bild)}));
     auto& g = *w.S().GegnerListe.at(0);
-    g.Agiere();
+    g.Agiere(w.S());
     EXPECT_EQ(g.X, fall.jagt ? P - 95 : P - 100);
     EXPECT_EQ(w.S().Schuesse, 0);
     w.form->Spielschritt();

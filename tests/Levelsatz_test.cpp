@@ -25,7 +25,6 @@ std::string LiesDatei(const std::filesystem::path& p) {
 struct Geladen {
   Geladen(const std::string& text) : hp(PLIMM_BUILD_DIR) {
     s.P = &hp.p;
-    SetzeSpiel(&s);
     const Leveldatei d{"test.txt", TeileZeilen(text)};
     BaueDatensaetze(d, LeseAnzahl(d), s);
   }

@@ -18,8 +18,8 @@ namespace {
 // The player rests on the start floor (PlattformHoehe 39) at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
-std::unique_ptr<TSchuss> Schuss(int x, int y, int schaden = 1) {
-  return std::make_unique<TSchuss>(x, y, 56, 6, schaden, 15.0, "schuss");
+std::unique_ptr<TSchuss> Schuss(Testwelt& w, int x, int y, int schaden = 1) {
+  return std::make_unique<TSchuss>(w.S().Bilder(), x, y, 56, 6, schaden, 15.0, "schuss");
 }
 
 // An object that counts its touches and then behaves as its class does.
@@ -27,9 +27,9 @@ template <class Basis>
 struct Gezaehlt : Basis {
   template <class... A>
   explicit Gezaehlt(int& n, A&&... a) : Basis(std::forward<A>(a)...), zaehler(n) {}
-  void Beruehrt(TFigur& f) override {
+  void Beruehrt(TFigur& f, Welt& welt) override {
     ++zaehler;
-    Basis::Beruehrt(f);
+    Basis::Beruehrt(f, welt);
   }
   int& zaehler;
 };
@@ -89,11 +89,11 @@ TEST(WorldStep, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves)
   Testwelt w(Level({kStart}));
   auto& liste = w.S().ObjektListe;
   for (int x : {1495, 1490, 1000}) {  // the first two pass StartX + 500 in this step
-    liste.push_back(Schuss(1000, 5000));
+    liste.push_back(Schuss(w, 1000, 5000));
     liste.back()->X = x;
   }
-  liste.push_back(std::make_unique<TBewegtesHinderniss>(3000, 5000, 50, 10, 4, -100000, 100000, -100000, 100000, 7, 0,
-                                                        false, "brett"));
+  liste.push_back(std::make_unique<TBewegtesHinderniss>(w.S().Bilder(), 3000, 5000, 50, 10, 4, -100000, 100000, -100000,
+                                                        100000, 7, 0, false, "brett"));
   w.S().Schuesse = 3;
   w.form->Spielschritt();
   ASSERT_EQ(liste.size(), 3u);
@@ -106,8 +106,8 @@ TEST(WorldStep, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves)
 TEST(WorldStep, ShotOverlappingTwoEnemiesHitsOnlyTheFirst) {
   // The walk over the enemies ends with the first hit, since the shot is gone.
   Testwelt w(Level({kStart, Gegner(3000, 300, 30, 30, "stein"), Gegner(3000, 300, 30, 30, "stein")}));
-  w.S().ObjektListe.push_back(Schuss(2985, 290));
-  w.S().ObjektListe.push_back(Schuss(8000, 290));  // far away, so Schuesse does not end the walk
+  w.S().ObjektListe.push_back(Schuss(w, 2985, 290));
+  w.S().ObjektListe.push_back(Schuss(w, 8000, 290));  // far away, so Schuesse does not end the walk
   w.S().Schuesse = 2;
   w.form->Spielschritt();
   EXPECT_EQ(w.S().GegnerListe.at(0)->Lebenspunkte, 1);
@@ -139,7 +139,7 @@ TEST(WorldStep, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
     Mithoerer ohr(w);
     w.hp.p.klang = &ohr;
     w.S().GegnerListe.at(0)->Lebenspunkte = fall.punkte;
-    w.S().ObjektListe.push_back(Schuss(2985, 290, fall.schaden));
+    w.S().ObjektListe.push_back(Schuss(w, 2985, 290, fall.schaden));
     w.S().Schuesse = 1;
     w.form->Spielschritt();
     EXPECT_EQ(w.S().ObjektListe.size(), 1u);
@@ -165,7 +165,7 @@ TEST(WorldStep, EnemyBelowOnePointDiesWithItsCueInTheStepOfTheHit) {
 TEST(WorldStep, RemovalInFrontOfARiddenBlockRenumbersTheBlockButNotPlattformNr) {
   // A removal in front of the ridden block renumbers it, while PlattformNr keeps naming the old slot.
   Testwelt w(Level({kStart, Zeile({"11", "1000", "100", "10", "1", "10", "1", "4", "false", "schluessel"}),
-                BewegterBlock(980, 30, 100, 10, 2, 3), BewegterBlock(980, 30, 100, 10, 3, 7)}));
+                    BewegterBlock(980, 30, 100, 10, 2, 3), BewegterBlock(980, 30, 100, 10, 3, 7)}));
   auto& f = w.Figur();
   w.S().PlattformNr = 2;
   w.form->Spielschritt();
@@ -202,9 +202,10 @@ TEST(WorldStep, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWallS
   f.Lebenspunkte = 1;
   int schluessel = 0, trank = 0, wand = 0;
   auto& liste = w.S().ObjektListe;
-  liste.push_back(std::make_unique<Gezaehlt<TSchluessel>>(schluessel, 1000, 100, 10, 10, 4, "schluessel"));
-  liste.push_back(std::make_unique<Gezaehlt<THeiltrank>>(trank, 1010, 100, 10, 10, "trank"));
-  liste.push_back(std::make_unique<Gezaehlt<THinderniss>>(wand, 1020, 110, 10, 10, 3, false, "stein"));
+  liste.push_back(
+      std::make_unique<Gezaehlt<TSchluessel>>(schluessel, w.S().Bilder(), 1000, 100, 10, 10, 4, "schluessel"));
+  liste.push_back(std::make_unique<Gezaehlt<THeiltrank>>(trank, w.S().Bilder(), 1010, 100, 10, 10, "trank"));
+  liste.push_back(std::make_unique<Gezaehlt<THinderniss>>(wand, w.S().Bilder(), 1020, 110, 10, 10, 3, false, "stein"));
   w.form->Spielschritt();
   EXPECT_EQ(schluessel, 1);
   EXPECT_EQ(trank, 1);
@@ -220,16 +221,17 @@ TEST(WorldStep, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWallS
 TEST(WorldStep, ShotTouchingThePlayerIsCountedDownBeforeItsTouchAndRemovedAfter) {
   // Schuesse is lowered before Beruehrt runs; the shot hurts the player by its Schaden and is gone.
   struct Beobachtet : TSchuss {
-    Beobachtet(int& dabei, int x, int y) : TSchuss(x, y, 56, 6, 1, 15.0, "schuss"), schuesseDabei(dabei) {}
-    void Beruehrt(TFigur& f) override {
-      schuesseDabei = Spiel().Schuesse;
-      TSchuss::Beruehrt(f);
+    Beobachtet(const Bildquelle& q, int& dabei, int x, int y)
+        : TSchuss(q, x, y, 56, 6, 1, 15.0, "schuss"), schuesseDabei(dabei) {}
+    void Beruehrt(TFigur& f, Welt& welt) override {
+      schuesseDabei = welt.Schuesse;
+      TSchuss::Beruehrt(f, welt);
     }
     int& schuesseDabei;
   };
   Testwelt w(Level({kStart}));
   int schuesseDabei = -1;
-  w.S().ObjektListe.push_back(std::make_unique<Beobachtet>(schuesseDabei, 985, 100));
+  w.S().ObjektListe.push_back(std::make_unique<Beobachtet>(w.S().Bilder(), schuesseDabei, 985, 100));
   w.S().Schuesse = 1;
   w.form->Spielschritt();
   EXPECT_EQ(schuesseDabei, 0);

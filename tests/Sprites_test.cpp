@@ -37,7 +37,7 @@ std::uint32_t BildFarbe(const BildPtr& b) { return b ? b->Pixel(0, 0) : 0xDEADu;
 TEST(Sprites, AShotRemembersWhereItStartedAndKeepsItsDamageAndTempo) {
   // Shots come from weapons, not from level records: their constructor is the one place they are set up.
   auto w = LeereWelt();
-  const TSchuss s(-17, 345, 37, 11, 3, -15.0, "schuss");
+  const TSchuss s(w->S().Bilder(), -17, 345, 37, 11, 3, -15.0, "schuss");
   EXPECT_EQ(s.X, -17);
   EXPECT_EQ(s.StartX, -17);
   EXPECT_EQ(s.Y, 345);
@@ -54,7 +54,7 @@ TEST(Sprites, TheBackgroundTakesItsSizeFromItsPicture) {
   // The background has the picture's width and height, keeps the given place and its name, and has no mask.
   auto w = LeereWelt();
   w->SchreibeBild("breit.bmp", Bitmap(2000, 500, 0x123456));
-  const TMap karte("breit", "Level1", 5, 7);
+  const TMap karte(w->S().Bilder(), "breit", "Level1", 5, 7);
   EXPECT_EQ(karte.Breite, 2000);
   EXPECT_EQ(karte.Hoehe, 500);
   EXPECT_EQ(karte.X, 5);
@@ -68,13 +68,13 @@ TEST(Sprites, TheBackgroundNeedsNoMaskFile) {
   // Only the picture is loaded for the background, so a missing "_n" file does not matter.
   auto w = LeereWelt();
   w->SchreibeBild("ohnemaske.bmp", Bitmap(3, 4, 0x010203));
-  EXPECT_NO_THROW(TMap("ohnemaske", "Level1", 0, 0));
+  EXPECT_NO_THROW(TMap(w->S().Bilder(), "ohnemaske", "Level1", 0, 0));
 }
 
 TEST(Sprites, ANewWeaponIsReadyAndKeepsItsValues) {
   // A carried weapon starts ready to fire, with the given size and numbers and its own pictures.
   auto w = LeereWelt();
-  const TWaffe waffe(30, 10, 100, 2, 20, 800, "laser", "laser");
+  const TWaffe waffe(w->S().Bilder(), 30, 10, 100, 2, 20, 800, "laser", "laser");
   EXPECT_TRUE(waffe.Bereit);
   EXPECT_EQ(waffe.Breite, 30);
   EXPECT_EQ(waffe.Hoehe, 10);
@@ -90,9 +90,9 @@ TEST(Sprites, ANewWeaponIsReadyAndKeepsItsValues) {
 TEST(Sprites, TwoObjectsWithOnePictureEachHoldIt) {
   // Pictures may be shared read-only, but each object has its picture and mask of its own name.
   auto w = LeereWelt();
-  const TStart a(0, 0, 1, 1, "kiste");
-  const TStart b(0, 0, 1, 1, "kiste");
-  const TStart c(0, 0, 1, 1, "stein");
+  const TStart a(w->S().Bilder(), 0, 0, 1, 1, "kiste");
+  const TStart b(w->S().Bilder(), 0, 0, 1, 1, "kiste");
+  const TStart c(w->S().Bilder(), 0, 0, 1, 1, "stein");
   EXPECT_EQ(BildFarbe(a.Bild), BildFarbe(b.Bild));
   EXPECT_NE(BildFarbe(a.Bild), BildFarbe(c.Bild));
 }
@@ -103,28 +103,29 @@ TEST(Sprites, TwoObjectsWithOnePictureEachHoldIt) {
 struct Baufall {
   const char* name;
   // Builds the sprite with the given picture name.
-  std::function<void(const std::string&)> baue;
+  std::function<void(const Bildquelle&, const std::string&)> baue;
 };
 
 void PrintTo(const Baufall& f, std::ostream* os) { *os << f.name; }
 
 const Baufall baufaelle[] = {
-    {"Start", [](const std::string& n) { TStart(0, 0, 1, 1, n); }},
-    {"Teleporter", [](const std::string& n) { TTeleporter(0, 0, 1, 1, n, nullptr, 0); }},
-    {"Shot", [](const std::string& n) { TSchuss(0, 0, 1, 1, 1, 1.0, n); }},
-    {"WeaponPickUp", [](const std::string& n) { THandWaffe(0, 0, 1, 1, 1, 1, 1, 1, n, "mg"); }},
-    {"Ammunition", [](const std::string& n) { TMunition(0, 0, 1, 1, 1, n, "mg"); }},
-    {"Block", [](const std::string& n) { THinderniss(0, 0, 1, 1, 0, false, n); }},
-    {"MovingBlock", [](const std::string& n) { TBewegtesHinderniss(0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, false, n); }},
-    {"Door", [](const std::string& n) { TTuer(0, 0, 1, 1, 0, 0, n, "d"); }},
-    {"Enemy", [](const std::string& n) { TGegner(0, 0, 1, 1, 0, 0, n); }},
-    {"CarriedWeapon", [](const std::string& n) { TWaffe(1, 1, 1, 1, 1, 1, n, "mg"); }},
-    {"ExtraLife", [](const std::string& n) { TPlusEinLeben(0, 0, 1, 1, n); }},
-    {"Checkpoint", [](const std::string& n) { TRespawn(0, 0, 1, 1, n); }},
-    {"Key", [](const std::string& n) { TSchluessel(0, 0, 1, 1, 0, n); }},
-    {"Plimm", [](const std::string& n) { TPlimm(0, 0, 1, 1, 0, n); }},
-    {"Potion", [](const std::string& n) { THeiltrank(0, 0, 1, 1, n); }},
-    {"Goal", [](const std::string& n) { TZiel(0, 0, 1, 1, n); }},
+    {"Start", [](const Bildquelle& q, const std::string& n) { TStart(q, 0, 0, 1, 1, n); }},
+    {"Teleporter", [](const Bildquelle& q, const std::string& n) { TTeleporter(q, 0, 0, 1, 1, n, nullptr, 0); }},
+    {"Shot", [](const Bildquelle& q, const std::string& n) { TSchuss(q, 0, 0, 1, 1, 1, 1.0, n); }},
+    {"WeaponPickUp", [](const Bildquelle& q, const std::string& n) { THandWaffe(q, 0, 0, 1, 1, 1, 1, 1, 1, n, "mg"); }},
+    {"Ammunition", [](const Bildquelle& q, const std::string& n) { TMunition(q, 0, 0, 1, 1, 1, n, "mg"); }},
+    {"Block", [](const Bildquelle& q, const std::string& n) { THinderniss(q, 0, 0, 1, 1, 0, false, n); }},
+    {"MovingBlock", [](const Bildquelle& q,
+                       const std::string& n) { TBewegtesHinderniss(q, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, false, n); }},
+    {"Door", [](const Bildquelle& q, const std::string& n) { TTuer(q, 0, 0, 1, 1, 0, 0, n, "d"); }},
+    {"Enemy", [](const Bildquelle& q, const std::string& n) { TGegner(q, 0, 0, 1, 1, 0, 0, n); }},
+    {"CarriedWeapon", [](const Bildquelle& q, const std::string& n) { TWaffe(q, 1, 1, 1, 1, 1, 1, n, "mg"); }},
+    {"ExtraLife", [](const Bildquelle& q, const std::string& n) { TPlusEinLeben(q, 0, 0, 1, 1, n); }},
+    {"Checkpoint", [](const Bildquelle& q, const std::string& n) { TRespawn(q, 0, 0, 1, 1, n); }},
+    {"Key", [](const Bildquelle& q, const std::string& n) { TSchluessel(q, 0, 0, 1, 1, 0, n); }},
+    {"Plimm", [](const Bildquelle& q, const std::string& n) { TPlimm(q, 0, 0, 1, 1, 0, n); }},
+    {"Potion", [](const Bildquelle& q, const std::string& n) { THeiltrank(q, 0, 0, 1, 1, n); }},
+    {"Goal", [](const Bildquelle& q, const std::string& n) { TZiel(q, 0, 0, 1, 1, n); }},
 };
 
 // Fails with a Fehler whose text names the file expected, and not the other one.
@@ -148,9 +149,9 @@ TEST_P(SpritesWithoutPictures, AMissingPictureOrMaskStopsTheConstructorAndIsName
   w->SchreibeBild("nurbild.bmp", Bitmap(2, 2, 0x445566));
   w->SchreibeBild("nurmaske_n.bmp", Bitmap(2, 2, 0));
   const auto& baue = GetParam().baue;
-  ErwarteFehlerNennt([&] { baue("fehlt"); }, "fehlt.bmp", "fehlt_n.bmp");
-  ErwarteFehlerNennt([&] { baue("nurbild"); }, "nurbild_n.bmp", "nurbild.bmp");
-  ErwarteFehlerNennt([&] { baue("nurmaske"); }, "nurmaske.bmp", "nurmaske_n.bmp");
+  ErwarteFehlerNennt([&] { baue(w->S().Bilder(), "fehlt"); }, "fehlt.bmp", "fehlt_n.bmp");
+  ErwarteFehlerNennt([&] { baue(w->S().Bilder(), "nurbild"); }, "nurbild_n.bmp", "nurbild.bmp");
+  ErwarteFehlerNennt([&] { baue(w->S().Bilder(), "nurmaske"); }, "nurmaske.bmp", "nurmaske_n.bmp");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprites, SpritesWithoutPictures, ::testing::ValuesIn(baufaelle),
@@ -160,13 +161,13 @@ TEST(Sprites, APlayerWithoutItsMaskFailsNamingTheMask) {
   // The player's pictures are fixed names; its mask is required like every other.
   auto w = LeereWelt();
   w->LoescheBild("spieler_n.bmp");
-  ErwarteFehlerNennt([] { TFigur(0, 0, 40, 80, 0.0); }, "spieler_n.bmp", "spieler.bmp");
+  ErwarteFehlerNennt([&] { TFigur(w->S().Bilder(), 0, 0, 40, 80, 0.0); }, "spieler_n.bmp", "spieler.bmp");
 }
 
 TEST(Sprites, AMissingBackgroundPictureIsNamed) {
   // The background's picture is the one file it needs.
   auto w = LeereWelt();
-  ErwarteFehlerNennt([] { TMap("fehlt", "Level1", 0, 0); }, "fehlt.bmp", "fehlt_n.bmp");
+  ErwarteFehlerNennt([&] { TMap(w->S().Bilder(), "fehlt", "Level1", 0, 0); }, "fehlt.bmp", "fehlt_n.bmp");
 }
 
 }  // namespace

@@ -72,10 +72,10 @@ TEST(Weapons, ShotStartsBesideThePlayerByWeaponAndFacing) {
     SCOPED_TRACE(std::string(fall.waffe) + " Richtung " + N(fall.richtung));
     Testwelt w(Level({kStart}));
     auto& f = w.Figur();
-    if (fall.richtung) f.Drehe(fall.richtung);
+    if (fall.richtung) f.Drehe(fall.richtung, w.S());
     TWaffe& waffe = GibWaffe(w, fall.waffe);
     const int munition = waffe.Munition;
-    f.Feuere();
+    f.Feuere(w.S());
     ASSERT_EQ(w.S().ObjektListe.size(), 2u);
     const TSchuss& s = LetzterSchuss(w);
     EXPECT_EQ(s.X, 1000 + fall.dx);
@@ -148,9 +148,9 @@ TEST(Weapons, ChoosingAWeaponThePlayerDoesNotCarryKeepsTheCurrentOneAndTurnsItAg
   // '3' with only the mg carried: the mg stays current and its pictures are loaded for the facing.
   Testwelt w(Level({kStart}));
   auto& f = w.Figur();
-  f.Drehe(1);
+  f.Drehe(1, w.S());
   TWaffe& mg = GibWaffe(w, "mg");
-  mg.Bild = w.S().LadeBild("x", ".bmp");
+  mg.Bild = w.S().Bilder().LadeBild("x", ".bmp");
   w.hp.p.bilder.Leeren();
   const int vorher = w.hp.p.bilder.Dateizugriffe();
   w.hp.p.tastatur.Druecken(VK::K3);
@@ -202,7 +202,7 @@ TEST(Weapons, ShotFliesTruncatedTempoAndLeavesOnlyBeyondFiveHundredPixels) {
     SCOPED_TRACE("Tempo " + std::to_string(fall.tempo));
     Testwelt w(Level({kStart}));
     // High above the player, so nothing but flight touches it.
-    w.S().ObjektListe.push_back(std::make_unique<TSchuss>(1000, 5000, 56, 6, 1, fall.tempo, "schuss"));
+    w.S().ObjektListe.push_back(std::make_unique<TSchuss>(w.S().Bilder(), 1000, 5000, 56, 6, 1, fall.tempo, "schuss"));
     w.S().Schuesse = 1;
     for (int i = 0; i < fall.schritteImBereich; ++i) w.form->Spielschritt();
     ASSERT_EQ(ZaehleSchuesse(w), 1);
@@ -241,9 +241,10 @@ TEST(Weapons, HitLowersTheEnemysPointsByTheShotsSchadenAndNothingElse) {
     Testwelt w(Level({kStart, Zeile({"16", "3000", "300", "30", "1", "30", "1", "0", "false", "stein", "0", "0"})}));
     auto& g = *w.S().GegnerListe.at(0);
     g.Lebenspunkte = fall.punkte;
-    w.S().ObjektListe.push_back(std::make_unique<TSchuss>(3000, 290, 56, 6, fall.schaden, 15.0, "schuss"));
+    w.S().ObjektListe.push_back(
+        std::make_unique<TSchuss>(w.S().Bilder(), 3000, 290, 56, 6, fall.schaden, 15.0, "schuss"));
     w.S().Schuesse = 1;
-    LetzterSchuss(w).Trifft(g);
+    LetzterSchuss(w).Trifft(g, w.S());
     EXPECT_EQ(g.Lebenspunkte, fall.danach);
     EXPECT_EQ(w.S().Schuesse, 1);
     EXPECT_EQ(w.S().ObjektListe.size(), 2u);

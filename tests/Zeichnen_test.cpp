@@ -73,15 +73,15 @@ class Drawing : public ::testing::Test {
   }
 
   TNichtLebende& NeuesObjekt(int x, int y, int b, int h, const char* bild = "objekt") {
-    S().ObjektListe.push_back(std::make_unique<TZiel>(x, y, b, h, bild));
+    S().ObjektListe.push_back(std::make_unique<TZiel>(w->S().Bilder(), x, y, b, h, bild));
     return *S().ObjektListe.back();
   }
   TGegner& NeuerGegner(int x, int y, int b, int h) {
-    S().GegnerListe.push_back(std::make_unique<TGegner>(x, y, b, h, 0, 0, "feind"));
+    S().GegnerListe.push_back(std::make_unique<TGegner>(w->S().Bilder(), x, y, b, h, 0, 0, "feind"));
     return *S().GegnerListe.back();
   }
   TWaffe& GibWaffe() {
-    Figur().Waffen.push_back(std::make_unique<TWaffe>(20, 10, 100, 1, 20, 300, "mg", "mg"));
+    Figur().Waffen.push_back(std::make_unique<TWaffe>(w->S().Bilder(), 20, 10, 100, 1, 20, 300, "mg", "mg"));
     Figur().AktuelleWaffe = Figur().Waffen.back().get();
     return *Figur().AktuelleWaffe;
   }

@@ -20,9 +20,7 @@ class QWidget;
 
 // Opens the editor window on pfad (empty or missing: a new level) and runs until it closes;
 // returns the event loop's status. Needs a QApplication. With a parent it only opens the window
-// and returns 0. Not while a game runs in this process: the editor's checks build the level
-// through the game-state slot of Spiel(), which they leave empty; the game's menu uses
-// StarteEditorProzess.
+// and returns 0.
 int StarteEditor(QWidget* eltern, const std::string& pfad);
 
 // For the game's menu: the editor as a process of its own, so the running game and its state

@@ -24,7 +24,7 @@ void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht) {
                    "\" ist kein Bildname, sondern sieht aus wie ein Datensatz; vermutlich ist die Anzahl der "
                    "Datensätze in Zeile 1 (" +
                    std::to_string(n) + ") zu klein.");
-    s.Map = std::make_unique<TMap>(hintergrund, "Level1", 0, 0);
+    s.Map = std::make_unique<TMap>(s.Bilder(), hintergrund, "Level1", 0, 0);
   } catch (const LevelFehler&) {
     throw;
   } catch (const Fehler& e) {
@@ -45,24 +45,25 @@ void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht) {
                       "(der erste Datensatz sollte die Startmarke sein).");
   }
   const TNichtLebende& erstes = *s.ObjektListe[0];
-  s.Figur = std::make_unique<TFigur>(Minus32(erstes.X, kSpielerSpalte), erstes.Y, kFigurBreite, kFigurHoehe, 0.0);
+  s.Figur =
+      std::make_unique<TFigur>(s.Bilder(), Minus32(erstes.X, kSpielerSpalte), erstes.Y, kFigurBreite, kFigurHoehe, 0.0);
 }
 
 void LadeMenueBilder(Welt& s) {
   // A button: its picture, mask and hover picture, shown as the picture at first.
   auto knopf = [&s](const std::string& name, BildPtr& bild, BildPtr& maske, BildPtr& hover, BildPtr& anzeige) {
-    bild = s.LadeBild(name + "_b", ".bmp");
-    maske = s.LadeBild(name + "_n", ".bmp");
-    hover = s.LadeBild(name + "_r", ".bmp");
+    bild = s.Bilder().LadeBild(name + "_b", ".bmp");
+    maske = s.Bilder().LadeBild(name + "_n", ".bmp");
+    hover = s.Bilder().LadeBild(name + "_r", ".bmp");
     anzeige = bild;
   };
   knopf("info", s.InfoBild, s.InfoMaske, s.InfoHover, s.InfoAnzeige);
   knopf("exit", s.ExitBild, s.ExitMaske, s.ExitHover, s.ExitAnzeige);
   knopf("map", s.MapBild, s.MapMaske, s.MapHover, s.MapAnzeige);
-  s.GameOverBild = s.LadeBild("gameover", ".bmp");
-  s.GameOverMaske = s.LadeBild("gameover_n", ".bmp");
-  s.WinBild = s.LadeBild("win", ".bmp");
-  s.WinMaske = s.LadeBild("win_n", ".bmp");
+  s.GameOverBild = s.Bilder().LadeBild("gameover", ".bmp");
+  s.GameOverMaske = s.Bilder().LadeBild("gameover_n", ".bmp");
+  s.WinBild = s.Bilder().LadeBild("win", ".bmp");
+  s.WinMaske = s.Bilder().LadeBild("win_n", ".bmp");
 }
 
 void LevelStart(Welt& s, Fensterdienste& d) {

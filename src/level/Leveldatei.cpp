@@ -134,6 +134,7 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
   auto warne = [&](std::size_t zeile, const std::string& was) {
     if (warnungen) warnungen->push_back(d.name + ":" + std::to_string(zeile + 1) + ": Warnung: " + was);
   };
+  const Bildquelle bilder = s.Bilder();
   for (std::int32_t r = 1; r <= n; ++r) {
     const auto zeile = static_cast<std::size_t>(r);
     Datensatz f(d, zeile);
@@ -152,7 +153,7 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     if (art == 16) {
       const std::int32_t tx = f.Zahl(11), ty = f.Zahl(12);
       try {
-        s.GegnerListe.push_back(std::make_unique<TGegner>(x, y, b, h, tx, ty, bild));
+        s.GegnerListe.push_back(std::make_unique<TGegner>(bilder, x, y, b, h, tx, ty, bild));
       } catch (const Fehler& e) {
         Melde(d, zeile, 10, e.what());
       }
@@ -162,48 +163,48 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     try {
       switch (art) {
         case 1:
-          o = std::make_unique<TStart>(x, y, b, h, bild);
+          o = std::make_unique<TStart>(bilder, x, y, b, h, bild);
           break;
         case 2: {
           const std::int32_t nummer = f.Zahl(11);
-          o = std::make_unique<TBewegtesHinderniss>(x, y, b, h, nummer, f.Zahl(12), f.Zahl(13), f.Zahl(14), f.Zahl(15),
-                                                    f.Zahl(16), f.Zahl(17), f.Flag(9), bild);
+          o = std::make_unique<TBewegtesHinderniss>(bilder, x, y, b, h, nummer, f.Zahl(12), f.Zahl(13), f.Zahl(14),
+                                                    f.Zahl(15), f.Zahl(16), f.Zahl(17), f.Flag(9), bild);
           if (nummer != slot)
             warne(zeile, "Feld 11: Nummer " + std::to_string(nummer) + " ist nicht der Platz " + std::to_string(slot) +
                              " des Blocks in der Objektliste.");
           break;
         }
         case 3:
-          o = std::make_unique<TPlimm>(x, y, b, h, f.Zahl(8), bild);
+          o = std::make_unique<TPlimm>(bilder, x, y, b, h, f.Zahl(8), bild);
           break;
         case 4:
-          o = std::make_unique<THandWaffe>(x, y, b, h, 20, 100, 1, 300, "mg", "mg");
+          o = std::make_unique<THandWaffe>(bilder, x, y, b, h, 20, 100, 1, 300, "mg", "mg");
           break;
         case 5:
-          o = std::make_unique<THandWaffe>(x, y, b, h, 10, 50, 2, 800, "laser", "laser");
+          o = std::make_unique<THandWaffe>(bilder, x, y, b, h, 10, 50, 2, 800, "laser", "laser");
           break;
         case 6:
-          o = std::make_unique<THeiltrank>(x, y, b, h, bild);
+          o = std::make_unique<THeiltrank>(bilder, x, y, b, h, bild);
           break;
         case 7: {
           const std::int32_t nummer = f.Zahl(11);
-          o = std::make_unique<THinderniss>(x, y, b, h, nummer, f.Flag(9), bild);
+          o = std::make_unique<THinderniss>(bilder, x, y, b, h, nummer, f.Flag(9), bild);
           if (nummer != slot)
             warne(zeile, "Feld 11: Nummer " + std::to_string(nummer) + " ist nicht der Platz " + std::to_string(slot) +
                              " des Blocks in der Objektliste.");
           break;
         }
         case 8:
-          o = std::make_unique<TMunition>(x, y, b, h, f.Zahl(8), "ammo", f.Text(10));
+          o = std::make_unique<TMunition>(bilder, x, y, b, h, f.Zahl(8), "ammo", f.Text(10));
           break;
         case 9:
-          o = std::make_unique<TPlusEinLeben>(x, y, b, h, bild);
+          o = std::make_unique<TPlusEinLeben>(bilder, x, y, b, h, bild);
           break;
         case 10:
-          o = std::make_unique<TRespawn>(x, y, b, h, bild);
+          o = std::make_unique<TRespawn>(bilder, x, y, b, h, bild);
           break;
         case 11:
-          o = std::make_unique<TSchluessel>(x, y, b, h, f.Zahl(8), bild);
+          o = std::make_unique<TSchluessel>(bilder, x, y, b, h, f.Zahl(8), bild);
           break;
         case 12: {
           const std::int32_t nummer = f.Zahl(8);
@@ -214,20 +215,20 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
           if (!partner)
             f.Fehlerhaft(8, "kein früherer Teleporter mit der Nummer " + std::to_string(nummer) +
                                 " (das Ziel, Art 13, muss vor dem Sender, Art 12, stehen).");
-          o = std::make_unique<TTeleporter>(x, y, b, h, bild, partner, nummer);
+          o = std::make_unique<TTeleporter>(bilder, x, y, b, h, bild, partner, nummer);
           break;
         }
         case 13:
-          o = std::make_unique<TTeleporter>(x, y, b, h, bild, nullptr, f.Zahl(8));
+          o = std::make_unique<TTeleporter>(bilder, x, y, b, h, bild, nullptr, f.Zahl(8));
           break;
         case 14:
-          o = std::make_unique<TTuer>(x, y, b, h, f.Zahl(11), 5, bild, "d");
+          o = std::make_unique<TTuer>(bilder, x, y, b, h, f.Zahl(11), 5, bild, "d");
           break;
         case 15:
-          o = std::make_unique<TZiel>(x, y, b, h, bild);
+          o = std::make_unique<TZiel>(bilder, x, y, b, h, bild);
           break;
         case 17:
-          o = std::make_unique<TTuer>(x, y, b, h, f.Zahl(11), f.Zahl(8), bild, bild + "_o");
+          o = std::make_unique<TTuer>(bilder, x, y, b, h, f.Zahl(11), f.Zahl(8), bild, bild + "_o");
           break;
         default:
           break;

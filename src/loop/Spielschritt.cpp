@@ -84,11 +84,11 @@ void Weltschritt(Welt& S, Fensterdienste& d) {
   S.Boden = -1;
 
   // 4. Enemies act; their new shots join the following passes.
-  for (std::size_t i = 0; i < gegner.size(); ++i) gegner[i]->Agiere();
+  for (std::size_t i = 0; i < gegner.size(); ++i) gegner[i]->Agiere(S);
 
   // 5. Enemies touch the player.
   for (std::size_t i = 0; i < gegner.size(); ++i)
-    if (UeberlapptFigur(*gegner[i], figur)) gegner[i]->BeruehreFigur(figur);
+    if (UeberlapptFigur(*gegner[i], figur)) gegner[i]->BeruehreFigur(figur, S);
 
   // 6. The player touches objects; pick-ups, shots and the goal are used up.
   for (std::size_t i = 0; i < objekte.size();) {
@@ -98,7 +98,7 @@ void Weltschritt(Welt& S, Fensterdienste& d) {
       continue;
     }
     if (o.Art() == Klasse::Schuss) S.Schuesse = Minus32(S.Schuesse, 1);
-    o.Beruehrt(figur);
+    o.Beruehrt(figur, S);
     const Klasse k = o.Art();
     if (k == Klasse::Teleporter || k == Klasse::Respawn || k == Klasse::Start || o.IstBlock()) {
       ++i;
@@ -117,7 +117,7 @@ void Weltschritt(Welt& S, Fensterdienste& d) {
     bool getroffen = false;
     for (std::size_t g = 0; g < gegner.size() && S.Schuesse != 0; ++g) {
       if (!Ueberlappt(*gegner[g], schuss)) continue;
-      schuss.Trifft(*gegner[g]);
+      schuss.Trifft(*gegner[g], S);
       S.Schuesse = Minus32(S.Schuesse, 1);
       if (gegner[g]->Lebenspunkte < 1) {
         d.SpieleKlang("gegnertod", 7);

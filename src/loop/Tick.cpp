@@ -23,11 +23,11 @@ void Spieltakt(Welt& S, Fensterdienste& d) {
   }
   if (keys.GetAsyncKeyState(VK::RIGHT)) {
     figur.X = Plus32(figur.X, 10);
-    figur.Drehe(2);
+    figur.Drehe(2, S);
   }
   if (keys.GetAsyncKeyState(VK::LEFT)) {
     figur.X = Minus32(figur.X, 10);
-    figur.Drehe(1);
+    figur.Drehe(1, S);
   }
   if (keys.GetAsyncKeyState(VK::ESCAPE)) {
     S.MenueAktiv = true;
@@ -36,9 +36,9 @@ void Spieltakt(Welt& S, Fensterdienste& d) {
     d.SchalteTimer(Zeitgeber::timer_run, false);
   }
   if (keys.GetAsyncKeyState(VK::K1)) figur.AktuelleWaffe = nullptr;
-  if (keys.GetAsyncKeyState(VK::K2)) figur.WaehleWaffe("mg");
-  if (keys.GetAsyncKeyState(VK::K3)) figur.WaehleWaffe("laser");
-  if (keys.GetAsyncKeyState(VK::CONTROL)) figur.Feuere();
+  if (keys.GetAsyncKeyState(VK::K2)) figur.WaehleWaffe("mg", S);
+  if (keys.GetAsyncKeyState(VK::K3)) figur.WaehleWaffe("laser", S);
+  if (keys.GetAsyncKeyState(VK::CONTROL)) figur.Feuere(S);
 
   Weltschritt(S, d);
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../platform/Bildcache.h"
 #include "../platform/Plattform.h"
+#include "Bildquelle.h"
 
 class TMap;
 class TFigur;
@@ -14,8 +14,9 @@ class TNichtLebende;
 class TGegner;
 class Fensterdienste;
 
-// The variables every part of the game shares. One instance per running game (tests make a
-// fresh one); the objects reach it through Spiel().
+// One world: the level's objects, the player, the flags and counters every part of the game
+// shares, and what the world asks of the machine and the window. It is passed to whatever needs
+// it; several worlds live side by side in one process (the game, the editor's check, a test run).
 struct Welt {
   Plattform* P = nullptr;
   // What the world asks of the window: timers, cues, music, pauses, labels, frames.
@@ -59,15 +60,9 @@ struct Welt {
   Welt(const Welt&) = delete;
   Welt& operator=(const Welt&) = delete;
 
-  // Picture from bilder/ beside the executable: name + ending, e.g. ("spieler", "_n.bmp").
-  BildPtr LadeBild(const std::string& name, const std::string& endung) const;
-  // A sprite's picture and its mask ("name.bmp", "name_n.bmp"), the picture read first.
-  void LadeBildpaar(const std::string& name, BildPtr& bild, BildPtr& maske) const;
+  // The pictures of bilder/ beside the executable.
+  Bildquelle Bilder() const { return {P->bilder, P->exeOrdner / "bilder"}; }
 };
-
-// The game state that is running now.
-Welt& Spiel();
-void SetzeSpiel(Welt* s);
 
 // Wrapping 32-bit arithmetic, free of undefined behaviour.
 inline std::int32_t Plus32(std::int32_t a, std::int32_t b) {

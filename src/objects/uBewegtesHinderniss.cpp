@@ -3,11 +3,11 @@
 #include "Welt.h"
 #include "uFigur.h"
 
-void TBewegtesHinderniss::Beruehrt(TFigur& figur) {
+void TBewegtesHinderniss::Beruehrt(TFigur& figur, Welt& welt) {
   if (Toedlich)
-    figur.VerliereLeben();
+    figur.VerliereLeben(welt);
   else
-    Kontakt(figur, 0.0, true);
+    Kontakt(figur, welt, 0.0, true);
 }
 
 void TBewegtesHinderniss::Bewege() {

@@ -5,10 +5,12 @@
 #include "uLebende.h"
 #include "uWaffe.h"
 
+struct Welt;
+
 // The player.
 class TFigur : public TLebende {
  public:
-  TFigur(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, double tempoY);
+  TFigur(const Bildquelle& q, std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, double tempoY);
 
   std::vector<std::int32_t> Schluesselbund;
   std::vector<std::unique_ptr<TWaffe>> Waffen;
@@ -18,11 +20,11 @@ class TFigur : public TLebende {
   TWaffe* AktuelleWaffe = nullptr;
   std::int32_t Richtung = 0;  // 0 not yet turned, 1 left, 2 right
 
-  void Drehe(std::int32_t d);
-  void Verletze(std::int32_t n);
-  void VerliereLeben();
-  void WaehleWaffe(const std::string& name);
-  void Feuere();
+  void Drehe(std::int32_t d, Welt& welt);
+  void Verletze(std::int32_t n, Welt& welt);
+  void VerliereLeben(Welt& welt);
+  void WaehleWaffe(const std::string& name, Welt& welt);
+  void Feuere(Welt& welt);
 
   // World X of the left edge: the player is drawn at screen column 250.
   std::int32_t WeltX() const;

@@ -3,7 +3,8 @@
 #include "Welt.h"
 #include "uFigur.h"
 
-void THandWaffe::Beruehrt(TFigur& figur) {
+void THandWaffe::Beruehrt(TFigur& figur, Welt& welt) {
+  const Bildquelle bilder = welt.Bilder();
   bool getragen = false;
   for (auto& w : figur.Waffen) {
     if (w->Name != WaffenName) continue;
@@ -13,9 +14,9 @@ void THandWaffe::Beruehrt(TFigur& figur) {
     break;
   }
   if (!getragen && (WaffenName == "mg" || WaffenName == "laser")) {
-    figur.Waffen.push_back(
-        std::make_unique<TWaffe>(Breite, Hoehe, MaxMunition, Schaden, Munition, Nachladezeit, WaffenName, WaffenName));
+    figur.Waffen.push_back(std::make_unique<TWaffe>(bilder, Breite, Hoehe, MaxMunition, Schaden, Munition, Nachladezeit,
+                                                    WaffenName, WaffenName));
     figur.AktuelleWaffe = figur.Waffen.back().get();
   }
-  RichteWaffe(figur.AktuelleWaffe, figur.Richtung);
+  RichteWaffe(figur.AktuelleWaffe, figur.Richtung, bilder);
 }

@@ -2,4 +2,4 @@
 
 #include "uFigur.h"
 
-void THeiltrank::Beruehrt(TFigur& figur) { figur.Lebenspunkte = 2; }
+void THeiltrank::Beruehrt(TFigur& figur, Welt&) { figur.Lebenspunkte = 2; }

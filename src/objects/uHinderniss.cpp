@@ -5,8 +5,8 @@
 #include "Welt.h"
 #include "uFigur.h"
 
-void THinderniss::Kontakt(TFigur& figur, double kopfTempo, bool setztPlattformNr) {
-  auto& s = Spiel();
+void THinderniss::Kontakt(TFigur& figur, Welt& welt, double kopfTempo, bool setztPlattformNr) {
+  auto& s = welt;
   // 64-bit sums: level files may hold any 32-bit value.
   const std::int64_t dy = std::llabs(static_cast<std::int64_t>(s.DeltaY));
   const std::int64_t fx = figur.X, fy = figur.Y, fb = figur.Breite, fh = figur.Hoehe;
@@ -24,10 +24,10 @@ void THinderniss::Kontakt(TFigur& figur, double kopfTempo, bool setztPlattformNr
   if (s.DeltaX < 0 && fx + 270 > static_cast<std::int64_t>(X) + Breite) figur.X = Minus32(Plus32(X, Breite), 238);
 }
 
-void THinderniss::Beruehrt(TFigur& figur) {
+void THinderniss::Beruehrt(TFigur& figur, Welt& welt) {
   if (Toedlich)
-    figur.VerliereLeben();
+    figur.VerliereLeben(welt);
   else
-    Kontakt(figur, -1.0, false);
-  Spiel().PlattformNr = -1;
+    Kontakt(figur, welt, -1.0, false);
+  welt.PlattformNr = -1;
 }

@@ -1,10 +1,8 @@
 #include "uMap.h"
 
-#include "Welt.h"
-
-TMap::TMap(const std::string& bildName, std::string name, std::int32_t x, std::int32_t y)
+TMap::TMap(const Bildquelle& q, const std::string& bildName, std::string name, std::int32_t x, std::int32_t y)
     : X(x), Y(y), Name(std::move(name)) {
-  Bild = Spiel().LadeBild(bildName, ".bmp");
+  Bild = q.LadeBild(bildName, ".bmp");
   Hoehe = Bild->Height;
   Breite = Bild->Width;
 }
@@ -12,4 +10,4 @@ TMap::TMap(const std::string& bildName, std::string name, std::int32_t x, std::i
 TMap::TMap(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe)
     : Hoehe(hoehe), Breite(breite), X(x), Y(y) {}
 
-void TMap::LadeBilder(const std::string& bildName) { Spiel().LadeBildpaar(bildName, Bild, Maske); }
+void TMap::LadeBilder(const Bildquelle& q, const std::string& bildName) { q.LadeBildpaar(bildName, Bild, Maske); }

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string>
 
-#include "../platform/Bildcache.h"
+#include "Bildquelle.h"
 
 // Root of every sprite, and the class of the level background.
 class TMap {
  public:
   // The background: only the picture is loaded, and the size is the picture's.
-  TMap(const std::string& bildName, std::string name, std::int32_t x, std::int32_t y);
+  TMap(const Bildquelle& q, const std::string& bildName, std::string name, std::int32_t x, std::int32_t y);
   virtual ~TMap() = default;
 
   std::int32_t Hoehe = 0;
@@ -22,5 +22,5 @@ class TMap {
  protected:
   TMap(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe);
   // Picture before mask, so with both missing the error names the picture.
-  void LadeBilder(const std::string& bildName);
+  void LadeBilder(const Bildquelle& q, const std::string& bildName);
 };

@@ -3,7 +3,7 @@
 #include "Welt.h"
 #include "uFigur.h"
 
-void TMunition::Beruehrt(TFigur& figur) {
+void TMunition::Beruehrt(TFigur& figur, Welt&) {
   for (auto& w : figur.Waffen) {
     if (w->Name != WaffenName) continue;
     w->Munition = Plus32(w->Munition, Menge);

@@ -3,6 +3,7 @@
 
 class TFigur;
 class TGegner;
+struct Welt;
 
 // What kind of object a slot of ObjektListe holds; the world step asks this often.
 enum class Klasse {
@@ -26,8 +27,8 @@ const char* KlassenName(Klasse k);
 // Everything in ObjektListe. The player touching it calls Beruehrt, a shot hitting an enemy Trifft.
 class TNichtLebende : public TMap {
  public:
-  virtual void Beruehrt(TFigur& figur) { (void)figur; }
-  virtual void Trifft(TGegner& gegner) { (void)gegner; }
+  virtual void Beruehrt(TFigur&, Welt&) {}
+  virtual void Trifft(TGegner&, Welt&) {}
 
   Klasse Art() const { return art_; }
   // THinderniss and its subclasses
@@ -36,10 +37,10 @@ class TNichtLebende : public TMap {
   }
 
  protected:
-  TNichtLebende(Klasse art, std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe,
-                const std::string& bildName)
+  TNichtLebende(const Bildquelle& q, Klasse art, std::int32_t x, std::int32_t y, std::int32_t breite,
+                std::int32_t hoehe, const std::string& bildName)
       : TMap(x, y, breite, hoehe), art_(art) {
-    LadeBilder(bildName);
+    LadeBilder(q, bildName);
   }
 
  private:

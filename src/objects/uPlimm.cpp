@@ -3,4 +3,4 @@
 #include "Welt.h"
 #include "uFigur.h"
 
-void TPlimm::Beruehrt(TFigur& figur) { figur.MB = Plus32(figur.MB, Wert); }
+void TPlimm::Beruehrt(TFigur& figur, Welt&) { figur.MB = Plus32(figur.MB, Wert); }

@@ -3,4 +3,4 @@
 #include "Welt.h"
 #include "uFigur.h"
 
-void TPlusEinLeben::Beruehrt(TFigur& figur) { figur.AnzLeben = Plus32(figur.AnzLeben, 1); }
+void TPlusEinLeben::Beruehrt(TFigur& figur, Welt&) { figur.AnzLeben = Plus32(figur.AnzLeben, 1); }

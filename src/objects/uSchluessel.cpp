@@ -2,4 +2,4 @@
 
 #include "uFigur.h"
 
-void TSchluessel::Beruehrt(TFigur& figur) { figur.Schluesselbund.push_back(Nummer); }
+void TSchluessel::Beruehrt(TFigur& figur, Welt&) { figur.Schluesselbund.push_back(Nummer); }

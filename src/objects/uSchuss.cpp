@@ -4,9 +4,9 @@
 #include "uFigur.h"
 #include "uGegner.h"
 
-void TSchuss::Beruehrt(TFigur& figur) { figur.Verletze(Schaden); }
+void TSchuss::Beruehrt(TFigur& figur, Welt& welt) { figur.Verletze(Schaden, welt); }
 
-void TSchuss::Trifft(TGegner& gegner) { gegner.Lebenspunkte = Minus32(gegner.Lebenspunkte, Schaden); }
+void TSchuss::Trifft(TGegner& gegner, Welt&) { gegner.Lebenspunkte = Minus32(gegner.Lebenspunkte, Schaden); }
 
 bool TSchuss::Fliege() {
   X = Plus32(X, Trunc32(Tempo));

@@ -4,9 +4,9 @@
 // A door: blocks like a solid block until the player touches it holding its key.
 class TTuer : public THinderniss {
  public:
-  TTuer(std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe, std::int32_t tuerwert,
-        std::int32_t schluesselNr, const std::string& bildName, std::string offenBild)
-      : THinderniss(Klasse::Tuer, x, y, breite, hoehe, bildName),
+  TTuer(const Bildquelle& q, std::int32_t x, std::int32_t y, std::int32_t breite, std::int32_t hoehe,
+        std::int32_t tuerwert, std::int32_t schluesselNr, const std::string& bildName, std::string offenBild)
+      : THinderniss(q, Klasse::Tuer, x, y, breite, hoehe, bildName),
         SchluesselNr(schluesselNr),
         OffenBild(std::move(offenBild)),
         Tuerwert(tuerwert) {}
@@ -16,5 +16,5 @@ class TTuer : public THinderniss {
   std::string OffenBild;
   std::int32_t Tuerwert = 0;  // kept from the level file; nothing reads it
 
-  void Beruehrt(TFigur& figur) override;
+  void Beruehrt(TFigur& figur, Welt& welt) override;
 };

@@ -3,8 +3,8 @@
 #include "Fensterdienste.h"
 #include "Welt.h"
 
-void TZiel::Beruehrt(TFigur&) {
-  auto& s = Spiel();
+void TZiel::Beruehrt(TFigur&, Welt& welt) {
+  auto& s = welt;
   s.Dienste->SpieleKlang("sieg", 10);
   s.Gewonnen = true;
   s.MenueAktiv = true;

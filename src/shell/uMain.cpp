@@ -18,7 +18,6 @@ TForm1::TForm1(Plattform& p)
       tmrGegner(p.uhr, "tmrGegner", 1000, true) {
   S.P = &p;
   S.Dienste = this;
-  SetzeSpiel(&S);
   timer_run.OnTimer = [this] { timer_runTimer(); };
   Timer_Menue.OnTimer = [this] { Timer_MenueTimer(); };
   tmrMG.OnTimer = [this] { tmrMGTimer(); };
@@ -27,11 +26,7 @@ TForm1::TForm1(Plattform& p)
   tmrGegner.OnTimer = [this] { tmrGegnerTimer(); };
 }
 
-TForm1::~TForm1() {
-  // The objects reach the state while they are destroyed no more; release them first.
-  S.ObjektListe.clear();
-  S.GegnerListe.clear();
-}
+TForm1::~TForm1() = default;
 
 std::vector<TLabel*> TForm1::Labels() {
   return {&Label2,    &lblMB,  &Label3,           &lblLebenspunkte, &Label4,          &lblAnzLeben, &Label5,

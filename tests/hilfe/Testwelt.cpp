@@ -78,11 +78,11 @@ void Testwelt::LoescheBild(const std::string& datei) {
 TWaffe& GibWaffe(Testwelt& w, const std::string& name) {
   auto& f = w.Figur();
   if (name == "mg")
-    f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 100, 1, 20, 300, "mg", "mg"));
+    f.Waffen.push_back(std::make_unique<TWaffe>(w.S().Bilder(), 30, 10, 100, 1, 20, 300, "mg", "mg"));
   else
-    f.Waffen.push_back(std::make_unique<TWaffe>(30, 10, 50, 2, 10, 800, "laser", "laser"));
+    f.Waffen.push_back(std::make_unique<TWaffe>(w.S().Bilder(), 30, 10, 50, 2, 10, 800, "laser", "laser"));
   f.AktuelleWaffe = f.Waffen.back().get();
-  RichteWaffe(f.AktuelleWaffe, f.Richtung);
+  RichteWaffe(f.AktuelleWaffe, f.Richtung, w.S().Bilder());
   return *f.AktuelleWaffe;
 }
 

@@ -41,7 +41,6 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
   Pruefbericht b;
   Welt s;
   s.P = &p;
-  SetzeSpiel(&s);
   auto problem = [&](std::size_t zeile, int feld, const std::string& was) {
     b.befunde.push_back(Befund{zeile, feld, true, was});
     b.zeilen.push_back(Zeile(name, b.befunde.back()));

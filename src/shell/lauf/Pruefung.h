@@ -26,7 +26,6 @@ struct Pruefbericht {
 // Reads the level as level start would, pictures from bilder/ in exeOrdner included, and builds
 // nothing on screen. pfad is taken from the current directory; reports name it as given.
 // A proof NAME.gewinn.txt beside NAME.txt is replayed headless and reported.
-// Uses the game-state slot of Spiel(): no game may run meanwhile.
 Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner);
 
 // The same checks on a level's text in memory (the editor's live list), reported under name,
