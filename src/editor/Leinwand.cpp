@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/uMap.h"
 #include "platform/Fehler.h"
+#include "render/Zeichnen.h"
 
 namespace {
 
@@ -32,6 +34,18 @@ QImage AlsBild(const Bitmap& b) {
   }
   return bild;
 }
+
+// A record as the game draws it: place, size, picture and mask, without its behaviour. Either
+// picture may be missing; the canvas marks such records.
+class Vorschau : public TMap {
+ public:
+  Vorschau(const Geometrie& g, BildPtr bild, BildPtr maske)
+      : TMap(static_cast<std::int32_t>(g.x), static_cast<std::int32_t>(g.y), static_cast<std::int32_t>(g.b),
+             static_cast<std::int32_t>(g.h)) {
+    Bild = std::move(bild);
+    Maske = std::move(maske);
+  }
+};
 
 void Pfeil(QPainter& g, QPointF a, QPointF b) {
   g.drawLine(a, b);
@@ -112,35 +126,27 @@ QRect Leinwand::Rechteck(int index) const {
                static_cast<int>(std::max<std::int64_t>(g.h, 1) * zoom_));
 }
 
-QImage Leinwand::Szene(const QRect& welt) const {
-  // As the game composes a frame: world Y 500 is the top row of the play area.
-  Bitmap puffer(welt.width(), welt.height(), 0x202028u);
-  const std::int64_t x0 = welt.x(), y0 = welt.y();  // y0: world Y of the top row
-  if (BildPtr hg = Bild(m_.Satz().hintergrund); hg && hg->Width > 0) {
-    const std::int64_t zeile = y0 - kSicht;
-    std::int64_t k = x0 >= 0 ? x0 / hg->Width : -((-x0 + hg->Width - 1) / hg->Width);
-    for (; k * hg->Width < x0 + welt.width(); ++k)
-      BitBlt(puffer, static_cast<int>(k * hg->Width - x0), static_cast<int>(zeile), hg->Width, hg->Height, *hg, 0, 0,
-             SRCCOPY);
-  }
+QImage Leinwand::Szene(const QRect& welt, int zoom) const {
+  // Drawn by the game's own frame code: world Y 500 is the top row of the play area.
+  Bitmap puffer(welt.width() * zoom, welt.height() * zoom, 0x202028u);
+  std::optional<Vorschau> hintergrund;
+  if (BildPtr hg = Bild(m_.Satz().hintergrund))
+    hintergrund.emplace(Geometrie{0, 0, hg->Width, hg->Height, true}, hg, nullptr);
+  std::vector<Vorschau> vorschau;
   const auto& eintraege = m_.Satz().eintraege;
+  vorschau.reserve(eintraege.size());
   // Objects first, then the enemies over them, as in the game.
   for (int runde = 0; runde < 2; ++runde)
     for (const auto& e : eintraege) {
       if ((e.Art() == 16) != (runde == 1)) continue;
       const Geometrie g = Mass(e);
       if (!g.gueltig) continue;
-      const std::int64_t l = g.x - x0, o = y0 - g.y;
-      if (l + g.b < 0 || l > welt.width() || o + g.h < 0 || o > welt.height()) continue;
       const std::string name = BildDesEintrags(e);
-      BildPtr bild = Bild(name), maske = Bild(name + "_n");
-      if (maske)
-        StretchBlt(puffer, static_cast<int>(l), static_cast<int>(o), static_cast<int>(g.b), static_cast<int>(g.h),
-                   *maske, 0, 0, maske->Width, maske->Height, SRCAND);
-      if (bild)
-        StretchBlt(puffer, static_cast<int>(l), static_cast<int>(o), static_cast<int>(g.b), static_cast<int>(g.h),
-                   *bild, 0, 0, bild->Width, bild->Height, SRCINVERT);
+      vorschau.emplace_back(g, Bild(name), Bild(name + "_n"));
     }
+  std::vector<const TMap*> sprites;
+  for (const auto& v : vorschau) sprites.push_back(&v);
+  ZeichneLevelteil(puffer, welt.x(), welt.y(), zoom, hintergrund ? &*hintergrund : nullptr, sprites);
   return AlsBild(puffer);
 }
 
@@ -149,9 +155,7 @@ void Leinwand::paintEvent(QPaintEvent* ereignis) {
   const QRect r = ereignis->rect();
   const QPoint a = InWelt(r.topLeft());
   const int b = r.width() / zoom_ + 2, h = r.height() / zoom_ + 2;
-  const QImage szene = Szene(QRect(a.x(), a.y(), b, h));
-  const QPoint ziel = AufLeinwand(a.x(), a.y());
-  g.drawImage(QRect(ziel, QSize(b * zoom_, h * zoom_)), szene);
+  g.drawImage(AufLeinwand(a.x(), a.y()), Szene(QRect(a.x(), a.y(), b, h), zoom_));
   ZeichneUeberlagerung(g);
 }
 

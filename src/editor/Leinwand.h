@@ -9,8 +9,8 @@
 #include "Editormodell.h"
 #include "platform/Plattform.h"
 
-// The whole level as the game draws it (background repeated, sprites with their masks), at a
-// whole-number zoom, with what the game does not show: the start view, selections and handles,
+// The whole level drawn by the game's frame code (background repeated, sprites with their masks),
+// at a whole-number zoom, with what the game does not show: the start view, selections and handles,
 // moving blocks' ranges and speeds, teleporter and key links.
 class Leinwand : public QWidget {
   Q_OBJECT
@@ -34,8 +34,8 @@ class Leinwand : public QWidget {
   // Widget rectangle of a record.
   QRect Rechteck(int index) const;
 
-  // The level composed at zoom 1 over the world rectangle (for tests and the screenshot).
-  QImage Szene(const QRect& welt) const;
+  // The level as the game draws it over the world rectangle, each world pixel zoom × zoom.
+  QImage Szene(const QRect& welt, int zoom = 1) const;
 
  signals:
   void platziert();

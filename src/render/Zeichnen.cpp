@@ -20,6 +20,8 @@ class Ziel {
  public:
   // Puffer whole.
   explicit Ziel(Bitmap& puffer) : teile_{{&puffer, {0, 0, puffer.Width, puffer.Height}}}, n_(1) {}
+  // Only the columns [x0, x1) of a bitmap.
+  Ziel(Bitmap& bild, int x0, int x1) : teile_{{&bild, {x0, 0, x1, bild.Height}}}, n_(1) {}
   // The part Image1 shows in Image1 itself (Puffer covers it), the rest in Puffer.
   Ziel(Bitmap& image1, Bitmap& puffer)
       : teile_{{&image1, {0, 0, image1.Width, image1.Height}},
@@ -56,15 +58,36 @@ void ZeichneMaskiert(const Ziel& ziel, int x, int y, int b, int h, const BildPtr
   ziel.Maskiert(x, y, b, h, maske.get(), bild.get());
 }
 
-bool Sichtbar(const TMap& o, std::int32_t fx) {
+// The part of the world a frame shows: columns from world X links, rows from world Y oben down.
+struct Ausschnitt {
+  std::int64_t links, oben;
+  int breite, hoehe;
+};
+
+bool Sichtbar(const TMap& o, const Ausschnitt& a) {
   const std::int64_t x = o.X, y = o.Y;
-  return x + o.Breite > fx && x < static_cast<std::int64_t>(fx) + 500 && y > 0 && y - o.Hoehe < 500;
+  return x + o.Breite > a.links && x < a.links + a.breite && y > a.oben - a.hoehe && y - o.Hoehe < a.oben;
 }
 
-void ZeichneSprite(const Ziel& ziel, const TMap& o, std::int32_t fx, int hoehe) {
-  const std::int64_t links = static_cast<std::int64_t>(o.X) - fx;
-  const std::int64_t oben = static_cast<std::int64_t>(hoehe) - o.Y;
+void ZeichneSprite(const Ziel& ziel, const TMap& o, const Ausschnitt& a) {
+  const std::int64_t links = o.X - a.links;
+  const std::int64_t oben = a.oben - o.Y;
   ZeichneMaskiert(ziel, static_cast<int>(links), static_cast<int>(oben), o.Breite, o.Hoehe, o.Maske, o.Bild);
+}
+
+// The background as a frame at view fx shows it: the picture repeated with period B, scrolled to
+// fx, its top row at row oben of the target; pufferBreite is the width of the frame's buffer.
+void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int oben, int pufferBreite) {
+  const std::int64_t b = map.Breite;
+  if (b <= 0 || !map.Bild) return;
+  const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
+  const std::int64_t quelle1 = fx - (k - 1) * b;
+  const std::int64_t ziel2 = k * b - fx;
+  // Source columns outside the picture copy nothing; keep the arithmetic in range.
+  if (quelle1 > -b && quelle1 < b)
+    ziel.Kopie(0, oben, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
+  if (ziel2 > -b && ziel2 < pufferBreite)
+    ziel.Kopie(static_cast<int>(ziel2), oben, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
 }
 
 // Presenting a finished frame copies Puffer's part that Image1 shows into Image1. When Puffer covers
@@ -92,27 +115,16 @@ void ZeichneSzene(Welt& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool wa
     ziel.Fuelle(0u);
     return;
   }
-  const TMap& map = *S.Map;
   const TFigur& figur = *S.Figur;
   const std::int32_t fx = figur.X;
+  const Ausschnitt a{fx, hoehe, 500, 500};
 
-  // Background, repeated with period B and scrolled to the player.
-  const std::int64_t b = map.Breite;
-  if (b > 0) {
-    const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
-    const std::int64_t quelle1 = fx - (k - 1) * b;
-    const std::int64_t ziel2 = k * b - fx;
-    // Source columns outside the picture copy nothing; keep the arithmetic in range.
-    if (quelle1 > -b && quelle1 < b)
-      ziel.Kopie(0, 0, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
-    if (ziel2 > -b && ziel2 < S.Puffer->Width)
-      ziel.Kopie(static_cast<int>(ziel2), 0, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
-  }
+  ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width);
   for (const auto& o : S.ObjektListe)
-    if (Sichtbar(*o, fx)) ZeichneSprite(ziel, *o, fx, hoehe);
+    if (Sichtbar(*o, a)) ZeichneSprite(ziel, *o, a);
   if (mitGegnern)
     for (const auto& g : S.GegnerListe)
-      if (Sichtbar(*g, fx)) ZeichneSprite(ziel, *g, fx, hoehe);
+      if (Sichtbar(*g, a)) ZeichneSprite(ziel, *g, a);
 
   const std::int64_t obenFigur = static_cast<std::int64_t>(hoehe) - figur.Y;
   ZeichneMaskiert(ziel, kSpielerSpalte,
@@ -131,6 +143,37 @@ void Praesentiere(Welt& S, Bitmap& Image1) {
 }
 
 }  // namespace
+
+void ZeichneLevelteil(Bitmap& ziel, std::int64_t links, std::int64_t oben, int zoom, const TMap* hintergrund,
+                      const std::vector<const TMap*>& sprites) {
+  zoom = std::max(zoom, 1);
+  const int breite = ziel.Width / zoom + (ziel.Width % zoom ? 1 : 0);
+  const int hoehe = ziel.Height / zoom + (ziel.Height % zoom ? 1 : 0);
+  Bitmap eins(zoom == 1 ? 0 : breite, zoom == 1 ? 0 : hoehe, 0u);
+  if (zoom > 1) StretchBlt(eins, 0, 0, breite, hoehe, ziel, 0, 0, breite * zoom, hoehe * zoom, SRCCOPY);
+  Bitmap& flaeche = zoom == 1 ? ziel : eins;
+  const Ausschnitt a{links, oben, breite, hoehe};
+  if (hintergrund && hintergrund->Breite > 0) {
+    // The background in the strips of 500 columns a frame shows, each as that frame draws it.
+    const std::int64_t erste = links >= 0 ? links / 500 : -((-links + 499) / 500);
+    for (std::int64_t streifen = erste * 500; streifen < links + breite; streifen += 500) {
+      if (streifen < INT32_MIN || streifen > INT32_MAX - 500) continue;
+      const int x0 = static_cast<int>(streifen - links);
+      // Pixels no background copy reaches keep what the target had.
+      Bitmap ansicht(500, flaeche.Height, 0u);
+      BitBlt(ansicht, 0, 0, 500, flaeche.Height, flaeche, x0, 0, SRCCOPY);
+      ZeichneHintergrund(Ziel(ansicht), *hintergrund, static_cast<std::int32_t>(streifen),
+                         static_cast<int>(std::clamp<std::int64_t>(oben - 500, INT32_MIN / 2, INT32_MAX / 2)),
+                         hintergrund->Breite);
+      Ziel(flaeche, std::max(x0, 0), std::min(x0 + 500, flaeche.Width))
+          .Kopie(x0, 0, 500, flaeche.Height, ansicht, 0, 0, SRCCOPY);
+    }
+  }
+  const Ziel z(flaeche);
+  for (const TMap* o : sprites)
+    if (o && Sichtbar(*o, a)) ZeichneSprite(z, *o, a);
+  if (zoom > 1) StretchBlt(ziel, 0, 0, breite * zoom, hoehe * zoom, eins, 0, 0, breite, hoehe, SRCCOPY);
+}
 
 void GleichePufferAb(Welt& S, const Bitmap& Image1) {
   if (!S.PufferImBild) return;

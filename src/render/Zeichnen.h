@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 
 class Bitmap;
+class TMap;
 struct Welt;
 class Fensterdienste;
 
@@ -13,3 +16,8 @@ void ZeichneMenuebild(Welt& s, Bitmap& image1, Fensterdienste& d);
 // Puffer whole again, as the last frame left it: the part a frame composed straight in image1 is
 // copied back. Call before reading Puffer.
 void GleichePufferAb(Welt& s, const Bitmap& image1);
+// Any part of a level as the game draws it, for the editor: the background as the frames at
+// each view show it, then the sprites in the order given; no player. links: world X of the left
+// column, oben: world Y of the top row; each world pixel becomes zoom × zoom pixels of ziel.
+void ZeichneLevelteil(Bitmap& ziel, std::int64_t links, std::int64_t oben, int zoom, const TMap* hintergrund,
+                      const std::vector<const TMap*>& sprites);

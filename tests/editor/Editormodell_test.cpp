@@ -22,8 +22,10 @@
 #include "editor/Editor.h"
 #include "editor/Leinwand.h"
 #include "level/Leveldatei.h"
+#include "objects/uFigur.h"
 #include "platform/headless/Headless.h"
 #include "shell/lauf/Pruefung.h"
+#include "shell/uMain.h"
 
 namespace {
 
@@ -239,6 +241,47 @@ TEST_F(EditorCanvas, SceneShowsTheSpriteOverTheBackground) {
   const std::uint32_t erwartet = (hg->Pixel(mitteX, zeile) & maske->Pixel(qx, qy)) ^ boden->Pixel(qx, qy);
   EXPECT_EQ(szene.pixel(mitteX, zeile) & 0xFFFFFFu, erwartet);
   EXPECT_EQ(szene.pixel(350, 10) & 0xFFFFFFu, hg->Pixel(350, 10));
+}
+
+TEST_F(EditorCanvas, ZoomedSceneRepeatsEachWorldPixel) {
+  const QRect welt(-30, 520, 260, 140);
+  const QImage eins = l.Szene(welt), drei = l.Szene(welt, 3);
+  ASSERT_EQ(drei.size(), eins.size() * 3);
+  int anders = 0;
+  for (int y = 0; y < drei.height(); ++y)
+    for (int x = 0; x < drei.width(); ++x)
+      if (drei.pixel(x, y) != eins.pixel(x / 3, y / 3)) ++anders;
+  EXPECT_EQ(anders, 0);
+}
+
+// The canvas without its overlays is the game's frame: for each shipped level and several views,
+// the same 500 × 500 pixels as a frame of the level just started with the player moved there
+// (the player itself left out, since the editor does not show it).
+TEST(EditorCanvasAndGame, SceneIsTheGameFramePixelForPixel) {
+  for (const char* level : {"Map101.txt", "Map1.txt", "Map2.txt"}) {
+    std::ifstream f(std::string(PLIMM_BUILD_DIR) + "/" + level, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    Editormodell m;
+    m.Lade(LeseLevelsatz(text));
+    HeadlessPlattform hp{PLIMM_BUILD_DIR};
+    Leinwand l{m, hp.p};
+    TForm1 form(hp.p);
+    form.S.MapDatei = level;
+    form.FormCreate();
+    TFigur& figur = *form.S.Figur;
+    figur.Bild = figur.Maske = nullptr;
+    for (std::int32_t fx : {0, 777, 1999, 4321, 6000}) {
+      SCOPED_TRACE(std::string(level) + " bei X " + std::to_string(fx));
+      figur.X = fx;
+      form.ZeichneSpiel();
+      const QImage szene = l.Szene(QRect(fx, 500, 500, 500));
+      int anders = 0;
+      for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x)
+          if ((szene.pixel(x, y) & 0xFFFFFFu) != form.Image1.Pixel(x, y)) ++anders;
+      EXPECT_EQ(anders, 0);
+    }
+  }
 }
 
 // The window: an unchanged level saved is the same file.
