@@ -338,7 +338,7 @@ Fenster::~Fenster() {
 void Fenster::BaueMenues() {
   QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
   levelAktion_ = spiel->addAction(QStringLiteral("Level öffnen…"), [this] { LevelOeffnen(); });
-  spiel->addAction(QStringLiteral("Level bearbeiten…"), [this] { LevelBearbeiten(); });
+  if (!haken_.testlauf) spiel->addAction(QStringLiteral("Level bearbeiten…"), [this] { LevelBearbeiten(); });
   aufnahmeAktion_ = spiel->addAction(QString(), [this] { Aufnahme(); });
   spiel->addSeparator();
   QAction* ende = spiel->addAction(QStringLiteral("Beenden"), [this] { close(); });
@@ -585,56 +585,64 @@ void Fenster::closeEvent(QCloseEvent* e) {
 
 // --- Start ---
 
-int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
+Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
+    : qp_(qp), warten_(qp.p.echtesWarten) {
   Plattform& p = qp.p;
-  // The clock outlives the window: a close reaches it until the window is gone.
-  Taktgeber takt(p.uhr);
-  Fenster fenster(qp, form, haken);
-  takt.vorJedemSchritt = haken.vorJedemSchritt;
-  takt.schrittweite = haken.schrittweite;
-  // However the window closes (its frame, the menu, the game's exit button, a box open or a
-  // handler still in a loop of boxes and pauses), the program ends.
-  fenster.beimSchliessen = [&] {
-    takt.Anhalten();
-    if (haken.schliesst) haken.schliesst();
-    qp.dialoge.Schliesse();
-    // Every event loop ends: the main one and those of boxes that are not the game's.
-    QCoreApplication::exit(0);
+  takt_ = std::make_unique<Taktgeber>(p.uhr);
+  fenster_ = std::make_unique<Fenster>(qp, form, haken);
+  takt_->vorJedemSchritt = haken.vorJedemSchritt;
+  takt_->schrittweite = haken.schrittweite;
+  fenster_->beimSchliessen = [this, schliesst = haken.schliesst] {
+    takt_->Anhalten();
+    if (schliesst) schliesst();
+    qp_.dialoge.Schliesse();
+    if (beimSchliessen) beimSchliessen();
   };
-  p.schliessen = [&fenster] { fenster.close(); };
-  qp.hauptfenster = &fenster;
+  p.schliessen = [this] { fenster_->close(); };
+  qp.hauptfenster = fenster_.get();
   // The window system's close of a window behind a box never reaches Qt's widgets.
-  Schliesswache wache(fenster);
+  wache_ = std::make_unique<Schliesswache>(*fenster_);
 
   // Pads are read between the clock's steps, as the keyboard is.
-  Formular& formular = fenster.Form();
-  Spielpad pad([&formular](int vk, bool unten) { formular.PadTaste(vk, unten); }, std::cerr);
-  pad.LadeBelegungen(p.exeOrdner / "gamecontrollerdb.txt");
-  QTimer padTakt;
-  QObject::connect(&padTakt, &QTimer::timeout, [&pad] { pad.Pumpe(); });
-  if (pad.Bereit()) padTakt.start(5);
+  Formular& formular = fenster_->Form();
+  pad_ = std::make_unique<Spielpad>([&formular](int vk, bool unten) { formular.PadTaste(vk, unten); }, std::cerr);
+  pad_->LadeBelegungen(p.exeOrdner / "gamecontrollerdb.txt");
+  padTakt_ = std::make_unique<QTimer>();
+  QObject::connect(padTakt_.get(), &QTimer::timeout, [this] { pad_->Pumpe(); });
+  if (pad_->Bereit()) padTakt_->start(5);
   // After a Sleep the pads are read at once, as the keyboard is.
-  auto warten = p.echtesWarten;
-  if (warten)
-    p.echtesWarten = [warten, &pad](int ms) {
+  if (warten_)
+    p.echtesWarten = [warten = warten_, this](int ms) {
       warten(ms);
-      pad.Pumpe();
+      pad_->Pumpe();
     };
+}
 
+Spielfenster::~Spielfenster() {
+  takt_->Anhalten();
+  padTakt_->stop();
+  qp_.p.echtesWarten = warten_;
+  qp_.p.schliessen = nullptr;
+  qp_.hauptfenster = nullptr;
+  wache_.reset();
+  fenster_.reset();
+}
+
+void Spielfenster::Zeige() {
   // Another instance holds the first lock: this one opens a step further.
   const QString ordner = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
                              ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
                              : QDir::tempPath();
-  std::vector<std::unique_ptr<QLockFile>> sperren;
   int versatz = 0;
   for (; versatz < 8; ++versatz) {
     auto sperre = std::make_unique<QLockFile>(ordner + QStringLiteral("/plimmjagd-fenster-%1.lock").arg(versatz));
     sperre->setStaleLockTime(0);
     if (sperre->tryLock(0)) {
-      sperren.push_back(std::move(sperre));
+      sperre_ = std::move(sperre);
       break;
     }
   }
+  Fenster& fenster = *fenster_;
   if (!fenster.Vollbild()) {
     fenster.adjustSize();
     fenster.Platziere(versatz);
@@ -642,12 +650,13 @@ int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
   }
   fenster.activateWindow();
   fenster.Form().setFocus();
-  takt.Starte();
-  const int status = QApplication::exec();
-  takt.Anhalten();
-  padTakt.stop();
-  p.echtesWarten = warten;
-  p.schliessen = nullptr;
-  qp.hauptfenster = nullptr;
-  return status;
+  takt_->Starte();
+}
+
+int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
+  Spielfenster fenster(qp, form, haken);
+  // Every event loop ends: the main one and those of boxes that are not the game's.
+  fenster.beimSchliessen = [] { QCoreApplication::exit(0); };
+  fenster.Zeige();
+  return QApplication::exec();
 }

@@ -18,6 +18,11 @@
 
 class QAction;
 class QActionGroup;
+class QLockFile;
+class QTimer;
+class Schliesswache;
+class Spielpad;
+class Taktgeber;
 struct QtPlattform;
 
 // What a front end beyond plain play can hook into the window: a replay feeds its input before
@@ -39,13 +44,45 @@ struct FensterHaken {
   // The window closes, perhaps with boxes open and handlers still running: what must not be
   // lost (a recording) is written here, before they unwind and the program ends.
   std::function<void()> schliesst;
+  // A test run of the editor: no editor of its own in the menu.
+  bool testlauf = false;
 };
 
 // Before the QApplication exists: whole-number screen scaling, so the play area stays crisp.
 void BereiteAnzeigeVor();
 
-// Shows TForm1 in a window, moves the clock after real time and runs the event loop until the
-// window closes. Call after TForm1::ProgrammStart. Returns the event loop's exit status.
+class Fenster;
+
+// TForm1 in a window with what moves it: the clock after real time, the pads and the place of
+// the window among the game's others. However the window closes (its frame, the menu, the
+// game's exit button, a box open or a handler still in a loop of boxes and pauses), the clock
+// stops, haken.schliesst runs, the open boxes close and then beimSchliessen runs.
+class Spielfenster {
+ public:
+  Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken);
+  ~Spielfenster();
+  Spielfenster(const Spielfenster&) = delete;
+  Spielfenster& operator=(const Spielfenster&) = delete;
+
+  // Places and shows the window and starts the clock. Call after TForm1::ProgrammStart.
+  void Zeige();
+  Fenster& Hauptfenster() { return *fenster_; }
+  std::function<void()> beimSchliessen;
+
+ private:
+  QtPlattform& qp_;
+  std::function<void(int)> warten_;  // the platform's Sleep before the pads joined it
+  // The clock outlives the window: a close reaches it until the window is gone.
+  std::unique_ptr<Taktgeber> takt_;
+  std::unique_ptr<Fenster> fenster_;
+  std::unique_ptr<Schliesswache> wache_;
+  std::unique_ptr<Spielpad> pad_;
+  std::unique_ptr<QTimer> padTakt_;
+  std::unique_ptr<QLockFile> sperre_;
+};
+
+// The game's main window: shows it and runs the event loop until it closes, which ends every
+// event loop. Returns the event loop's exit status.
 int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken = {});
 
 // Image1 on screen, as large as the widget: whole game pixels when its size in device pixels
