@@ -33,6 +33,11 @@ std::string LetzteZeile(const fs::path& datei) {
   return letzte;
 }
 
+std::string Lies(const fs::path& datei) {
+  std::ifstream f(datei, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 TEST(RecordingMidRun, StartedMidRunItRestartsTheLevelAndReplaysToTheStateAtItsEnd) {
@@ -98,6 +103,73 @@ TEST(RecordingMidRun, StartedMidRunItRestartsTheLevelAndReplaysToTheStateAtItsEn
   std::ifstream f(datei);
   const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("saat "), std::string::npos) << text;
+  std::error_code ec;
+  fs::remove_all(ordner, ec);
+}
+
+TEST(RecordingMidRun, LevelsOpenedFromTheMenuBarReplayToTheSameTrace) {
+  // The menu bar opens levels without the map box; the recording keeps them as karte lines, a
+  // failed one with its error box after it, and the replay's trace is the run's own.
+  const fs::path ordner = fs::temp_directory_path() / ("plimm-karte-" + std::to_string(getpid()));
+  fs::create_directories(ordner);
+  fs::create_directory_symlink(Inhalt() / "bilder", ordner / "bilder");
+  fs::create_directory_symlink(Inhalt() / "sounds", ordner / "sounds");
+  const std::string start = Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"});
+  std::ofstream(ordner / "Map101.txt") << Level({start});
+  std::ofstream(ordner / "Map2.txt") << Level(
+      {start, Zeile({"7", "500", "160", "40", "1", "40", "1", "0", "false", "stein", "1"}),
+       Zeile({"16", "900", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"})});
+  const std::string datei = (ordner / "lauf.txt").string();
+
+  std::ostringstream aus, meldungen;
+  {
+    Optionen o;
+    o.level = (ordner / "Map101.txt").string();
+    o.aufnahme = datei;
+    o.spur = (ordner / "gespielt.spur").string();
+    Sitzung sitzung(o, meldungen, aus);
+    ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+    HeadlessPlattform hp(ordner);
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    auto laufe = [&](int ms) {
+      for (int i = 0; i < ms; i += 10) hp.p.uhr.Schritt(10);
+    };
+    // As the window's menu bar does it: a failed start's error in a box.
+    auto oeffne = [&](const std::string& name) {
+      try {
+        form.LadeKarte(name);
+      } catch (const std::exception& e) {
+        hp.p.dialoge->FehlerBox(e.what());
+      }
+    };
+    hp.p.tastatur.Druecken(VK::RIGHT);
+    laufe(200);
+    oeffne("Gibtsnicht.txt");
+    laufe(100);
+    oeffne("Map2.txt");
+    EXPECT_EQ(form.S.GegnerListe.size(), 1u);
+    laufe(300);
+    hp.p.tastatur.Loslassen(VK::RIGHT);
+    laufe(100);
+    EXPECT_TRUE(hp.dialoge.eingaben.empty()) << "no map box";
+    EXPECT_EQ(hp.dialoge.fehler.size(), 1u);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  const std::string text = Lies(datei);
+  EXPECT_NE(text.find("\nkarte Gibtsnicht.txt\nfehlermeldung\nok\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nkarte Map2.txt\n"), std::string::npos) << text;
+
+  std::ostringstream ausgabe, fehler;
+  const int status = Hauptprogramm(
+      {"--headless", "--replay", datei, "--trace", (ordner / "abgespielt.spur").string()}, ordner, "1",
+      [](Sitzung&) { return 99; }, ausgabe, fehler);
+  EXPECT_EQ(status, 0) << fehler.str();
+  const std::string gespielt = Lies(ordner / "gespielt.spur");
+  EXPECT_GT(gespielt.size(), 0u);
+  EXPECT_EQ(Lies(ordner / "abgespielt.spur"), gespielt);
   std::error_code ec;
   fs::remove_all(ordner, ec);
 }

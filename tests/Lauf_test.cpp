@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KaputteWiedergabe{"plimmjagd-replay 1\nuhr 5\n", 2, "Uhrschritt"},
                     KaputteWiedergabe{"plimmjagd-replay 1\nmaus 3\n", 2, "maus X Y"},
                     KaputteWiedergabe{"plimmjagd-replay 1\nklick 3 y\n", 2, "ganze Zahlen"},
-                    KaputteWiedergabe{"plimmjagd-replay 1\n20\nsaat 4\n", 3, "Anfang"}));
+                    KaputteWiedergabe{"plimmjagd-replay 1\n20\nsaat 4\n", 3, "Anfang"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\nkarte\n", 2, "karte NAME"},
+                    KaputteWiedergabe{"plimmjagd-replay 1\neingabe\nkarte Map2.txt\n", 3, "offenen Fenster"}));
 
 TEST(Runs, AMalformedReplayEndsAHeadlessRunWithStatusOneAndItsLine) {
   // The same check guards the real run: nothing is played, the message names the line.
@@ -213,6 +215,7 @@ TEST(Runs, AReplayFileReadsBackToTheSameText) {
       "30 Right Ctrl\n"
       "maus 200 175\n"
       "klick 200 175\n"
+      "karte Meine Karte.txt\n"
       "meldung\n"
       "20\n"
       "ok\n"

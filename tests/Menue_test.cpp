@@ -234,6 +234,33 @@ TEST(Menu, ACancelledMapChoiceLoadsMap1) {
   ErwarteSpielLaeuft(w);
 }
 
+TEST(Menu, TheMenuBarOpensALevelWithoutAnyBoxFromPlayAndFromTheMenu) {
+  // The form loads the file itself: no map box opens, whatever answer the box would give.
+  struct Fall {
+    const char* name;
+    bool imMenue;
+  };
+  for (const Fall& fall : {Fall{"playing", false}, Fall{"in the menu", true}}) {
+    SCOPED_TRACE(fall.name);
+    Testwelt w(kLevel);
+    w.SchreibeDatei("Map1.txt", kKarte1);
+    if (fall.imMenue) OeffneMenue(w);
+    w.hp.dialoge.antworten = {"Map101.txt"};
+    w.form->LadeKarte("Map1.txt");
+    EXPECT_TRUE(w.hp.dialoge.eingaben.empty());
+    EXPECT_EQ(w.S().MapDatei, "Map1.txt");
+    EXPECT_EQ(w.S().ObjektListe.size(), kObjekteKarte1);
+    EXPECT_EQ(w.S().GegnerListe.size(), 0u);
+    ErwarteSpielLaeuft(w);
+  }
+  // A file that cannot be read: the error comes out of the call, still without a box.
+  Testwelt w(kLevel);
+  EXPECT_THROW(w.form->LadeKarte("Gibtsnicht.txt"), Fehler);
+  EXPECT_TRUE(w.hp.dialoge.eingaben.empty());
+  EXPECT_EQ(w.S().MapDatei, "Gibtsnicht.txt");
+  EXPECT_TRUE(w.S().ObjektListe.empty());
+}
+
 TEST(Menu, AnUnknownMapLeavesTheMenuOpenAndAGoodMapStartsAfterwards) {
   // A level file that cannot be read: error out of the click, lists empty, name kept, menu
   // open; Escape does not resume the half-built level; a good name then starts play.

@@ -507,13 +507,11 @@ void Fenster::LevelOeffnen() {
   // A level beside the program goes by its name, as typed into the game's own box.
   QString name = QDir(ordner).relativeFilePath(datei);
   if (name.startsWith(QStringLiteral(".."))) name = datei;
-  qp_.dialoge.naechsteAntwort = name.toStdString();
   try {
-    form_.KarteWaehlen();
+    form_.LadeKarte(name.toStdString());
   } catch (const std::exception& e) {
     qp_.p.dialoge->FehlerBox(e.what());
   }
-  qp_.dialoge.naechsteAntwort.reset();
   formular_->setFocus();
 }
 
@@ -540,8 +538,6 @@ void Fenster::Aufnahme() {
     nimmtAuf_ = haken_.aufnahmeStarten(datei.toStdString());
   }
   aufnahmeAktion_->setText(nimmtAuf_ ? QStringLiteral("Aufnahme beenden") : QStringLiteral("Aufnahme starten…"));
-  // A level chosen from the menu is no event of the recorded run: a replay could not follow it.
-  levelAktion_->setEnabled(haken_.eingabe && !nimmtAuf_);
   formular_->setFocus();
 }
 

@@ -26,7 +26,7 @@ class Taktgeber;
 struct QtPlattform;
 
 // What a front end beyond plain play can hook into the window: a replay feeds its input before
-// each step and decides the step lengths; a recorder listens there or at Uhr::BeiSchritt.
+// each step and decides the step lengths; a recorder observes the form (Laufbeobachter).
 struct FensterHaken {
   std::function<void(std::int64_t schritt)> vorJedemSchritt;
   std::function<std::int64_t(std::int64_t echt)> schrittweite;  // see Taktgeber

@@ -69,15 +69,13 @@ int main(int argc, char* argv[]) {
     haken.version = PLIMM_VERSION;
     haken.nimmtAuf = lauf.NimmtAuf();
     haken.aufnahmeStarten = [&](const std::string& datei) {
-      // The level starts anew through the game's own map choice, answered with its own name.
+      // The level starts anew, as the menu bar opens it.
       return lauf.StarteAufnahme(datei, [&] {
-        plattform.dialoge.naechsteAntwort = form.S.MapDatei;
         try {
-          form.KarteWaehlen();
+          form.LadeKarte(form.S.MapDatei);
         } catch (const std::exception& e) {
           form.P.dialoge->FehlerBox(e.what());
         }
-        plattform.dialoge.naechsteAntwort.reset();
       });
     };
     haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };

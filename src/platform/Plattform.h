@@ -56,7 +56,8 @@ struct Plattform {
   // Closing the main window (ends the message loop).
   std::function<void()> schliessen;
   // After every Sleep, the clock moved on and the keys pressed meanwhile fetched: the key state
-  // is asynchronous, so the handler's next query sees them (a replay sets them here).
+  // is asynchronous, so the handler's next query sees them (a replay sets them here). Set once
+  // by whoever drives the platform (the form passes it on to the run's observers).
   std::function<void()> BeiSchlafende;
 
   void Sleep(int ms) {

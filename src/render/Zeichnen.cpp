@@ -200,18 +200,10 @@ void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {
   knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, S.InfoAnzeige);
   knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, S.ExitAnzeige);
   knopf(kKarteKnopf.x, kKarteKnopf.y, S.MapMaske, S.MapAnzeige);
-  if (S.Figur && S.Figur->AnzLeben < 1) {
-    knopf(kErgebnisX, kErgebnisY, S.GameOverMaske, S.GameOverBild);
-    S.ObjektListe.clear();
-    S.GegnerListe.clear();
-    S.Neustart = true;
-  }
+  if (S.Figur && S.Figur->AnzLeben < 1) knopf(kErgebnisX, kErgebnisY, S.GameOverMaske, S.GameOverBild);
   if (S.Gewonnen) {
     d.Sleep(kSiegPause);
     knopf(kErgebnisX, kErgebnisY, S.WinMaske, S.WinBild);
-    S.ObjektListe.clear();
-    S.GegnerListe.clear();
-    S.Neustart = true;
   }
   Praesentiere(S, Image1);
 }

@@ -11,7 +11,7 @@ class Fensterdienste;
 // image1 shows straight in image1 when Puffer covers it.
 void ZeichneSpielbild(Welt& s, Bitmap& image1);
 // The menu frame: the scene without enemies, the three buttons, and after a lost or won game its
-// picture (the lists are emptied and Neustart set); a won game's frame waits first.
+// picture; a won game's frame waits first. It only draws: ending the game is the caller's.
 void ZeichneMenuebild(Welt& s, Bitmap& image1, Fensterdienste& d);
 // Puffer whole again, as the last frame left it: the part a frame composed straight in image1 is
 // copied back. Call before reading Puffer.

@@ -31,7 +31,7 @@ void TForm1::Timer_MenueTimer() {
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
-  if (BeiMaus) BeiMaus(false, x, y);
+  Melde([&](Laufbeobachter& b) { b.BeiMaus(false, x, y); });
   const bool aktiv = S.MenueAktiv;
   S.InfoAnzeige = aktiv && InInfo(x, y) ? S.InfoHover : S.InfoBild;
   S.ExitAnzeige = aktiv && InExit(x, y) ? S.ExitHover : S.ExitBild;
@@ -39,7 +39,7 @@ void TForm1::Image1MouseMove(int x, int y) {
 }
 
 void TForm1::Image1MouseDown(int x, int y) {
-  if (BeiMaus) BeiMaus(true, x, y);
+  Melde([&](Laufbeobachter& b) { b.BeiMaus(true, x, y); });
   if (S.MenueAktiv && InInfo(x, y)) Info();
   if (S.MenueAktiv && InExit(x, y)) Close();
   if (S.MenueAktiv && InKarte(x, y)) KarteWaehlen();
@@ -47,7 +47,17 @@ void TForm1::Image1MouseDown(int x, int y) {
 
 void TForm1::KarteWaehlen() {
   auto antwort = P.dialoge->Eingabe("Case Map", "Gib den Namen der Map ein, die du spielen möchtest:", "Map1.txt");
-  S.MapDatei = antwort ? *antwort : "Map1.txt";
+  StarteKarte(antwort ? *antwort : "Map1.txt");
+}
+
+void TForm1::LadeKarte(const std::string& datei) {
+  // Told first: a replay opens the level at the same moment, before the boxes its start may show.
+  Melde([&](Laufbeobachter& b) { b.BeiKarte(datei); });
+  StarteKarte(datei);
+}
+
+void TForm1::StarteKarte(const std::string& datei) {
+  S.MapDatei = datei;
   S.ObjektListe.clear();
   S.GegnerListe.clear();
   FormCreate();

@@ -24,6 +24,10 @@ TForm1::TForm1(Plattform& p)
   tmrLaser.OnTimer = [this] { tmrLaserTimer(); };
   tmrUnverwundbar.OnTimer = [this] { tmrUnverwundbarTimer(); };
   tmrGegner.OnTimer = [this] { tmrGegnerTimer(); };
+  // Once, for the form's life: the observers come and go, the hooks stay.
+  p.uhr.BeiSchritt = [this](std::int64_t ms) { Melde([&](Laufbeobachter& b) { b.BeiUhrschritt(ms); }); };
+  p.tastatur.BeiAenderung = [this](int vk, bool unten) { Melde([&](Laufbeobachter& b) { b.BeiTaste(vk, unten); }); };
+  p.BeiSchlafende = [this] { Melde([](Laufbeobachter& b) { b.BeiSchlafende(); }); };
 }
 
 TForm1::~TForm1() = default;
@@ -57,15 +61,15 @@ bool TForm1::ProgrammStart() {
 }
 
 void TForm1::timer_runTimer() {
-  if (BeiTaktBeginn) BeiTaktBeginn();
+  Melde([](Laufbeobachter& b) { b.BeiTaktBeginn(); });
   try {
     Spieltakt(S, *this);
   } catch (...) {
     // A tick that fails is still a tick.
-    if (BeiTaktEnde) BeiTaktEnde();
+    Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });
     throw;
   }
-  if (BeiTaktEnde) BeiTaktEnde();
+  Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });
 }
 
 void TForm1::Spielschritt() { Weltschritt(S, *this); }
@@ -78,12 +82,21 @@ void TForm1::ZeichneSpiel() {
 
 void TForm1::ZeichneMenue() {
   ZeichneMenuebild(S, Image1, *this);
+  // A lost or won game's menu frame ends that game: Escape starts the level anew. Nothing runs
+  // between the frame's drawing and here, so the lists go at the same point of the run.
+  if ((S.Figur && S.Figur->AnzLeben < 1) || S.Gewonnen) {
+    S.ObjektListe.clear();
+    S.GegnerListe.clear();
+    S.Neustart = true;
+  }
   if (Repaint) Repaint();
 }
 
 void TForm1::SpieleKlang(const std::string& klang, int anzahl) {
   S.Zufallszahl = P.zufall.Random(anzahl) + 1;
-  P.klang->SpieleWav(P.exeOrdner / "sounds" / (klang + std::to_string(S.Zufallszahl) + ".wav"));
+  const auto datei = P.exeOrdner / "sounds" / (klang + std::to_string(S.Zufallszahl) + ".wav");
+  Melde([&](Laufbeobachter& b) { b.BeiKlang(datei); });
+  P.klang->SpieleWav(datei);
 }
 
 void TForm1::StarteMusik() {
@@ -93,7 +106,7 @@ void TForm1::StarteMusik() {
 }
 
 void TForm1::chMusikClick() {
-  if (BeiMusikKlick) BeiMusikKlick(chMusikChecked);
+  Melde([this](Laufbeobachter& b) { b.BeiMusikKlick(chMusikChecked); });
   if (chMusikChecked)
     P.musik->Play();
   else
@@ -159,3 +172,7 @@ void TForm1::ZeigeStatus(const Statuswerte& w) {
   if (w.Uebrige) lblUebrige.Caption = *w.Uebrige;
   lblUnverwundbar.Caption = w.Unverwundbar;
 }
+
+void TForm1::Beobachte(Laufbeobachter& b) { beobachter_.push_back(&b); }
+
+void TForm1::Vergiss(Laufbeobachter& b) { std::erase(beobachter_, &b); }

@@ -8,6 +8,7 @@
 #include "../objects/Welt.h"
 #include "../platform/Bitmap.h"
 #include "../platform/Plattform.h"
+#include "lauf/Beobachter.h"
 
 // A label of the window: place, size and text (the front end shows it).
 struct TLabel {
@@ -85,15 +86,10 @@ class TForm1 : public Fensterdienste {
   void Timer_MenueTimer();
   void Image1MouseMove(int x, int y);
   void Image1MouseDown(int x, int y);
-  // Told of every mouse move and press over Image1 before its handler runs (replay recorder).
-  std::function<void(bool klick, int x, int y)> BeiMaus;
-  // Around every tick of timer_run (traces, tick limits); BeiTaktEnde also after a failed tick.
-  std::function<void()> BeiTaktBeginn;
-  // Told of every click on chMusik, with the state it left, before its handler (replay recorder).
-  std::function<void(bool an)> BeiMusikKlick;
-  std::function<void()> BeiTaktEnde;
   void Info();
   void KarteWaehlen();
+  // Opens datei as the map box would with that answer, without the box (the menu bar).
+  void LadeKarte(const std::string& datei);
   // Reload, invulnerability, enemies
   void tmrMGTimer();
   void tmrLaserTimer();
@@ -112,6 +108,19 @@ class TForm1 : public Fensterdienste {
   void Sleep(int ms) override;
   void ZeigeStatus(const Statuswerte& w) override;
 
+  // The run's observers, told in this order; the form does not own them.
+  void Beobachte(Laufbeobachter& b);
+  void Vergiss(Laufbeobachter& b);
+
  private:
   Timer& Zu(Zeitgeber t);
+  // The map choice after its box: the old level goes, the new one starts.
+  void StarteKarte(const std::string& datei);
+  template <class F>
+  void Melde(F f) {
+    // By index: an observer may be added while the others are told.
+    for (std::size_t i = 0; i < beobachter_.size(); ++i) f(*beobachter_[i]);
+  }
+
+  std::vector<Laufbeobachter*> beobachter_;
 };

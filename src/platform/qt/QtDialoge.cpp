@@ -43,11 +43,6 @@ void QtDialoge::Nachricht(const std::string& text) {
 std::optional<std::string> QtDialoge::Eingabe(const std::string& titel, const std::string& frage,
                                               const std::string& vorgabe) {
   if (schliesst_) throw Geschlossen();
-  if (naechsteAntwort) {
-    auto antwort = std::move(naechsteAntwort);
-    naechsteAntwort.reset();
-    return antwort;
-  }
   QInputDialog box(Eltern());
   box.setWindowTitle(QString::fromStdString(titel));
   box.setLabelText(QString::fromStdString(frage));

@@ -24,10 +24,6 @@ class QtDialoge : public Dialoge {
                                      const std::string& vorgabe) override;
   void FehlerBox(const std::string& text) override;
 
-  // The answer of the next input box, given before it opens (a file chosen in the menu goes
-  // through the game's own question for a map); the box is not shown.
-  std::optional<std::string> naechsteAntwort;
-
   // Called before a box takes the keyboard: the window would never see the release of a key
   // held then, so the keys are let go here.
   std::function<void()> vorDerBox;

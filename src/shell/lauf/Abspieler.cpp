@@ -46,6 +46,10 @@ const Ereignis* Abspieler::Faellige(bool imFenster) {
         ++pos_;
         if (haken_.BeiMusik) haken_.BeiMusik(e.musikAn);
         break;
+      case Ereignis::Art::Karte:
+        ++pos_;
+        if (haken_.BeiKarte) haken_.BeiKarte(e.antwort.value_or(""));
+        break;
       case Ereignis::Art::FensterAuf:
         Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +
                       "\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf.");

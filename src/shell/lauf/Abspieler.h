@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../../platform/Plattform.h"
+#include "Beobachter.h"
 #include "Wiedergabe.h"
 
 // Plays a replay into the game: keys into the platform's keyboard, mouse through maus, and the
@@ -21,9 +22,11 @@ struct Abspielhaken {
   std::function<void(int ms)> BeiWarten;
   // A click on the music check box is due: it leaves the box checked or not.
   std::function<void(bool an)> BeiMusik;
+  // A level opened from the menu bar is due (the caller reports its start's error in a box).
+  std::function<void(const std::string& datei)> BeiKarte;
 };
 
-class Abspieler : public Dialoge {
+class Abspieler : public Dialoge, public Laufbeobachter {
  public:
   Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspielhaken haken = {});
 
@@ -33,8 +36,9 @@ class Abspieler : public Dialoge {
   std::int64_t NaechsterSchritt();
   // Sets the keys the step of ms will see.
   void VorSchritt(std::int64_t ms);
-  // After a Sleep inside a handler: the key lines that began meanwhile (Plattform::BeiSchlafende).
+  // After a Sleep inside a handler: the key lines that began meanwhile.
   void NachSchlaf();
+  void BeiSchlafende() override { NachSchlaf(); }
   // One whole step; false when the replay is over.
   bool Schritt();
   bool Zuende() const { return zuende_; }

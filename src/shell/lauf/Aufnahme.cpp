@@ -97,6 +97,14 @@ void Aufnahme::Musik(bool an) {
   Neu(e, Zeit());
 }
 
+void Aufnahme::Karte(const std::string& datei) {
+  if (!begonnen_) return;
+  Ereignis e;
+  e.art = Ereignis::Art::Karte;
+  e.antwort = datei;
+  Neu(e, Zeit());
+}
+
 Wiedergabe Aufnahme::Ergebnis() const {
   Wiedergabe w;
   w.saat = saat;

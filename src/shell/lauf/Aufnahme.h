@@ -4,28 +4,32 @@
 #include <string>
 
 #include "../../platform/Plattform.h"
+#include "Beobachter.h"
 #include "Wiedergabe.h"
 
 // Records a run as a replay: the keys as each clock step sees them, steps longer than 10 ms,
-// mouse moves and clicks on the play area, and when each box opened and how it was answered.
-// It is the Dialoge of the game and passes every box on to the real one (innen).
-class Aufnahme : public Dialoge {
+// mouse moves and clicks on the play area, levels opened from the menu bar, and when each box
+// opened and how it was answered. It observes the run, and while it records the game's boxes
+// go through it to the real ones (innen).
+class Aufnahme : public Dialoge, public Laufbeobachter {
  public:
   Aufnahme(Plattform& p, Dialoge* innen);
 
   // Time zero: the first level start has finished. Nothing before it is recorded.
   void Beginne();
-  // Before each clock step, with its length (Uhr::BeiSchritt).
+  // Before each clock step, with its length.
   void Schritt(std::int64_t ms);
-  // After a Sleep inside a handler (Plattform::BeiSchlafende): keys that changed during it are
+  // After a Sleep inside a handler: keys that changed during it are
   // stored at its end, where the handler's next query saw them.
   void Schlafende();
-  // Every real key change (Tastatur::BeiAenderung).
+  // Every real key change.
   void Taste(int vk, bool unten);
-  // Every mouse move or press over the play area, before its handler (TForm1::BeiMaus).
+  // Every mouse move or press over the play area, before its handler.
   void Maus(bool klick, int x, int y);
-  // Every click on the music check box, with the state it left (TForm1::BeiMusikKlick).
+  // Every click on the music check box, with the state it left.
   void Musik(bool an);
+  // A level opened without the map box, before it starts.
+  void Karte(const std::string& datei);
   // The replay of everything up to now.
   Wiedergabe Ergebnis() const;
 
@@ -35,6 +39,13 @@ class Aufnahme : public Dialoge {
   std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
                                      const std::string& vorgabe) override;
   void FehlerBox(const std::string& text) override;
+
+  void BeiUhrschritt(std::int64_t ms) override { Schritt(ms); }
+  void BeiTaste(int vk, bool unten) override { Taste(vk, unten); }
+  void BeiSchlafende() override { Schlafende(); }
+  void BeiMaus(bool klick, int x, int y) override { Maus(klick, x, y); }
+  void BeiMusikKlick(bool an) override { Musik(an); }
+  void BeiKarte(const std::string& datei) override { Karte(datei); }
 
  private:
   std::int64_t Zeit() const;

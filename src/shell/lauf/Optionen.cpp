@@ -256,6 +256,7 @@ enthalten außerdem:
                         ein Meldungsfenster geht auf und wird mit OK geschlossen
   eingabe ... antwort TEXT | abbruch
                         ein Eingabefenster geht auf und wird beantwortet oder abgebrochen
+  karte NAME            der Level NAME wird über die Menüleiste geöffnet
 
 Rückgabewert: 0 bei Erfolg; 1, wenn ein Level nicht geladen werden kann (--check, --headless),
 eine Datei nicht gelesen oder geschrieben werden kann oder eine Aufzeichnung nicht zum Lauf

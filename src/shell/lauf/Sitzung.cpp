@@ -36,6 +36,26 @@ bool Uebernimm(const std::string& pfad) {
 
 }  // namespace
 
+// Installed once in place of the game's boxes: they pass through the recording while one runs.
+class Sitzung::Boxen : public Dialoge {
+ public:
+  Boxen(const Sitzung& s, Dialoge* innen) : s_(s), innen(innen) {}
+  void Nachricht(const std::string& text) override { Ziel().Nachricht(text); }
+  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
+                                     const std::string& vorgabe) override {
+    return Ziel().Eingabe(titel, frage, vorgabe);
+  }
+  void FehlerBox(const std::string& text) override { Ziel().FehlerBox(text); }
+
+ private:
+  Dialoge& Ziel() const { return s_.aufnahme_ ? static_cast<Dialoge&>(*s_.aufnahme_) : *innen; }
+
+  const Sitzung& s_;
+
+ public:
+  Dialoge* const innen;
+};
+
 Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe)
     : o_(o), meldungen_(meldungen), ausgabe_(ausgabe) {
   if (o_.wiedergabe) {
@@ -74,19 +94,18 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
   }
 }
 
+Sitzung::~Sitzung() = default;
+
 void Sitzung::Verbinde(TForm1& form) {
   form_ = &form;
   Plattform& p = form.P;
 
-  if (o_.saat) {
-    const std::uint64_t saat = *o_.saat;
-    p.saat = [saat] { return saat; };
-  } else if (o_.aufnahme) {
+  if (!o_.saat && o_.aufnahme) {
     // One seed for the whole recorded run, kept in the file, so its replay draws the same cues.
-    const auto saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    o_.saat = saat;
-    p.saat = [saat] { return saat; };
+    o_.saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
+  // A recording started from the menu brings its own seed; without one the platform's counts.
+  p.saat = [this, innen = std::move(p.saat)] { return o_.saat ? *o_.saat : innen(); };
   if (o_.level) {
     // Level start joins the name to the executable's folder; an absolute path stays itself.
     std::error_code ec;
@@ -119,64 +138,33 @@ void Sitzung::Verbinde(TForm1& form) {
         form_->P.dialoge->FehlerBox(e.what());
       }
     };
+    haken.BeiKarte = [this](const std::string& datei) { Karte(datei); };
     abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
     wiedergabe_.reset();
     p.dialoge = abspieler_.get();
-    p.BeiSchlafende = [this] { abspieler_->NachSchlaf(); };
+    form.Beobachte(*abspieler_);
   }
+  // The window may start a recording at any time: its boxes are ready from the start.
+  boxen_ = std::make_unique<Boxen>(*this, p.dialoge);
+  p.dialoge = boxen_.get();
   if (o_.aufnahme) NimmAuf();
   if (spur_) {
-    klaenge_ = std::make_unique<KlangMitschnitt>(p.klang);
-    p.klang = klaenge_.get();
+    spurschreiber_ = std::make_unique<Spurschreiber>(form, *spur_);
+    form.Beobachte(*spurschreiber_);
   }
-  if (spur_ || o_.ticks || nachJedemTick) {
-    form.BeiTaktBeginn = [this] { TaktBeginn(); };
-    form.BeiTaktEnde = [this] { TaktEnde(); };
-  }
+  form.Beobachte(*this);
 }
 
-void Sitzung::TaktBeginn() {
-  taktZeit_ = form_->P.uhr.Jetzt();
-  if (klaenge_) {
-    klaenge_->namen.clear();
-    klaenge_->mitschreiben = true;
-  }
-}
-
-void Sitzung::TaktEnde() {
-  if (klaenge_) klaenge_->mitschreiben = false;
+void Sitzung::BeiTaktEnde() {
   ++ticks_;
-  if (spur_)
-    *spur_ << Spurzeile(*form_, ticks_, taktZeit_, klaenge_ ? klaenge_->namen : std::vector<std::string>{}) << '\n';
   if (nachJedemTick) nachJedemTick();
   if (o_.ticks && ticks_ >= *o_.ticks) Ende();
 }
 
 void Sitzung::NimmAuf() {
-  Plattform& p = form_->P;
-  aufnahme_ = std::make_unique<Aufnahme>(p, p.dialoge);
+  aufnahme_ = std::make_unique<Aufnahme>(form_->P, boxen_->innen);
   aufnahme_->saat = o_.saat;
-  vorAufnahme_ = p.dialoge;
-  p.dialoge = aufnahme_.get();
-  if (aufnahmeHaken_) return;
-  // Once; a recording that ends leaves them listening to nothing.
-  aufnahmeHaken_ = true;
-  // A run is either recorded or replayed: these hooks are the recorder's alone.
-  p.uhr.BeiSchritt = [this](std::int64_t ms) {
-    if (aufnahme_) aufnahme_->Schritt(ms);
-  };
-  p.tastatur.BeiAenderung = [this](int vk, bool unten) {
-    if (aufnahme_) aufnahme_->Taste(vk, unten);
-  };
-  form_->BeiMaus = [this](bool klick, int x, int y) {
-    if (aufnahme_) aufnahme_->Maus(klick, x, y);
-  };
-  form_->BeiMusikKlick = [this](bool an) {
-    if (aufnahme_) aufnahme_->Musik(an);
-  };
-  p.BeiSchlafende = [this] {
-    if (aufnahme_) aufnahme_->Schlafende();
-  };
+  form_->Beobachte(*aufnahme_);
 }
 
 bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
@@ -187,10 +175,8 @@ bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void(
   }
   o_.aufnahme = datei;
   // The run is replayed from a level start: a fresh seed for it, kept in the file.
-  const auto saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  o_.saat = saat;
-  saatVorAufnahme_ = form_->P.saat;
-  form_->P.saat = [saat] { return saat; };
+  saatVorAufnahme_ = o_.saat;
+  o_.saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   NimmAuf();
   if (levelNeu) levelNeu();
   MerkeLevel();
@@ -204,9 +190,9 @@ bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void(
 bool Sitzung::BeendeAufnahme() {
   if (!aufnahme_) return false;
   const bool ok = SchreibeAufnahme();
-  form_->P.dialoge = vorAufnahme_;
-  if (saatVorAufnahme_) form_->P.saat = std::move(saatVorAufnahme_);
-  saatVorAufnahme_ = nullptr;
+  if (saatVorAufnahme_) o_.saat = *saatVorAufnahme_;
+  saatVorAufnahme_.reset();
+  form_->Vergiss(*aufnahme_);
   aufnahme_.reset();
   return ok;
 }
@@ -242,6 +228,15 @@ void Sitzung::Maus(bool klick, int x, int y) {
       form_->Image1MouseDown(x, y);
     else
       form_->Image1MouseMove(x, y);
+  } catch (const std::exception& e) {
+    form_->P.dialoge->FehlerBox(e.what());
+  }
+}
+
+void Sitzung::Karte(const std::string& datei) {
+  // As the window's menu bar does it: a failed level start is shown in a box.
+  try {
+    form_->LadeKarte(datei);
   } catch (const std::exception& e) {
     form_->P.dialoge->FehlerBox(e.what());
   }

@@ -9,6 +9,7 @@
 
 #include "Abspieler.h"
 #include "Aufnahme.h"
+#include "Beobachter.h"
 #include "Optionen.h"
 #include "Spur.h"
 
@@ -16,14 +17,17 @@ class TForm1;
 
 // One run of the game as the command line asks for it, in the window or headless: seed, start
 // level, recording, replay, trace, tick limit and screenshot. Without options it changes nothing.
+// Recording, replay, trace and the tick limit observe the form (Laufbeobachter); what the
+// platform gets from the session (boxes, seed) is set once, in Verbinde.
 //
 // Order of calls: construct (reads the replay, opens the trace) → Verbinde(form) after TForm1
 // exists → form.ProgrammStart() → Gestartet() → steps → Beende(). The session outlives the
 // form and its platform, which keep pointers into it until they are gone.
-class Sitzung {
+class Sitzung : private Laufbeobachter {
  public:
   // meldungen: errors and error boxes; ausgabe: the trace when its path is "-".
   Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe);
+  ~Sitzung() override;
   Sitzung(const Sitzung&) = delete;
   Sitzung& operator=(const Sitzung&) = delete;
 
@@ -53,8 +57,8 @@ class Sitzung {
   // writes it no more.
   void Schliesse();
 
-  // The window's menu: records from now into datei; levelNeu starts the level anew (through the
-  // game's map choice), so the file replays from that level start with --level and --replay.
+  // The window's menu: records from now into datei; levelNeu starts the level anew (before the
+  // recording begins), so the file replays from that level start with --level and --replay.
   // False when a recording or replay runs or the file cannot be written (the reason is printed).
   bool StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu);
   // Writes the recording now and stops it; false when it could not be written.
@@ -66,10 +70,13 @@ class Sitzung {
   std::function<void()> nachJedemTick;
 
  private:
+  class Boxen;
+
   void Ende();
   void Maus(bool klick, int x, int y);
-  void TaktBeginn();
-  void TaktEnde();
+  void Karte(const std::string& datei);
+  // Ticks, nachJedemTick and the tick limit; after the trace's line.
+  void BeiTaktEnde() override;
   void NimmAuf();
   // The level played now and its checksum, for the recording's header.
   void MerkeLevel();
@@ -84,14 +91,14 @@ class Sitzung {
   std::ostream* spur_ = nullptr;
   std::optional<Wiedergabe> wiedergabe_;  // read, until Verbinde gives it a platform
   std::unique_ptr<Abspieler> abspieler_;
+  // The game's boxes, through the recording while one runs.
+  std::unique_ptr<Boxen> boxen_;
   std::unique_ptr<Aufnahme> aufnahme_;
-  Dialoge* vorAufnahme_ = nullptr;
-  std::function<std::uint64_t()> saatVorAufnahme_;
-  bool aufnahmeHaken_ = false;
-  std::unique_ptr<KlangMitschnitt> klaenge_;
+  // The seed before a recording started from the menu, given back when it ends.
+  std::optional<std::optional<std::uint64_t>> saatVorAufnahme_;
+  std::unique_ptr<Spurschreiber> spurschreiber_;
   std::string level_;  // the level at the start, for the recording's header
   std::int64_t ticks_ = 0;
-  std::int64_t taktZeit_ = 0;  // the clock at the start of the running tick
   std::optional<std::string> levelSumme_;
   std::optional<std::string> kopfLevel_, kopfSumme_;  // what the replayed recording names
   bool ende_ = false;

@@ -11,9 +11,19 @@
 #include "../../objects/uTuer.h"
 #include "../uMain.h"
 
-void KlangMitschnitt::SpieleWav(const std::filesystem::path& datei) {
-  if (mitschreiben) namen.push_back(datei.stem().string());
-  if (innen_) innen_->SpieleWav(datei);
+void Spurschreiber::BeiTaktBeginn() {
+  taktZeit_ = form_.P.uhr.Jetzt();
+  klaenge_.clear();
+  imTakt_ = true;
+}
+
+void Spurschreiber::BeiTaktEnde() {
+  imTakt_ = false;
+  aus_ << Spurzeile(form_, ++ticks_, taktZeit_, klaenge_) << '\n';
+}
+
+void Spurschreiber::BeiKlang(const std::filesystem::path& datei) {
+  if (imTakt_) klaenge_.push_back(datei.stem().string());
 }
 
 std::string KurzeZahl(double wert) {

@@ -1,24 +1,31 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "../../platform/Plattform.h"
+#include "Beobachter.h"
 
 class TForm1;
 
-// Passes every cue on and, while mitschreiben is set, notes its file's base name ("sieg3").
-class KlangMitschnitt : public Klangspieler {
+// Writes a trace line after every tick of timer_run, with the base names ("sieg3") of the cues
+// that tick started.
+class Spurschreiber : public Laufbeobachter {
  public:
-  explicit KlangMitschnitt(Klangspieler* innen) : innen_(innen) {}
-  void SpieleWav(const std::filesystem::path& datei) override;
-  bool mitschreiben = false;
-  std::vector<std::string> namen;
+  Spurschreiber(const TForm1& form, std::ostream& aus) : form_(form), aus_(aus) {}
+  void BeiTaktBeginn() override;
+  void BeiTaktEnde() override;
+  void BeiKlang(const std::filesystem::path& datei) override;
 
  private:
-  Klangspieler* innen_;
+  const TForm1& form_;
+  std::ostream& aus_;
+  std::int64_t ticks_ = 0;
+  std::int64_t taktZeit_ = 0;  // the clock at the start of the running tick
+  bool imTakt_ = false;
+  std::vector<std::string> klaenge_;
 };
 
 // The fields of a trace line, in the order Spurzeile writes them.

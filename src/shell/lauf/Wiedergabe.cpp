@@ -163,6 +163,13 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       if (wie != "an" && wie != "aus") throw fehler("erwartet \"musik an\" oder \"musik aus\".");
       e.art = Ereignis::Art::Musik;
       e.musikAn = wie == "an";
+    } else if (wort == "karte") {
+      // The level is the rest of the line, as an answer is: a name may hold blanks.
+      if (woerter.size() < 2) throw fehler("erwartet \"karte NAME\".");
+      if (!offen.empty())
+        throw fehler("\"karte\" steht hier in einem offenen Fenster; die Menüleiste ist dann nicht erreichbar.");
+      e.art = Ereignis::Art::Karte;
+      e.antwort = zeile.substr(zeile.find_first_not_of(" \t") + erstes.size() + 1);
     } else if (wort == "meldung" || wort == "fehlermeldung" || wort == "eingabe") {
       genau(1, wort.c_str());
       e.art = Ereignis::Art::FensterAuf;
@@ -271,6 +278,9 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
         break;
       case Ereignis::Art::Musik:
         aus += e.musikAn ? "musik an\n" : "musik aus\n";
+        break;
+      case Ereignis::Art::Karte:
+        aus += "karte " + e.antwort.value_or("") + "\n";
         break;
       case Ereignis::Art::FensterZu:
         if (e.fenster != Ereignis::Fenster::Eingabe) {

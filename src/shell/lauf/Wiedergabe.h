@@ -25,7 +25,7 @@ Tastensatz TastenBit(int vk);
 // start. Key sets take effect before the clock step that reaches their time; everything else
 // happens when the clock stands at or past its time, between two steps (a box closes then).
 struct Ereignis {
-  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu, Musik };
+  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu, Musik, Karte };
   enum class Fenster { Meldung, Fehlermeldung, Eingabe };
   Art art = Art::Tasten;
   std::int64_t zeit = 0;
@@ -33,7 +33,7 @@ struct Ereignis {
   std::int64_t ms = 10;                // Uhr: length of the next step
   std::int32_t x = 0, y = 0;           // Maus, Klick
   Fenster fenster = Fenster::Meldung;  // FensterAuf, FensterZu: the kind of box
-  std::optional<std::string> antwort;  // FensterZu of an input box; none: cancelled
+  std::optional<std::string> antwort;  // FensterZu of an input box (none: cancelled); Karte: the level
   bool musikAn = true;                 // Musik: the check box as the click left it
   std::size_t zeile = 0;               // line in the file, 0 when made in code
 };
