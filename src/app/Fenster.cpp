@@ -24,7 +24,6 @@
 
 #include "Ansicht.h"
 #include "Schliesswache.h"
-#include "editor/Editor.h"
 #include "platform/qt/QtPlattform.h"
 #include "platform/qt/Spielpad.h"
 #include "platform/qt/Taktgeber.h"
@@ -302,7 +301,7 @@ void Formular::changeEvent(QEvent* e) {
 // --- Fenster ---
 
 Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
-    : editorStarten(StarteEditorProzess), qp_(qp), form_(form), haken_(haken), einst_(Einstellungen::Lies()) {
+    : qp_(qp), form_(form), haken_(haken), einst_(Einstellungen::Lies()) {
   setWindowTitle(QString::fromUtf8(TForm1::Caption));
   formular_ = new Formular(qp.p, form, haken.eingabe);
   setCentralWidget(formular_);
@@ -520,7 +519,7 @@ void Fenster::LevelBearbeiten() {
   std::filesystem::path pfad = form_.S.MapDatei;
   // Level start reads a bare name beside the program. No level yet: the editor begins a new one.
   if (!pfad.empty() && pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
-  if (editorStarten && editorStarten(pfad.string())) return;
+  if (haken_.editorStarten && haken_.editorStarten(pfad.string())) return;
   qp_.dialoge.FehlerBox("Der Level-Editor konnte nicht gestartet werden (Level \"" + pfad.string() + "\").");
   formular_->setFocus();
 }

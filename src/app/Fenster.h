@@ -46,6 +46,8 @@ struct FensterHaken {
   std::function<void()> schliesst;
   // A test run of the editor: no editor of its own in the menu.
   bool testlauf = false;
+  // "Level bearbeiten…": opens the level editor on a file (false when it cannot).
+  std::function<bool(const std::string& pfad)> editorStarten;
 };
 
 // Before the QApplication exists: whole-number screen scaling, so the play area stays crisp.
@@ -178,8 +180,6 @@ class Fenster : public QMainWindow {
   void Platziere(int versatz);
   // Once, at the first close; the program ends then.
   std::function<void()> beimSchliessen;
-  // Starts the level editor on a file (false when it cannot); a test puts its own here.
-  std::function<bool(const std::string& pfad)> editorStarten;
 
  protected:
   bool event(QEvent* e) override;

@@ -1,34 +1,14 @@
 // Plimmjagd: the game in its window; with arguments also headless runs, replays and checks.
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 
 #include "Einstellungen.h"
 #include "Fenster.h"
+#include "Testspiel.h"
 #include "editor/Editor.h"
 #include "platform/qt/QtPlattform.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/uMain.h"
-
-namespace {
-
-// The editor's test runs: Escape ends the run and returns to the editor.
-class EscapeSchliesst : public QObject {
- public:
-  explicit EscapeSchliesst(Plattform& p) : p_(p) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && p_.schliessen) {
-      p_.schliessen();
-      return true;
-    }
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  Plattform& p_;
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   const Aufruf aufruf = LeseOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -37,7 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
-    return StarteEditor(nullptr, aufruf.optionen.editorDatei);
+    const std::filesystem::path ordner = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return StarteEditor(aufruf.optionen.editorDatei, std::make_unique<Fensterspiel>(ordner), true);
   }
   // --help, --version, --check and --headless are answered without a window.
   return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
@@ -80,8 +61,11 @@ int main(int argc, char* argv[]) {
     };
     haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };
     haken.schliesst = [&lauf] { lauf.Schliesse(); };
-    EscapeSchliesst escape(plattform.p);
-    if (aufruf.optionen.testlauf) app.installEventFilter(&escape);
+    haken.editorStarten = [&plattform](const std::string& pfad) {
+      // In this process, beside the running game; its test runs get worlds of their own.
+      StarteEditor(pfad, std::make_unique<Fensterspiel>(plattform.p.exeOrdner), false);
+      return true;
+    };
     return lauf.Beende(StarteFenster(plattform, form, haken));
   });
 }

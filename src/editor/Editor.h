@@ -1,6 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
@@ -18,21 +17,28 @@ class QLabel;
 class QFormLayout;
 class QWidget;
 
-// Opens the editor window on pfad (empty or missing: a new level) and runs until it closes;
-// returns the event loop's status. Needs a QApplication. With a parent it only opens the window
-// and returns 0.
-int StarteEditor(QWidget* eltern, const std::string& pfad);
+// Plays a level in a game window of this process, on a world of its own: the editor's test runs.
+// The front end provides it; the editor knows no game window.
+class Testspiel {
+ public:
+  virtual ~Testspiel() = default;
+  // Starts a run of the level file, recorded into aufnahme unless that is empty. fertig is called
+  // once the window has closed (Escape, its close box, the game's exit button). False when no run
+  // could be started; the reason was shown.
+  virtual bool Starte(const std::string& level, const std::string& aufnahme, std::function<void()> fertig) = 0;
+};
 
-// For the game's menu: the editor as a process of its own, so the running game and its state
-// stay untouched. False when it could not be started.
-bool StarteEditorProzess(const std::string& pfad);
+// Opens the editor window on pfad (empty or missing: a new level), test runs played by spiel.
+// Needs a QApplication. With laufen it runs the event loop until the window closes and returns
+// its status; else it only opens the window (the caller's event loop runs it) and returns 0.
+int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen);
 
 // The editor's main window: canvas, palette, properties, the live checks, test play and proofs.
 class Editorfenster : public QMainWindow {
   Q_OBJECT
  public:
   // exeOrdner: where bilder/ and the game lie.
-  Editorfenster(const std::filesystem::path& exeOrdner, QWidget* eltern = nullptr);
+  Editorfenster(const std::filesystem::path& exeOrdner, std::unique_ptr<Testspiel> spiel, QWidget* eltern = nullptr);
   ~Editorfenster() override;
 
   // Opens a file; a missing one starts a new level under that name. Offers a recovery file.
@@ -83,6 +89,7 @@ class Editorfenster : public QMainWindow {
   QTimer pruefTakt_, sicherungsTakt_;
 
   std::unique_ptr<QTemporaryDir> testordner_;
-  QProcess* testlauf_ = nullptr;
+  std::unique_ptr<Testspiel> spiel_;
+  bool testlauf_ = false;
   QString testlevel_;
 };

@@ -135,23 +135,18 @@ std::vector<Feldinfo> Felder(int art) {
 
 }  // namespace
 
-int StarteEditor(QWidget* eltern, const std::string& pfad) {
-  auto* fenster = new Editorfenster(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), eltern);
+int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen) {
+  auto* fenster =
+      new Editorfenster(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), std::move(spiel));
   fenster->setAttribute(Qt::WA_DeleteOnClose);
   fenster->Oeffne(Q(pfad));
   fenster->show();
-  if (eltern) return 0;  // the caller's event loop runs it
+  if (!laufen) return 0;
   return QApplication::exec();
 }
 
-bool StarteEditorProzess(const std::string& pfad) {
-  QStringList argumente{QStringLiteral("--editor")};
-  if (!pfad.empty()) argumente << Q(pfad);
-  return QProcess::startDetached(QCoreApplication::applicationFilePath(), argumente);
-}
-
-Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, QWidget* eltern)
-    : QMainWindow(eltern), exeOrdner_(exeOrdner), plattform_(exeOrdner) {
+Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique_ptr<Testspiel> spiel, QWidget* eltern)
+    : QMainWindow(eltern), exeOrdner_(exeOrdner), plattform_(exeOrdner), spiel_(std::move(spiel)) {
   resize(1200, 760);
   leinwand_ = new Leinwand(modell_, plattform_.p);
   rolle_ = new QScrollArea;
@@ -215,13 +210,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, QWidget* el
   });
 }
 
-Editorfenster::~Editorfenster() {
-  if (testlauf_) {
-    testlauf_->disconnect();
-    testlauf_->kill();
-    testlauf_->waitForFinished(2000);
-  }
-}
+Editorfenster::~Editorfenster() = default;
 
 std::string Editorfenster::Text() const { return SchreibeLevelsatz(modell_.Satz()); }
 
@@ -632,33 +621,35 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
       }
   }
   if (!SchreibeDatei(testlevel_, SchreibeLevelsatz(satz))) return;
-  QStringList argumente{QStringLiteral("--level"), testlevel_, QStringLiteral("--testlauf")};
-  if (beweisen) argumente << QStringLiteral("--record") << testordner_->filePath(QStringLiteral("aufnahme.txt"));
-  testlauf_ = new QProcess(this);
-  testlauf_->setProcessChannelMode(QProcess::ForwardedChannels);
-  connect(testlauf_, &QProcess::finished, this, [this, beweisen] { TestlaufEnde(beweisen); });
-  connect(testlauf_, &QProcess::errorOccurred, this, [this, beweisen](QProcess::ProcessError f) {
-    if (f == QProcess::FailedToStart) TestlaufEnde(beweisen);
-  });
-  const QString spiel = QFile::decodeName((exeOrdner_ / "plimmjagd").string().c_str());
+  if (!spiel_) {
+    QMessageBox::critical(this, QStringLiteral("Testen"), QStringLiteral("Das Spiel lässt sich nicht starten."));
+    return;
+  }
+  const std::string aufnahme =
+      beweisen ? QFile::encodeName(testordner_->filePath(QStringLiteral("aufnahme.txt"))).toStdString() : std::string();
   statusBar()->showMessage(beweisen ? QStringLiteral("Beweislauf: bis zum Ziel spielen, dann Escape")
                                     : QStringLiteral("Testlauf: Escape kehrt zurück"));
   setEnabled(false);
-  testlauf_->start(spiel, argumente);
+  testlauf_ = true;
+  // The run ends inside the game window's close, perhaps with its handler still unwinding:
+  // the editor takes over once that is done.
+  QPointer<Editorfenster> selbst(this);
+  const bool gestartet = spiel_->Starte(QFile::encodeName(testlevel_).toStdString(), aufnahme, [selbst, beweisen] {
+    if (selbst) QTimer::singleShot(0, selbst, [selbst, beweisen] { selbst->TestlaufEnde(beweisen); });
+  });
+  if (!gestartet) {
+    testlauf_ = false;
+    setEnabled(true);
+    statusBar()->clearMessage();
+  }
 }
 
 void Editorfenster::TestlaufEnde(bool beweisen) {
   if (!testlauf_) return;
-  const bool gestartet = testlauf_->error() != QProcess::FailedToStart;
-  testlauf_->deleteLater();
-  testlauf_ = nullptr;
+  testlauf_ = false;
   setEnabled(true);
   activateWindow();
   statusBar()->clearMessage();
-  if (!gestartet) {
-    QMessageBox::critical(this, QStringLiteral("Testen"), QStringLiteral("Das Spiel lässt sich nicht starten."));
-    return;
-  }
   if (!beweisen) return;
   const std::string aufnahme = testordner_->filePath(QStringLiteral("aufnahme.txt")).toStdString();
   std::string meldung;

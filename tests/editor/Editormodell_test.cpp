@@ -297,7 +297,7 @@ TEST(EditorWindow, SavingAnUnchangedShippedLevelChangesNoByte) {
   };
   const std::string vorher = lies();
   {
-    Editorfenster fenster(PLIMM_BUILD_DIR);
+    Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
     fenster.Oeffne(QString::fromStdString(kopie.string()));
     EXPECT_TRUE(fenster.Bericht().laedt);
     EXPECT_FALSE(fenster.isWindowModified());
@@ -346,7 +346,7 @@ TEST(EditorWindow, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
   std::ofstream(datei, std::ios::binary) << text;
 
   Wegklicker klicker;
-  Editorfenster fenster(PLIMM_BUILD_DIR);
+  Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
   fenster.Oeffne(QString::fromStdString(datei.string()));
   EXPECT_EQ(fenster.Modell().Satz().eintraege.size(), saetze.size());
   EXPECT_FALSE(fenster.Bericht().laedt);
@@ -368,7 +368,7 @@ TEST(EditorWindow, ChangesLiveInARecoveryFileUntilSaved) {
   const auto datei = ordner / "Map1.txt";
   std::filesystem::copy_file(std::filesystem::path(PLIMM_BUILD_DIR) / "Map1.txt", datei,
                              std::filesystem::copy_options::overwrite_existing);
-  Editorfenster fenster(PLIMM_BUILD_DIR);
+  Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
   fenster.Oeffne(QString::fromStdString(datei.string()));
   const QString sicherung = fenster.Wiederherstellungsdatei();
   EXPECT_FALSE(QFile::exists(sicherung));
@@ -395,7 +395,7 @@ TEST(EditorWindow, RecoveryFileIsOfferedAndTakenAsOneStep) {
   std::vector<std::string> geaendert = kGrund;
   geaendert[0] = "1,150,130,40,1,92,1,0,false,start,";
   {
-    Editorfenster vorher(PLIMM_BUILD_DIR);
+    Editorfenster vorher(PLIMM_BUILD_DIR, nullptr);
     vorher.Oeffne(QString::fromStdString(datei.string()));
     QDir().mkpath(QFileInfo(vorher.Wiederherstellungsdatei()).path());
     QFile f(vorher.Wiederherstellungsdatei());
@@ -403,7 +403,7 @@ TEST(EditorWindow, RecoveryFileIsOfferedAndTakenAsOneStep) {
     f.write(QByteArray::fromStdString(Text(geaendert)));
   }
   Wegklicker klicker(true);
-  Editorfenster fenster(PLIMM_BUILD_DIR);
+  Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
   fenster.Oeffne(QString::fromStdString(datei.string()));
   EXPECT_EQ(klicker.titel, std::vector<std::string>{"Wiederherstellen?"});
   EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), Text(geaendert));

@@ -510,7 +510,10 @@ TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
   Testwelt w(kLevel);
   QtPlattform qp(w.ordner);
   TForm1 form(qp.p);
-  ::Fenster f(qp, form, {});
+  std::function<bool(const std::string&)> starter;
+  FensterHaken haken;
+  haken.editorStarten = [&](const std::string& pfad) { return starter(pfad); };
+  ::Fenster f(qp, form, haken);
   struct Fall {
     std::string mapDatei, erwartet;
     bool startet;
@@ -522,7 +525,7 @@ TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
                            Fall{"gibtsnicht.txt", (w.ordner / "gibtsnicht.txt").string(), false}}) {
     form.S.MapDatei = fall.mapDatei;
     std::vector<std::string> gestartet;
-    f.editorStarten = [&](const std::string& pfad) {
+    starter = [&](const std::string& pfad) {
       gestartet.push_back(pfad);
       return fall.startet;
     };

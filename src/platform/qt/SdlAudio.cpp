@@ -68,6 +68,11 @@ class StillesStderr {
 };
 }  // namespace
 
+namespace {
+// The mixer is one per process; each device opens it (SDL counts) and the last one quits it.
+int offeneGeraete = 0;
+}  // namespace
+
 SdlAudiogeraet::SdlAudiogeraet(const std::optional<std::filesystem::path>& soundfont) {
   // Before the mixer opens: Timidity reads its configuration then.
   const Synthesizer synthesizer = SucheSynthesizer(Suchorte::AusUmgebung(soundfont));
@@ -81,6 +86,7 @@ SdlAudiogeraet::SdlAudiogeraet(const std::optional<std::filesystem::path>& sound
       grund = SDL_GetError();
     } else {
       sdl_ = true;
+      ++offeneGeraete;
       Mix_Init(MIX_INIT_MID);
       if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         grund = Mix_GetError();
@@ -118,7 +124,7 @@ void SdlAudiogeraet::PruefeSynthesizer(const Synthesizer& s) {
 SdlAudiogeraet::~SdlAudiogeraet() {
   if (bereit_) Mix_CloseAudio();
   if (sdl_) {
-    Mix_Quit();
+    if (--offeneGeraete == 0) Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
