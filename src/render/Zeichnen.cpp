@@ -69,9 +69,10 @@ bool Sichtbar(const TMap& o, const Ausschnitt& a) {
   return x + o.Breite > a.links && x < a.links + a.breite && y > a.oben - a.hoehe && y - o.Hoehe < a.oben;
 }
 
-void ZeichneSprite(const Ziel& ziel, const TMap& o, const Ausschnitt& a) {
-  const std::int64_t links = o.X - a.links;
-  const std::int64_t oben = a.oben - o.Y;
+// A sprite with world X links at column 0 and world Y oben at row 0.
+void ZeichneSprite(const Ziel& ziel, const TMap& o, std::int64_t links, std::int64_t oben) {
+  links = o.X - links;
+  oben = oben - o.Y;
   ZeichneMaskiert(ziel, static_cast<int>(links), static_cast<int>(oben), o.Breite, o.Hoehe, o.Maske, o.Bild);
 }
 
@@ -117,14 +118,15 @@ void ZeichneSzene(Welt& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool wa
   }
   const TFigur& figur = *S.Figur;
   const std::int32_t fx = figur.X;
-  const Ausschnitt a{fx, hoehe, 500, 500};
+  // The view is fixed at 500 × 500 whatever the height of the picture drawn into.
+  const Ausschnitt a{fx, 500, 500, 500};
 
   ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width);
   for (const auto& o : S.ObjektListe)
-    if (Sichtbar(*o, a)) ZeichneSprite(ziel, *o, a);
+    if (Sichtbar(*o, a)) ZeichneSprite(ziel, *o, fx, hoehe);
   if (mitGegnern)
     for (const auto& g : S.GegnerListe)
-      if (Sichtbar(*g, a)) ZeichneSprite(ziel, *g, a);
+      if (Sichtbar(*g, a)) ZeichneSprite(ziel, *g, fx, hoehe);
 
   const std::int64_t obenFigur = static_cast<std::int64_t>(hoehe) - figur.Y;
   ZeichneMaskiert(ziel, kSpielerSpalte,
@@ -171,7 +173,7 @@ void ZeichneLevelteil(Bitmap& ziel, std::int64_t links, std::int64_t oben, int z
   }
   const Ziel z(flaeche);
   for (const TMap* o : sprites)
-    if (o && Sichtbar(*o, a)) ZeichneSprite(z, *o, a);
+    if (o && Sichtbar(*o, a)) ZeichneSprite(z, *o, links, oben);
   if (zoom > 1) StretchBlt(ziel, 0, 0, breite * zoom, hoehe * zoom, eins, 0, 0, breite, hoehe, SRCCOPY);
 }
 
