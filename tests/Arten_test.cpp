@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "level/Leveldatei.h"
@@ -15,15 +16,13 @@
 
 namespace {
 
-// A level of the given records (blocks numbered by their slots) read by the real reader with the
-// pictures of the shipped game.
+// A level of the given records read by the real reader with the pictures of the shipped game.
 struct Geladen {
   explicit Geladen(std::vector<Eintrag> eintraege) : hp(PLIMM_BUILD_DIR) {
     s.P = &hp.p;
     Levelsatz l;
     l.eintraege = std::move(eintraege);
     l.hintergrund = "hg_wiese";
-    NummeriereBloecke(l);
     const Leveldatei d = LeveldateiAusText(SchreibeLevelsatz(l), "arten.txt");
     BaueDatensaetze(d, LeseAnzahl(d), s, &warnungen);
   }
@@ -36,14 +35,16 @@ struct Geladen {
   std::vector<std::string> warnungen;
 };
 
-// The default record of a kind in a level it can stand in: after a start marker and after the
-// kind it comes with.
-std::vector<Eintrag> LevelMit(const Artinfo& a, const Eintrag& e) {
-  std::vector<Eintrag> l;
-  if (a.art != 1) l.push_back(NeuerEintrag(1, 0, 0));
-  if (a.begleiter) l.push_back(NeuerEintrag(a.begleiter, 0, 0));
-  l.push_back(e);
-  return l;
+// The default record of a kind in a level it can stand in, after a start marker and after the
+// kind it comes with, blocks numbered by their slots; aendere then changes the record.
+std::vector<Eintrag> LevelMit(const Artinfo& a, const std::function<void(Eintrag&)>& aendere = {}) {
+  Levelsatz l;
+  if (a.art != 1) l.eintraege.push_back(NeuerEintrag(1, 0, 0));
+  if (a.begleiter) l.eintraege.push_back(NeuerEintrag(a.begleiter, 0, 0));
+  l.eintraege.push_back(NeuerEintrag(a.art, 0, 0));
+  NummeriereBloecke(l);
+  if (aendere) aendere(l.eintraege.back());
+  return l.eintraege;
 }
 
 // The fault the reader reports for a level, or nothing when it loads.
@@ -69,7 +70,9 @@ TEST(KindTable, EveryKindOnceInOrderUnderItsOwnName) {
     EXPECT_STREQ(ArtName(a.art), a.name);
     EXPECT_NE(a.baue, nullptr) << a.art;
     EXPECT_EQ(a.liste == Liste::Objekte, a.klasse.has_value()) << a.art;
-    if (a.begleiter) EXPECT_NE(ArtInfo(a.begleiter), nullptr) << a.art;
+    if (a.begleiter) {
+      EXPECT_NE(ArtInfo(a.begleiter), nullptr) << a.art;
+    }
   }
   // Past either end there is no kind, and the reader says which numbers there are.
   for (int keine : {0, static_cast<int>(arten.size()) + 1}) {
@@ -106,15 +109,10 @@ TEST(KindTable, FieldsHaveLabelsAndAgreeWithTheReader) {
     for (int feld : a.mitX) EXPECT_TRUE(gezeigt.count(feld) && neu.Zahl(feld)) << "field " << feld;
     for (int feld : a.mitY) EXPECT_TRUE(gezeigt.count(feld) && neu.Zahl(feld)) << "field " << feld;
     // A fixed picture is what the editor shows; otherwise field 10 names it.
-    if (a.festesBild)
-      EXPECT_EQ(BildDesEintrags(neu), a.festesBild);
-    else
-      EXPECT_EQ(BildDesEintrags(neu), neu.Text(10));
+    EXPECT_EQ(BildDesEintrags(neu), a.festesBild ? a.festesBild : neu.Text(10));
 
     // One field short: the reader names the first missing one.
-    Eintrag kurz = neu;
-    kurz.felder.pop_back();
-    const auto f = Ladefehler(LevelMit(a, kurz));
+    const auto f = Ladefehler(LevelMit(a, [](Eintrag& e) { e.felder.pop_back(); }));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Feld, a.felder);
     EXPECT_EQ(f->Grund, "Feld fehlt oder ist nicht mit einem Komma abgeschlossen.");
@@ -124,7 +122,7 @@ TEST(KindTable, FieldsHaveLabelsAndAgreeWithTheReader) {
 TEST(KindTable, DefaultRecordBuildsTheTablesClassInTheTablesList) {
   for (const Artinfo& a : Arten()) {
     SCOPED_TRACE(a.name);
-    Geladen g(LevelMit(a, NeuerEintrag(a.art, 0, 0)));
+    Geladen g(LevelMit(a));
     EXPECT_TRUE(g.warnungen.empty()) << g.warnungen.front();
     if (a.liste == Liste::Gegner) {
       ASSERT_EQ(g.s.GegnerListe.size(), 1u);
@@ -140,18 +138,15 @@ TEST(KindTable, ShownFieldsAreReadAsTheEditorShowsThem) {
   for (const Artinfo& a : Arten()) {
     for (const Feldinfo& f : a.eigenschaften) {
       SCOPED_TRACE(std::string(a.name) + ", " + f.name);
-      Eintrag e = NeuerEintrag(a.art, 0, 0);
       if (f.typ == Feldinfo::Zahl || f.typ == Feldinfo::Platz) {
         // A number the editor lets one type is one the reader converts.
-        e.Setze(f.feld, "x");
-        const auto fehler = Ladefehler(LevelMit(a, e));
+        const auto fehler = Ladefehler(LevelMit(a, [&](Eintrag& e) { e.Setze(f.feld, "x"); }));
         ASSERT_TRUE(fehler);
         EXPECT_EQ(fehler->Feld, f.feld);
         EXPECT_EQ(fehler->Grund, "ganze Zahl erwartet, gefunden \"x\".");
       } else if (f.typ == Feldinfo::Bild) {
         // A picture the editor offers is one the object loads.
-        e.Setze(f.feld, "gibt_es_nicht");
-        const auto fehler = Ladefehler(LevelMit(a, e));
+        const auto fehler = Ladefehler(LevelMit(a, [&](Eintrag& e) { e.Setze(f.feld, "gibt_es_nicht"); }));
         ASSERT_TRUE(fehler);
         EXPECT_EQ(fehler->Feld, f.feld);
       }
