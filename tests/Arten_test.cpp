@@ -149,6 +149,8 @@ TEST(KindTable, ShownFieldsAreReadAsTheEditorShowsThem) {
         const auto fehler = Ladefehler(LevelMit(a, [&](Eintrag& e) { e.Setze(f.feld, "gibt_es_nicht"); }));
         ASSERT_TRUE(fehler);
         EXPECT_EQ(fehler->Feld, f.feld);
+        // The picture is missing, not a number.
+        EXPECT_NE(fehler->Grund.find("gibt_es_nicht.bmp"), std::string::npos) << fehler->Grund;
       }
     }
   }
