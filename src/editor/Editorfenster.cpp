@@ -30,6 +30,7 @@
 
 #include "Editor.h"
 #include "Leinwand.h"
+#include "level/Arten.h"
 #include "level/Pruefsumme.h"
 #include "platform/Fehler.h"
 #include "platform/Zahlen.h"
@@ -80,57 +81,6 @@ QIcon Vorschau(Plattform& p, const std::string& name) {
   } catch (const Fehler&) {
     return {};
   }
-}
-
-// The fields a kind has beyond position and size, with their German labels. Field 11 of a block
-// is its slot and written by the editor itself.
-struct Feldinfo {
-  int feld;
-  const char* name;
-  enum Typ { Zahl, Flag, Bild, Waffe, NurLesen } typ;
-};
-
-std::vector<Feldinfo> Felder(int art) {
-  std::vector<Feldinfo> f;
-  switch (art) {
-    case 2:
-      f = {{9, "tödlich", Feldinfo::Flag}, {10, "Bild", Feldinfo::Bild},     {11, "Nummer", Feldinfo::NurLesen},
-           {12, "MinX", Feldinfo::Zahl},   {13, "MaxX", Feldinfo::Zahl},     {14, "MinY", Feldinfo::Zahl},
-           {15, "MaxY", Feldinfo::Zahl},   {16, "SchrittX", Feldinfo::Zahl}, {17, "SchrittY", Feldinfo::Zahl}};
-      break;
-    case 3:
-      f = {{8, "Wert", Feldinfo::Zahl}, {10, "Bild", Feldinfo::Bild}};
-      break;
-    case 4:
-    case 5:
-      break;
-    case 7:
-      f = {{9, "tödlich", Feldinfo::Flag}, {10, "Bild", Feldinfo::Bild}, {11, "Nummer", Feldinfo::NurLesen}};
-      break;
-    case 8:
-      f = {{8, "Menge", Feldinfo::Zahl}, {10, "Waffe", Feldinfo::Waffe}};
-      break;
-    case 11:
-      f = {{8, "Schlüsselnummer", Feldinfo::Zahl}, {10, "Bild", Feldinfo::Bild}};
-      break;
-    case 12:
-    case 13:
-      f = {{8, "Nummer", Feldinfo::Zahl}, {10, "Bild", Feldinfo::Bild}};
-      break;
-    case 14:
-      f = {{10, "Bild (zu)", Feldinfo::Bild}, {11, "Türwert", Feldinfo::Zahl}};
-      break;
-    case 16:
-      f = {{10, "Bild", Feldinfo::Bild}, {11, "TempoX", Feldinfo::Zahl}, {12, "TempoY", Feldinfo::Zahl}};
-      break;
-    case 17:
-      f = {{8, "Schlüsselnummer", Feldinfo::Zahl}, {10, "Bild (zu)", Feldinfo::Bild}, {11, "Türwert", Feldinfo::Zahl}};
-      break;
-    default:
-      f = {{10, "Bild", Feldinfo::Bild}};
-      break;
-  }
-  return f;
 }
 
 }  // namespace
@@ -220,11 +170,11 @@ void Editorfenster::BauePalette() {
   palette_ = new QListWidget;
   palette_->setIconSize(QSize(32, 32));
   palette_->addItem(new QListWidgetItem(QStringLiteral("Auswählen")));
-  for (int art = 1; art <= 17; ++art) {
-    const Eintrag e = NeuerEintrag(art, 0, 0);
+  for (const Artinfo& a : Arten()) {
+    const Eintrag e = NeuerEintrag(a.art, 0, 0);
     auto* item = new QListWidgetItem(Vorschau(plattform_.p, BildDesEintrags(e)),
-                                     QStringLiteral("%1 %2").arg(art).arg(QString::fromUtf8(ArtName(art))));
-    item->setData(Qt::UserRole, art);
+                                     QStringLiteral("%1 %2").arg(a.art).arg(QString::fromUtf8(a.name)));
+    item->setData(Qt::UserRole, a.art);
     palette_->addItem(item);
   }
   palette_->setCurrentRow(0);
@@ -538,12 +488,15 @@ void Editorfenster::ZeigeEigenschaften() {
   };
   formular_->addRow(QStringLiteral("Breite"), mass(true, e.Breite()));
   formular_->addRow(QStringLiteral("Höhe"), mass(false, e.Hoehe()));
-  for (const Feldinfo& f : Felder(e.Art())) {
+  const Artinfo* art = ArtInfo(e.Art());
+  // A record of no kind shows its picture field, which is all the loader would tell of it.
+  static const std::vector<Feldinfo> nurBild = {{10, "Bild", Feldinfo::Bild}};
+  for (const Feldinfo& f : art ? art->eigenschaften : nurBild) {
     const QString name = QString::fromUtf8(f.name);
     switch (f.typ) {
       case Feldinfo::Zahl:
-      case Feldinfo::NurLesen:
-        formular_->addRow(name, zahl(f.feld, e.Text(f.feld), f.typ == Feldinfo::NurLesen));
+      case Feldinfo::Platz:
+        formular_->addRow(name, zahl(f.feld, e.Text(f.feld), f.typ == Feldinfo::Platz));
         break;
       case Feldinfo::Flag: {
         auto* box = new QCheckBox;
@@ -614,7 +567,7 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
   if (abMaus && leinwand_->Mausposition()) {
     // The player starts at the object in slot 0: a copy with it moved to the mouse.
     for (auto& e : satz.eintraege)
-      if (e.Art() != 16) {
+      if (const Artinfo* a = ArtInfo(e.Art()); !a || a->liste == Liste::Objekte) {
         e.Setze(2, leinwand_->Mausposition()->x());
         e.Setze(3, leinwand_->Mausposition()->y());
         break;

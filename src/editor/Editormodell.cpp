@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "level/Arten.h"
 #include "level/Leveldatei.h"
 
 namespace {
@@ -57,11 +58,9 @@ void Addiere(Eintrag& e, int feld, std::int32_t d) {
 void Versetze(Eintrag& e, std::int32_t dx, std::int32_t dy) {
   Addiere(e, 2, dx);
   Addiere(e, 3, dy);
-  if (e.Art() == 2) {
-    Addiere(e, 12, dx);
-    Addiere(e, 13, dx);
-    Addiere(e, 14, dy);
-    Addiere(e, 15, dy);
+  if (const Artinfo* a = ArtInfo(e.Art())) {
+    for (int f : a->mitX) Addiere(e, f, dx);
+    for (int f : a->mitY) Addiere(e, f, dy);
   }
 }
 
@@ -155,11 +154,12 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
     return plaetze[0];
   }
   std::vector<int> neu;
-  if (art == 12) {
+  if (const Artinfo* a = ArtInfo(art); a && a->begleiter) {
     // A sender needs a receiver: both come, the receiver beside the sender.
-    neu = Haenge(l, {NeuerEintrag(13, Klemme(static_cast<std::int64_t>(x) + 100), y), NeuerEintrag(12, x, y)}, {-1, 0},
-                 nullptr);
-    Schritt(QStringLiteral("Teleporterpaar setzen"), std::move(l), {neu[1]});
+    neu =
+        Haenge(l, {NeuerEintrag(a->begleiter, Klemme(static_cast<std::int64_t>(x) + 100), y), NeuerEintrag(art, x, y)},
+               {-1, 0}, nullptr);
+    Schritt(QStringLiteral("%1 setzen").arg(QString::fromUtf8(a->name)), std::move(l), {neu[1]});
     return neu[1];
   }
   neu = Haenge(l, {NeuerEintrag(art, x, y)}, {-1}, nullptr);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "../platform/Zahlen.h"
+#include "Arten.h"
 #include "Leveldatei.h"
 
 int Eintrag::Art() const { return felder.empty() ? 0 : LevelArt(felder[0]); }
@@ -103,7 +104,10 @@ std::string SchreibeLevelsatz(const Levelsatz& l) {
 std::vector<int> Plaetze(const Levelsatz& l) {
   std::vector<int> plaetze;
   int objekte = 0, gegner = 0;
-  for (const auto& e : l.eintraege) plaetze.push_back(e.Art() == 16 ? gegner++ : objekte++);
+  for (const auto& e : l.eintraege) {
+    const Artinfo* a = ArtInfo(e.Art());
+    plaetze.push_back(a && a->liste == Liste::Gegner ? gegner++ : objekte++);
+  }
   return plaetze;
 }
 
@@ -111,7 +115,9 @@ void NummeriereBloecke(Levelsatz& l) {
   const auto plaetze = Plaetze(l);
   for (std::size_t i = 0; i < l.eintraege.size(); ++i) {
     Eintrag& e = l.eintraege[i];
-    if ((e.Art() == 2 || e.Art() == 7) && e.Zahl(11) != plaetze[i]) e.Setze(11, plaetze[i]);
+    if (const Artinfo* a = ArtInfo(e.Art()))
+      for (const Feldinfo& f : a->eigenschaften)
+        if (f.typ == Feldinfo::Platz && e.Zahl(f.feld) != plaetze[i]) e.Setze(f.feld, plaetze[i]);
   }
 }
 
@@ -218,50 +224,20 @@ std::vector<int> SetzeTeleporterpartner(Levelsatz& l, std::vector<int> partner) 
 }
 
 Eintrag NeuerEintrag(int art, std::int32_t x, std::int32_t y) {
-  const std::string xs = std::to_string(x), ys = std::to_string(y);
-  auto satz = [&](const std::string& groesse, const std::string& acht, const std::string& bild,
-                  const std::string& mehr = "") {
-    return EintragAusText(std::to_string(art) + "," + xs + "," + ys + "," + groesse + "," + acht + ",false," + bild +
-                          "," + mehr);
+  const Artinfo* a = ArtInfo(art);
+  if (!a)
+    return EintragAusText(std::to_string(art) + "," + std::to_string(x) + "," + std::to_string(y) +
+                          ",40,1,40,1,0,false,podest,");
+  Eintrag e = EintragAusText(a->neu);
+  e.Setze(2, x);
+  e.Setze(3, y);
+  // Written as computed, like every position the editor writes from the mouse.
+  auto verschiebe = [&e](const std::vector<int>& felder, std::int32_t um) {
+    for (int f : felder) e.Setze(f, std::to_string(static_cast<std::int64_t>(e.Zahl(f).value_or(0)) + um));
   };
-  switch (art) {
-    case 1:
-      return satz("40,1,92,1", "0", "start");
-    case 2:
-      return satz("100,1,20,1", "0", "brett",
-                  "0," + xs + "," + std::to_string(static_cast<std::int64_t>(x) + 200) + "," + ys + "," + ys + ",3,0,");
-    case 3:
-      return satz("24,1,24,1", "1", "plimm");
-    case 4:
-      return satz("40,1,16,1", "0", "mg");
-    case 5:
-      return satz("40,1,16,1", "0", "laser");
-    case 6:
-      return satz("30,1,30,1", "0", "heiltrank");
-    case 7:
-      return satz("80,1,40,1", "0", "podest", "0,");
-    case 8:
-      return satz("30,1,26,1", "20", "mg");
-    case 9:
-      return satz("30,1,26,1", "0", "leben");
-    case 10:
-      return satz("40,1,80,1", "0", "respawn");
-    case 11:
-      return satz("30,1,16,1", "1", "schluessel");
-    case 12:
-    case 13:
-      return satz("60,1,80,1", "1", "teleporter");
-    case 14:
-      return satz("40,1,180,1", "0", "tor", "0,");
-    case 15:
-      return satz("60,1,100,1", "0", "ziel");
-    case 16:
-      return satz("50,1,50,1", "0", "gegner1", "3,0,");
-    case 17:
-      return satz("40,1,180,1", "1", "tuer", "0,");
-    default:
-      return satz("40,1,40,1", "0", "podest");
-  }
+  verschiebe(a->mitX, x);
+  verschiebe(a->mitY, y);
+  return e;
 }
 
 Levelsatz NeuerLevelsatz() {
@@ -277,37 +253,11 @@ Levelsatz NeuerLevelsatz() {
 }
 
 std::string BildDesEintrags(const Eintrag& e) {
-  switch (e.Art()) {
-    case 4:
-      return "mg";
-    case 5:
-      return "laser";
-    case 8:
-      return "ammo";
-    default:
-      return e.Text(10);
-  }
+  const Artinfo* a = ArtInfo(e.Art());
+  return a && a->festesBild ? a->festesBild : e.Text(10);
 }
 
 const char* ArtName(int art) {
-  static const char* const namen[] = {"?",
-                                      "Startmarke",
-                                      "Beweglicher Block",
-                                      "Plimm",
-                                      "Maschinengewehr",
-                                      "Laser",
-                                      "Heiltrank",
-                                      "Block",
-                                      "Munition",
-                                      "Extraleben",
-                                      "Rücksetzpunkt",
-                                      "Schlüssel",
-                                      "Teleporter (sendet)",
-                                      "Teleporter (Ziel)",
-                                      "Tor",
-                                      "Ziel",
-                                      "Gegner",
-                                      "Tür"};
-  static_assert(std::size(namen) == 18, "a name for every kind");
-  return art >= 1 && art <= 17 ? namen[art] : namen[0];
+  const Artinfo* a = ArtInfo(art);
+  return a ? a->name : "?";
 }

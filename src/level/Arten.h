@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Bildquelle;
+class Datensatz;
+class TMap;
+struct Welt;
+enum class Klasse;
+
+// A field of a record beyond position and size, as the editor shows it.
+struct Feldinfo {
+  int feld;
+  const char* name;  // German label
+  // Platz: the record's slot in its list, written by the editor itself and read-only there.
+  enum Typ { Zahl, Flag, Bild, Waffe, Platz } typ;
+};
+
+// The list level start puts an object of a kind in.
+enum class Liste { Objekte, Gegner };
+
+// What a factory builds an object from: the record as the level reader converts it.
+struct Baukontext {
+  const Bildquelle& bilder;
+  const Datensatz& felder;
+  // Fields 2 to 7 converted: position, and width and height as numerator div divisor.
+  std::int32_t x, y, breite, hoehe;
+  const std::string& bild;  // field 10
+  // The objects built so far (a sender finds its receiver there).
+  Welt& welt;
+};
+
+// Builds the object of a record; a bad field is a LevelFehler naming it, a picture that cannot
+// be loaded a Fehler.
+using Fabrik = std::unique_ptr<TMap> (*)(const Baukontext&);
+
+// Everything the reader, the writer and the editor know about one kind of record.
+struct Artinfo {
+  int art;                              // field 1
+  const char* name;                     // German, for lists and menus
+  int felder;                           // comma-closed fields the reader reads
+  std::vector<Feldinfo> eigenschaften;  // fields beyond 1 to 7, in field order
+  // The record a new object of the kind gets at (0, 0), with the sizes and pictures of the shipped
+  // levels; mitX and mitY are the fields that hold positions and move with it.
+  const char* neu;
+  std::vector<int> mitX, mitY;
+  // The picture the object shows when field 10 does not name it.
+  const char* festesBild;
+  Liste liste;
+  std::optional<Klasse> klasse;  // what the object answers to Art(), for the object list
+  int begleiter;                 // a kind placed together with this one, before it; 0 for none
+  Fabrik baue;
+};
+
+// The kinds by number, 1 first, without gaps.
+const std::vector<Artinfo>& Arten();
+// The row of a kind; nullptr for a number that is no kind.
+const Artinfo* ArtInfo(int art);
