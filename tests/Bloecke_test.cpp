@@ -228,6 +228,83 @@ TEST(Blocks, AMovingBlockWithAWrongNumberCarriesThePlayerWithTheBlockInTheNamedS
   EXPECT_EQ(w.S().PlattformRechts, 3110);
 }
 
+TEST(Blocks, ALiftTurnsOnlyWhenItHasMovedPastMaxYOrBelowMinY) {
+  // The block moves by its step first, then tests its limits: at a limit it goes on, past it it
+  // turns (the limits are not clamps, the block stays where it went).
+  struct Fall {
+    const char* was;
+    int y, schrittY;
+    int yDanach, schrittDanach;
+  };
+  const Fall faelle[] = {
+      {"up onto MaxY", 225, 5, 230, 5},     {"up past MaxY", 227, 5, 232, -5},
+      {"down onto MinY", 205, -5, 200, -5}, {"down below MinY", 203, -5, 198, 5},
+      {"inside, upwards", 210, 5, 215, 5},  {"inside, downwards", 210, -5, 205, -5},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.was);
+    Testwelt w(Level({kStart, Aufzug(1000, f.y, 100, 20, 1, f.schrittY, 200, 230)}));
+    w.form->Spielschritt();
+    const auto& lift = w.Objekt<TBewegtesHinderniss>(1);
+    EXPECT_EQ(lift.Y, f.yDanach);
+    EXPECT_EQ(lift.SchrittY, f.schrittDanach);
+    EXPECT_EQ(lift.X, 1000);
+    EXPECT_EQ(lift.SchrittX, 0);
+  }
+}
+
+TEST(Blocks, ALiftGoesBackAndForthBetweenItsLimitsOvershootingEachByLessThanAStep) {
+  // Step 4 between 200 and 210, started at 200: the heights of twelve steps.
+  Testwelt w(Level({kStart, Aufzug(1000, 200, 100, 20, 1, 4, 200, 210)}));
+  std::vector<std::int32_t> hoehen;
+  for (int i = 0; i < 12; ++i) {
+    w.form->Spielschritt();
+    hoehen.push_back(w.Objekt<TBewegtesHinderniss>(1).Y);
+  }
+  EXPECT_EQ(hoehen, (std::vector<std::int32_t>{204, 208, 212, 208, 204, 200, 196, 200, 204, 208, 212, 208}));
+}
+
+TEST(Blocks, ALiftCarriesItsRiderUpAndDownAndOverTheTurn) {
+  // The player lands on a lift (step 6 between 190 and 212), then rides it. In every step the lift
+  // moves, the player moves by the lift's step as it stands after the turn, and the floor is the
+  // lift's top plus 3: a rider standing on it is at lift Y + 83. At the top turn the floor lifts the
+  // player with the lift; at the bottom turn the player is moved up by the new step before the lift
+  // is, so it floats above it and sinks back by the jump clock.
+  Testwelt w(Level({kStart, Aufzug(1000, 200, 100, 20, 1, 6, 190, 212)}));
+  auto& f = w.Figur();
+  const auto& lift = w.Objekt<TBewegtesHinderniss>(1);
+  f.X = 1030 - 250;
+  f.Y = 206 - 5 + 80;  // bottom edge 5 below the lift's top after its first step
+  w.S().AltX = f.X;
+  w.S().AltY = f.Y + 8;
+  w.S().DeltaY = -8;
+  w.form->Spielschritt();
+  ASSERT_EQ(w.S().PlattformNr, 1);
+  ASSERT_EQ(lift.Y, 206);
+  ASSERT_EQ(f.Y, 207 + 80) << "landed on the lift's top plus 1";
+
+  struct Schritt {
+    std::int32_t liftY, schrittY, spielerY;
+  };
+  const Schritt erwartet[] = {
+      {212, 6, 295},   // up onto MaxY, rider on top
+      {218, -6, 301},  // past MaxY: turned; moved 6 down, the floor puts it back on top
+      {212, -6, 295}, {206, -6, 289}, {200, -6, 283},
+      {194, -6, 277}, {188, 6, 282},  // below MinY: turned; moved 6 up from 277 while the lift went down, sinks 1
+      {194, 6, 287},  {200, 6, 292},  {206, 6, 296},  // carried up while sinking by the clock
+  };
+  for (std::size_t i = 0; i < std::size(erwartet); ++i) {
+    SCOPED_TRACE("tick " + std::to_string(i + 1));
+    w.Tick();
+    EXPECT_EQ(lift.Y, erwartet[i].liftY);
+    EXPECT_EQ(lift.SchrittY, erwartet[i].schrittY);
+    EXPECT_EQ(f.Y, erwartet[i].spielerY);
+    EXPECT_EQ(w.S().PlattformNr, 1);
+    EXPECT_EQ(w.S().PlattformHoehe, erwartet[i].liftY + 3);
+    EXPECT_EQ(f.X, 1030 - 250) << "a lift never carries sideways";
+  }
+}
+
 TEST(Blocks, DeadlyBlocksCostALifeInEveryStepOfOverlapEvenWhenInvulnerable) {
   // Deadly blocks call VerliereLeben and nothing else; only the plain one also sets -1.
   struct Fall {

@@ -193,6 +193,64 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------------
+// Plain pictures
+
+TEST(BmpReader, ReadsTwentyFourBitBottomUpWithRowPadding) {
+  // Stored bottom row first, rows padded to four bytes: read back with row 0 on top.
+  BmpBauer b;
+  b.breite = 3;
+  b.pixel = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112};
+  const Bitmap bild = LeseBmp(b.Bytes(), "a.bmp");
+  EXPECT_EQ(bild.Width, 3);
+  EXPECT_EQ(bild.Height, 2);
+  EXPECT_EQ(bild.Pixels, b.pixel);
+}
+
+TEST(BmpReader, ReadsThirtyTwoBitAndIgnoresTheAlphaByte) {
+  // 32-bit pixels keep their colour; the fourth byte is not part of it.
+  BmpBauer b;
+  b.bits = 32;
+  b.pixel = {0xFF112233, 0x00445566, 0x80778899, 0x00AABBCC};
+  const Bitmap bild = LeseBmp(b.Bytes(), "a.bmp");
+  EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x112233, 0x445566, 0x778899, 0xAABBCC}));
+}
+
+TEST(BmpReader, ReadsTopDownPicturesWithNegativeHeight) {
+  // A negative height means the first stored row is the top one.
+  BmpBauer b;
+  b.vonOben = true;
+  b.breite = 1;
+  b.hoehe = 3;
+  b.pixel = {0xAA0000, 0x00BB00, 0x0000CC};
+  const Bitmap bild = LeseBmp(b.Bytes(), "a.bmp");
+  EXPECT_EQ(bild.Height, 3);
+  EXPECT_EQ(bild.Pixels, b.pixel);
+}
+
+TEST(BmpReader, ReadsEightBitThroughItsPalette) {
+  // Palette indexes become the palette's colours; a short palette still fits a short table.
+  BmpBauer b;
+  b.bits = 8;
+  b.breite = 3;
+  b.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  b.pixel = {3, 2, 1, 0, 0, 3};
+  const Bitmap bild = LeseBmp(b.Bytes(), "a.bmp");
+  EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x0000FF, 0x00FF00, 0xFF0000, 0, 0, 0x0000FF}));
+}
+
+TEST(BmpReader, AnEightBitIndexPastTheEndOfThePaletteIsBlack) {
+  // An index beyond a short palette reads no memory past it.
+  BmpBauer b;
+  b.bits = 8;
+  b.breite = 2;
+  b.hoehe = 1;
+  b.palette = {0x123456, 0x654321};
+  b.pixel = {1, 200};
+  const Bitmap bild = LeseBmp(b.Bytes(), "a.bmp");
+  EXPECT_EQ(bild.Pixels, (std::vector<std::uint32_t>{0x654321, 0}));
+}
+
+// ---------------------------------------------------------------------------------------------
 // Files the reader refuses
 
 struct Ablehnung {
@@ -215,6 +273,21 @@ void Setze32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
+// A good 8-bit 4 × 4 picture with one spot spoilt.
+std::function<std::vector<unsigned char>()> Verdorben(std::function<void(std::vector<unsigned char>&)> verderbe) {
+  return [verderbe] {
+    BmpBauer bauer;
+    bauer.bits = 8;
+    bauer.breite = 4;
+    bauer.hoehe = 4;
+    bauer.palette = {0, 0xFFFFFF};
+    bauer.pixel.assign(16, 1);
+    std::vector<unsigned char> b = bauer.Bytes();
+    verderbe(b);
+    return b;
+  };
+}
+
 class RejectedBmps : public ::testing::TestWithParam<Ablehnung> {};
 
 TEST_P(RejectedBmps, IsAFehlerNamingTheFile) {
@@ -229,94 +302,117 @@ TEST_P(RejectedBmps, IsAFehlerNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     BmpReader, RejectedBmps,
-    ::testing::Values(Ablehnung{"PngFile",
-                                [] {
-                                  return std::vector<unsigned char>{0x89, 'P',  'N', 'G', '\r', '\n',
-                                                                    0x1A, '\n', 0,   0,   0,    13};
-                                }},
-                      Ablehnung{"TextFile",
-                                [] {
-                                  const std::string t = "BMW ist kein Bild\n";
-                                  return std::vector<unsigned char>(t.begin(), t.end());
-                                }},
-                      Ablehnung{"RleEightWithFourBits", [] { return Klein(4, BmpBauer::kRle8).Bytes(); }},
-                      Ablehnung{"RleFourWithEightBits", [] { return Klein(8, BmpBauer::kRle4).Bytes(); }},
-                      Ablehnung{"BitfieldsWithTwentyFourBits",
-                                [] {
-                                  auto b = Klein(24).Bytes();
-                                  Setze32(b, 30, BmpBauer::kBitfelder);
-                                  return b;
-                                }},
-                      Ablehnung{"JpegInside",
-                                [] {
-                                  auto b = Klein(24).Bytes();
-                                  Setze32(b, 30, 4);
-                                  return b;
-                                }},
-                      Ablehnung{"Os2Huffman",
-                                [] {
-                                  auto k = Klein(1);
-                                  k.kopf = 64;
-                                  auto b = k.Bytes();
-                                  Setze32(b, 30, 3);
-                                  return b;
-                                }},
-                      Ablehnung{"TwoBits",
-                                [] {
-                                  auto b = Klein(1).Bytes();
-                                  b[28] = 2;
-                                  return b;
-                                }},
-                      Ablehnung{"NoPalette",
-                                [] {
-                                  auto k = Klein(8);
-                                  k.palette.clear();
-                                  return k.Bytes();
-                                }},
-                      Ablehnung{"Os2CoreHeaderCutShort",
-                                [] {
-                                  auto k = Klein(24);
-                                  k.kopf = 12;
-                                  auto b = k.Bytes();
-                                  b.resize(25);
-                                  return b;
-                                }},
-                      Ablehnung{"HeaderSizeThirteen",
-                                [] {
-                                  auto b = Klein(24).Bytes();
-                                  Setze32(b, 14, 13);
-                                  return b;
-                                }},
-                      Ablehnung{"RleAbsoluteCutShort",
-                                [] {
-                                  auto b = Klein(8, BmpBauer::kRle8).Bytes();
-                                  b.resize(b.size() - 4);
-                                  b.insert(b.end(), {0, 5, 1, 1});
-                                  return b;
-                                }},
-                      Ablehnung{"RleDeltaCutShort",
-                                [] {
-                                  auto b = Klein(8, BmpBauer::kRle8).Bytes();
-                                  b.resize(b.size() - 4);
-                                  b.insert(b.end(), {0, 2, 1});
-                                  return b;
-                                }},
-                      Ablehnung{"RleAbsurdSize",
-                                [] {
-                                  // A few bytes claiming 16384 × 16384 pixels: refused before memory is taken.
-                                  auto b = Klein(8, BmpBauer::kRle8).Bytes();
-                                  Setze32(b, 18, 16384);
-                                  Setze32(b, 22, 16384);
-                                  return b;
-                                }},
-                      Ablehnung{"BitfieldMasksCutShort",
-                                [] {
-                                  auto k = Klein(16, BmpBauer::kBitfelder);
-                                  k.masken = {0xF800, 0x07E0, 0x001F, 0};
-                                  auto b = k.Bytes();
-                                  b.resize(60);
-                                  return b;
-                                }}),
+    ::testing::Values(
+        Ablehnung{"PngFile",
+                  [] { return std::vector<unsigned char>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}; }},
+        Ablehnung{"TextFile",
+                  [] {
+                    const std::string t = "BMW ist kein Bild\n";
+                    return std::vector<unsigned char>(t.begin(), t.end());
+                  }},
+        Ablehnung{"RleEightWithFourBits", [] { return Klein(4, BmpBauer::kRle8).Bytes(); }},
+        Ablehnung{"RleFourWithEightBits", [] { return Klein(8, BmpBauer::kRle4).Bytes(); }},
+        Ablehnung{"BitfieldsWithTwentyFourBits",
+                  [] {
+                    auto b = Klein(24).Bytes();
+                    Setze32(b, 30, BmpBauer::kBitfelder);
+                    return b;
+                  }},
+        Ablehnung{"JpegInside",
+                  [] {
+                    auto b = Klein(24).Bytes();
+                    Setze32(b, 30, 4);
+                    return b;
+                  }},
+        Ablehnung{"Os2Huffman",
+                  [] {
+                    auto k = Klein(1);
+                    k.kopf = 64;
+                    auto b = k.Bytes();
+                    Setze32(b, 30, 3);
+                    return b;
+                  }},
+        Ablehnung{"TwoBits",
+                  [] {
+                    auto b = Klein(1).Bytes();
+                    b[28] = 2;
+                    return b;
+                  }},
+        Ablehnung{"NoPalette",
+                  [] {
+                    auto k = Klein(8);
+                    k.palette.clear();
+                    return k.Bytes();
+                  }},
+        Ablehnung{"Os2CoreHeaderCutShort",
+                  [] {
+                    auto k = Klein(24);
+                    k.kopf = 12;
+                    auto b = k.Bytes();
+                    b.resize(25);
+                    return b;
+                  }},
+        Ablehnung{"HeaderSizeThirteen",
+                  [] {
+                    auto b = Klein(24).Bytes();
+                    Setze32(b, 14, 13);
+                    return b;
+                  }},
+        Ablehnung{"RleAbsoluteCutShort",
+                  [] {
+                    auto b = Klein(8, BmpBauer::kRle8).Bytes();
+                    b.resize(b.size() - 4);
+                    b.insert(b.end(), {0, 5, 1, 1});
+                    return b;
+                  }},
+        Ablehnung{"RleDeltaCutShort",
+                  [] {
+                    auto b = Klein(8, BmpBauer::kRle8).Bytes();
+                    b.resize(b.size() - 4);
+                    b.insert(b.end(), {0, 2, 1});
+                    return b;
+                  }},
+        Ablehnung{"RleAbsurdSize",
+                  [] {
+                    // A few bytes claiming 16384 × 16384 pixels: refused before memory is taken.
+                    auto b = Klein(8, BmpBauer::kRle8).Bytes();
+                    Setze32(b, 18, 16384);
+                    Setze32(b, 22, 16384);
+                    return b;
+                  }},
+        Ablehnung{"BitfieldMasksCutShort",
+                  [] {
+                    auto k = Klein(16, BmpBauer::kBitfelder);
+                    k.masken = {0xF800, 0x07E0, 0x001F, 0};
+                    auto b = k.Bytes();
+                    b.resize(60);
+                    return b;
+                  }},
+        Ablehnung{"Empty", Verdorben([](std::vector<unsigned char>& b) { b.clear(); })},
+        Ablehnung{"OnlyTheSignature", Verdorben([](std::vector<unsigned char>& b) { b.resize(2); })},
+        Ablehnung{"HeaderCutOff", Verdorben([](std::vector<unsigned char>& b) { b.resize(53); })},
+        Ablehnung{"WrongSignature", Verdorben([](std::vector<unsigned char>& b) { b[0] = 'X'; })},
+        Ablehnung{"PixelsCutOff", Verdorben([](std::vector<unsigned char>& b) { b.resize(b.size() - 1); })},
+        Ablehnung{"DataStartPastTheEnd", Verdorben([](std::vector<unsigned char>& b) {
+                    Setze32(b, 10, static_cast<std::uint32_t>(b.size()) + 1);
+                  })},
+        Ablehnung{"DataStartHuge", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 10, 0xFFFFFFFF); })},
+        Ablehnung{"HeaderTooSmall", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 14, 12); })},
+        Ablehnung{"HeaderHuge", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 14, 0xFFFFFFF0); })},
+        Ablehnung{"HeaderSizeOverflows", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 14, 0xFFFFFFF2); })},
+        Ablehnung{"WidthZero", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 18, 0); })},
+        Ablehnung{"WidthNegative", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 18, 0xFFFFFFFF); })},
+        Ablehnung{"WidthHuge", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 18, 0x7FFFFFFF); })},
+        Ablehnung{"HeightZero", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 22, 0); })},
+        Ablehnung{"HeightSmallestNumber", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 22, 0x80000000); })},
+        Ablehnung{"HeightHuge", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 22, 0x7FFFFFFF); })},
+        Ablehnung{"SixteenBit", Verdorben([](std::vector<unsigned char>& b) { b[28] = 16; })},
+        Ablehnung{"ZeroBit", Verdorben([](std::vector<unsigned char>& b) { b[28] = 0; })},
+        Ablehnung{"RunLengthEncoded", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 30, 1); })},
+        Ablehnung{"PaletteTooLong", Verdorben([](std::vector<unsigned char>& b) { Setze32(b, 46, 200); })},
+        Ablehnung{"Garbage", Verdorben([](std::vector<unsigned char>& b) {
+                    for (std::size_t i = 2; i < b.size(); ++i) b[i] = static_cast<unsigned char>(i * 97 + 13);
+                  })}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

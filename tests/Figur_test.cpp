@@ -74,7 +74,6 @@ TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
   };
   const Fall faelle[] = {
       {"a hit that leaves 1 makes invulnerable", 2, false, 1, 1, true, 3},
-      {"a shot with Schaden 2 costs a life at once", 2, false, 2, 2, false, 2},
       {"more damage than points costs one life", 2, false, 5, 2, false, 2},
       {"invulnerable at 1: nothing subtracted", 1, true, 1, 1, true, 3},
       {"healed while invulnerable: nothing subtracted, flag stays", 2, true, 1, 2, true, 3},
@@ -97,6 +96,7 @@ TEST(Player, DamageFollowsTheThreeTestsOnTheValueLeftBehind) {
 
 TEST(Player, ShotWithSchadenTwoCostsALifeWithoutInvulnerability) {
   // A shot's touch goes through Verletze with its Schaden: 2 points gone at once means a lost life.
+  // (This is also the table's case of damage 2 at 2 points, reached through the shot.)
   Testwelt w(Level({kStart}));
   TSchuss schuss(w.S().Bilder(), 0, 0, 56, 6, 2, 15.0, "strahl");
   schuss.Beruehrt(w.Figur(), w.S());

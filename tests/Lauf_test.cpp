@@ -107,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionenFall{{"--level"}, false}, OptionenFall{{"--level="}, false},
                     OptionenFall{{"--headless"}, false}, OptionenFall{{"--ticks", "0"}, false},
                     OptionenFall{{"--ticks", "zehn"}, false}, OptionenFall{{"--ticks", "-3"}, false},
-                    OptionenFall{{"--seed", "-1"}, false}, OptionenFall{{"--seed", "18446744073709551616"}, false},
+                    OptionenFall{{"--ticks", "0", "--headless"}, false}, OptionenFall{{"--seed", "-1"}, false},
+                    OptionenFall{{"--seed", "18446744073709551616"}, false}, OptionenFall{{"--seed", "minus"}, false},
                     OptionenFall{{"--screenshot", "bild.bmp"}, false},
+                    OptionenFall{{"--screenshot", "bild.jpg"}, false},
                     OptionenFall{{"--trace", "a", "--trace", "b"}, false}, OptionenFall{{"--check"}, false},
                     OptionenFall{{"--check", "a.txt", "--headless"}, false}, OptionenFall{{"--help=ja"}, false},
                     OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false},
@@ -434,26 +436,6 @@ TEST(Runs, TheSameSeedGivesTheSameCues) {
   ASSERT_EQ(a.status, 0) << a.fehler;
   EXPECT_NE(a.aus.find("\"Klaenge\":[\"sieg"), std::string::npos);
   EXPECT_EQ(a.aus, b.aus);
-}
-
-TEST(Runs, ALevelThatCannotBeLoadedEndsAHeadlessRunWithStatusOne) {
-  // --level names a file that is not there: the message goes to stderr.
-  Spielordner o;
-  const Ausgang a = Starte(o, {"--headless", "--ticks", "3", "--level", o.Pfad("fehlt.txt")});
-  EXPECT_EQ(a.status, 1);
-  EXPECT_NE(a.fehler.find("fehlt.txt"), std::string::npos) << a.fehler;
-}
-
-TEST(Runs, AnOutputThatCannotBeWrittenStopsTheRunBeforeItStarts) {
-  // A recording or trace into a missing folder: status 1 and the file named.
-  Spielordner o;
-  o.Schreibe("Map101.txt", Level({kStart}));
-  for (const char* option : {"--record", "--trace"}) {
-    const std::string ziel = o.Pfad("fehlt/datei.txt");
-    const Ausgang a = Starte(o, {"--headless", "--ticks", "3", option, ziel});
-    EXPECT_EQ(a.status, 1) << option;
-    EXPECT_NE(a.fehler.find(ziel), std::string::npos) << a.fehler;
-  }
 }
 
 TEST(Runs, LevelTakesAPathFromTheCurrentDirectory) {

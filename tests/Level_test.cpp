@@ -330,7 +330,7 @@ TEST(Level, OnlyTheExactTextTrueIsAFlag) {
   for (const auto& [text, erwartet] : faelle) {
     SCOPED_TRACE(std::string("\"") + text + "\"");
     Testwelt w(Level({kStart, "7,0,39,100,1,40,1,0," + std::string(text) + ",stein,1,",
-                  "2,0,39,100,1,40,1,0," + std::string(text) + ",brett,2,0,0,0,0,0,0,"}));
+                      "2,0,39,100,1,40,1,0," + std::string(text) + ",brett,2,0,0,0,0,0,0,"}));
     EXPECT_EQ(w.Objekt<THinderniss>(1).Toedlich, erwartet);
     EXPECT_EQ(w.Objekt<TBewegtesHinderniss>(2).Toedlich, erwartet);
   }
@@ -346,27 +346,32 @@ TEST(Level, SizesAreQuotientsTruncatedTowardZero) {
                          {"-95", "-2", 47}, {"1", "3", 0},   {"-2147483648", "-1", -2147483647 - 1}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::string(f.zaehler) + " div " + f.nenner);
-    Testwelt w(Level({kStart, Zeile({"6", "0", "0", f.zaehler, f.nenner, f.zaehler, f.nenner, "0", "false", "trank"})}));
+    Testwelt w(
+        Level({kStart, Zeile({"6", "0", "0", f.zaehler, f.nenner, f.zaehler, f.nenner, "0", "false", "trank"})}));
     EXPECT_EQ(w.Objekt<THeiltrank>(1).Breite, f.ergebnis);
     EXPECT_EQ(w.Objekt<THeiltrank>(1).Hoehe, f.ergebnis);
   }
 }
 
 TEST(Level, WeaponRecordsIgnoreFieldsEightToTen) {
-  // Kinds 4 and 5 build the same weapon whatever the last three common fields hold.
-  const std::vector<std::string> rest[] = {{"", "", ""}, {"abc", "true", "fehlt"}, {"5", "false", "kiste"}};
-  for (const auto& r : rest) {
-    SCOPED_TRACE(r[0] + "|" + r[1] + "|" + r[2]);
-    Testwelt w(Level({kStart, Zeile({"4", "1", "2", "3", "1", "4", "1", r[0], r[1], r[2]}),
-                  Zeile({"5", "1", "2", "3", "1", "4", "1", r[0], r[1], r[2]})}));
-    const auto& mg = w.Objekt<THandWaffe>(1);
-    const auto& laser = w.Objekt<THandWaffe>(2);
-    EXPECT_EQ(mg.WaffenName, "mg");
-    EXPECT_EQ(BildFarbe(mg.Bild), Farbe("mg"));
-    EXPECT_EQ(mg.Munition, 20);
-    EXPECT_EQ(laser.WaffenName, "laser");
-    EXPECT_EQ(BildFarbe(laser.Bild), Farbe("laser"));
-    EXPECT_EQ(laser.Munition, 10);
+  // Kinds 4 and 5 build the same weapon whatever the last three common fields hold. The record
+  // table has kind 4 with empty fields and kind 5 with "abc,true,fehlt"; here the other pairings.
+  struct Fall {
+    const char* art;
+    std::vector<std::string> rest;
+  };
+  const Fall faelle[] = {{"4", {"abc", "true", "fehlt"}},
+                         {"5", {"", "", ""}},
+                         {"4", {"5", "false", "kiste"}},
+                         {"5", {"5", "false", "kiste"}}};
+  for (const auto& [art, r] : faelle) {
+    SCOPED_TRACE(std::string(art) + ": " + r[0] + "|" + r[1] + "|" + r[2]);
+    Testwelt w(Level({kStart, Zeile({art, "1", "2", "3", "1", "4", "1", r[0], r[1], r[2]})}));
+    const auto& waffe = w.Objekt<THandWaffe>(1);
+    const bool mg = std::string(art) == "4";
+    EXPECT_EQ(waffe.WaffenName, mg ? "mg" : "laser");
+    EXPECT_EQ(BildFarbe(waffe.Bild), Farbe(mg ? "mg" : "laser"));
+    EXPECT_EQ(waffe.Munition, mg ? 20 : 10);
   }
 }
 
@@ -396,7 +401,7 @@ TEST(Level, ALinkedTeleporterSendsToTheLastEarlierOneOfItsNumber) {
 TEST(Level, ALinkedTeleporterIsItselfACandidateForLaterOnes) {
   // A chain: each kind-12 record links to the one right before it, kind 12 included.
   Testwelt w(Level({kStart, "13,100,50,5,1,5,1,4,false,tele,", "12,200,50,5,1,5,1,4,false,tele,",
-                "12,300,50,5,1,5,1,4,false,tele,"}));
+                    "12,300,50,5,1,5,1,4,false,tele,"}));
   EXPECT_EQ(w.Objekt<TTeleporter>(2).Partner, &w.Objekt<TTeleporter>(1));
   EXPECT_EQ(w.Objekt<TTeleporter>(3).Partner, &w.Objekt<TTeleporter>(2));
   EXPECT_EQ(w.Objekt<TTeleporter>(1).Partner, nullptr);

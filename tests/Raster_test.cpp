@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -114,8 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                            Rasterfall{"NegativeX", -5, 1, 21, 9, 0, 0, 21, 9, 144},
                            Rasterfall{"NegativeY", 4, -4, 21, 9, 0, 0, 21, 9, 105},
                            Rasterfall{"NegativeXAndY", -19, -7, 21, 9, 0, 0, 21, 9, 4},
+                           Rasterfall{"FarAboveAndLeft", -100000, -100000, 21, 9, 0, 0, 21, 9, 0},
                            Rasterfall{"PastTheRightEdge", 30, 2, 21, 9, 0, 0, 21, 9, 63},
                            Rasterfall{"PastTheBottomEdge", 2, 8, 21, 9, 0, 0, 21, 9, 105},
+                           Rasterfall{"PastTheBottomRightCorner", 30, 8, 21, 9, 0, 0, 21, 9, 35},
                            Rasterfall{"LargerThanBothBitmaps", -3, -2, 45, 20, 0, 0, 45, 20, 126},
                            Rasterfall{"PartOfTheSource", 5, 3, 12, 5, 4, 2, 12, 5, 60},
                            Rasterfall{"SourceCornerNegative", 0, 0, 21, 9, -4, -3, 21, 9, 102},
@@ -196,6 +199,122 @@ TEST(RasterCopies, ABitmapCopiedOntoItselfReadsItsPixelsAsTheyWereBefore) {
     const std::uint32_t unten = x == 0 ? vorher.Pixel(0, 1) : vorher.Pixel(x - 1, 1);
     EXPECT_EQ(b.Pixel(x, 1), unten ^ oben) << x;
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small copies written out by hand, and stretching
+
+constexpr std::uint32_t Weiss = 0x00FFFFFF;
+
+Bitmap Aus(int w, int h, const std::vector<std::uint32_t>& pixel) {
+  Bitmap b(w, h);
+  b.Pixels = pixel;
+  return b;
+}
+
+TEST(RasterCopies, MaskAndThenPictureShowTheSpriteWhereTheMaskIsBlack) {
+  // AND with the mask, then XOR with the picture: sprite colour under black, background under white.
+  Bitmap ziel = Aus(4, 1, {0x112233, 0x445566, 0x778899, 0xAABBCC});
+  const Bitmap maske = Aus(4, 1, {0, Weiss, 0, Weiss});
+  const Bitmap bild = Aus(4, 1, {0xFF0000, 0, 0x00FF00, 0});
+  BitBlt(ziel, 0, 0, 4, 1, maske, 0, 0, SRCAND);
+  BitBlt(ziel, 0, 0, 4, 1, bild, 0, 0, SRCINVERT);
+  EXPECT_EQ(ziel.Pixels, (std::vector<std::uint32_t>{0xFF0000, 0x445566, 0x00FF00, 0xAABBCC}));
+}
+
+TEST(RasterCopies, CopyReplacesAndDoesNotScale) {
+  // SRCCOPY takes the source rectangle pixel for pixel; a rectangle larger than the source stops at its edge.
+  Bitmap ziel(5, 4, 0x999999);
+  const Bitmap quelle = Aus(3, 2, {1, 2, 3, 4, 5, 6});
+  BitBlt(ziel, 1, 1, 10, 10, quelle, 1, 0, SRCCOPY);
+  const std::uint32_t g = 0x999999;
+  EXPECT_EQ(ziel.Pixels, (std::vector<std::uint32_t>{g, g, g, g, g,  //
+                                                     g, 2, 3, g, g,  //
+                                                     g, 5, 6, g, g,  //
+                                                     g, g, g, g, g}));
+}
+
+struct Streckfall {
+  int sw, sh, dw, dh;
+};
+
+class RasterStretching : public ::testing::TestWithParam<Streckfall> {};
+
+TEST_P(RasterStretching, MaskAndPictureStayAlignedAtAnyScale) {
+  // Scaled mask and picture pick the same source pixels: every pixel is background or the colour
+  // of an opaque source pixel, never a mix; an opaque sprite covers exactly its rectangle.
+  const Streckfall f = GetParam();
+  const std::uint32_t grund = 0x0F0F0F;
+  // Checkerboard sprite: opaque where (x + y) is even.
+  Bitmap maske(f.sw, f.sh), bild(f.sw, f.sh);
+  std::set<std::uint32_t> farben;
+  for (int y = 0; y < f.sh; ++y)
+    for (int x = 0; x < f.sw; ++x) {
+      const bool deckend = (x + y) % 2 == 0;
+      maske.Pixel(x, y) = deckend ? 0 : Weiss;
+      bild.Pixel(x, y) = deckend ? 0x800000u + static_cast<std::uint32_t>(y * f.sw + x) * 0x10 : 0;
+      if (deckend) farben.insert(bild.Pixel(x, y));
+    }
+  Bitmap ziel(f.dw + 4, f.dh + 4, grund);
+  StretchBlt(ziel, 2, 2, f.dw, f.dh, maske, 0, 0, f.sw, f.sh, SRCAND);
+  StretchBlt(ziel, 2, 2, f.dw, f.dh, bild, 0, 0, f.sw, f.sh, SRCINVERT);
+  std::set<std::uint32_t> gesehen;
+  for (int y = 0; y < ziel.Height; ++y)
+    for (int x = 0; x < ziel.Width; ++x) {
+      const std::uint32_t p = ziel.Pixel(x, y);
+      const bool innen = x >= 2 && x < 2 + f.dw && y >= 2 && y < 2 + f.dh;
+      if (!innen) {
+        EXPECT_EQ(p, grund) << "ausserhalb bei " << x << "," << y;
+        continue;
+      }
+      EXPECT_TRUE(p == grund || farben.count(p))
+          << "Mischfarbe " << std::hex << p << " bei " << std::dec << x << "," << y;
+      gesehen.insert(p);
+    }
+  // Enlarged, the corner pixels of the source land in the corners of the rectangle.
+  const bool vergroessert = f.dw >= f.sw && f.dh >= f.sh;
+  if (vergroessert) {
+    EXPECT_EQ(ziel.Pixel(2, 2), bild.Pixel(0, 0));
+  }
+  gesehen.erase(grund);
+  EXPECT_FALSE(gesehen.empty()) << "nichts vom Bild zu sehen";
+
+  // Fully opaque: every destination pixel of the rectangle is a sprite pixel.
+  std::fill(maske.Pixels.begin(), maske.Pixels.end(), 0u);
+  for (std::size_t i = 0; i < bild.Pixels.size(); ++i)
+    bild.Pixels[i] = 0x800000u + static_cast<std::uint32_t>(i) * 0x10;
+  Bitmap voll(f.dw + 4, f.dh + 4, grund);
+  StretchBlt(voll, 2, 2, f.dw, f.dh, maske, 0, 0, f.sw, f.sh, SRCAND);
+  StretchBlt(voll, 2, 2, f.dw, f.dh, bild, 0, 0, f.sw, f.sh, SRCINVERT);
+  int bedeckt = 0;
+  for (std::uint32_t p : voll.Pixels) bedeckt += p != grund;
+  EXPECT_EQ(bedeckt, f.dw * f.dh);
+  if (vergroessert) {
+    EXPECT_EQ(voll.Pixel(2 + f.dw - 1, 2 + f.dh - 1), bild.Pixel(f.sw - 1, f.sh - 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RasterCopies, RasterStretching,
+                         ::testing::Values(Streckfall{2, 2, 7, 5}, Streckfall{2, 2, 1, 1}, Streckfall{5, 3, 2, 7},
+                                           Streckfall{3, 3, 3, 3}, Streckfall{4, 4, 40, 2}));
+
+TEST(RasterCopies, AStretchedCopyIsClippedAtTheDestinationEdges) {
+  // A 2 × 2 picture stretched to 6 × 6 at (−3, −3) shows only its bottom-right pixel, three by three.
+  const Bitmap quelle = Aus(2, 2, {0xA, 0xB, 0xC, 0xD});
+  Bitmap ziel(4, 4, 0xEE);
+  StretchBlt(ziel, -3, -3, 6, 6, quelle, 0, 0, 2, 2, SRCCOPY);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(ziel.Pixel(x, y), x < 3 && y < 3 ? 0xDu : 0xEEu) << x << "," << y;
+}
+
+TEST(RasterCopies, AStretchedCopyFarOutsideChangesNothing) {
+  // Huge offsets and sizes neither wrap around into the bitmap nor touch memory outside it.
+  const Bitmap quelle = Aus(2, 2, {0xA, 0xB, 0xC, 0xD});
+  Bitmap ziel(4, 4, 0xEE);
+  StretchBlt(ziel, 2147483000, 0, 2000, 4, quelle, 0, 0, 2, 2, SRCCOPY);
+  StretchBlt(ziel, -2147483000, -2147483000, 1000, 1000, quelle, 0, 0, 2, 2, SRCCOPY);
+  StretchBlt(ziel, 0, 0, 4, 4, quelle, 5, 5, 2, 2, SRCCOPY);
+  EXPECT_EQ(ziel.Pixels, std::vector<std::uint32_t>(16, 0xEE));
 }
 
 }  // namespace

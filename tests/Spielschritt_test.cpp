@@ -1,7 +1,7 @@
 // The world step: the jump's flight, removals from the lists, contacts, labels, the platform's span.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "Sprungkurve.h"
 #include "Testwelt.h"
@@ -45,43 +45,34 @@ void ZurRuhe(Testwelt& w) {
 }  // namespace
 
 TEST(WorldStep, JumpFromRestFollowsTheExtendedPrecisionCurve) {
-  // A jump from rest peaks 128 higher after 16 steps and lands in the 28th, by extended precision.
-  // In the eleventh step t is just above 2.0: it rises 7 where plain double would rise 8.
+  // The one test of the jump curve: the clock and the rise of every step, the peak 128 higher after
+  // 16 steps and the landing in the 28th, all as written down in kSprung.
+  using sprungkurve::kSprung;
   Testwelt w(Level({kStart}));
   auto& f = w.Figur();
   ZurRuhe(w);
   const int ruhe = f.Y;
   ASSERT_EQ(ruhe, 119);
 
-  const std::vector<int> anstiege = sprungkurve::Anstiege(27);
   std::vector<int> hoehen;
   w.hp.p.tastatur.Druecken(VK::SPACE);
-  for (std::size_t i = 0; i < anstiege.size(); ++i) {
+  for (std::size_t i = 0; i < kSprung.size(); ++i) {
     SCOPED_TRACE("step " + N(i + 1));
     const int vorher = f.Y + (i == 0 ? 1 : 0);  // the launch lifts by one pixel before its step
-    const double t = i == 0 ? 1.0 : w.S().Sprungzeit;
+    if (i > 0) EXPECT_EQ(w.S().Sprungzeit, kSprung[i].takt);
     w.Tick();
     w.hp.p.tastatur.Loslassen(VK::SPACE);
-    EXPECT_EQ(f.Y - vorher, anstiege[i]);
+    EXPECT_EQ(f.Y - vorher, kSprung[i].anstieg);
     hoehen.push_back(f.Y);
-
-    if (i == 10) {
-      EXPECT_GT(t, 2.0);
-      EXPECT_LT(t, 2.0 + 1e-9);
-      volatile double a = 17.0 * t;
-      volatile double b = (t * t) * 6.5;
-      volatile double c = a - b;
-      volatile double d = c + vorher;
-      EXPECT_EQ(static_cast<int>(std::trunc(d)) - vorher, 8) << "plain double would rise 8 in this step";
-    }
   }
-  EXPECT_EQ(*std::max_element(hoehen.begin(), hoehen.end()), ruhe + 128);
-  EXPECT_EQ(hoehen[15], ruhe + 128) << "the peak is reached after 16 steps";
-  EXPECT_GT(hoehen.back(), ruhe);
+  EXPECT_EQ(*std::max_element(hoehen.begin(), hoehen.end()), ruhe + sprungkurve::kGipfel);
+  EXPECT_EQ(hoehen[sprungkurve::kGipfelSchritt - 1], ruhe + sprungkurve::kGipfel);
+  EXPECT_EQ(hoehen.back(), ruhe + 7);
 
   w.Tick();  // the 28th step lands
   EXPECT_EQ(f.Y, ruhe);
   EXPECT_EQ(f.TempoY, 0.0);
+  EXPECT_EQ(w.S().Sprungzeit, 0x1.999999999999ap-4) << "reset to 0 on landing, then one tick's 0.1";
 }
 
 TEST(WorldStep, TwoShotsLeavingRangeInOneStepAreBothRemovedAndTheRestStillMoves) {

@@ -2,9 +2,6 @@
 // and the movement deltas.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "Sprungkurve.h"
 #include "Testwelt.h"
 
 using namespace testwelt;
@@ -14,15 +11,13 @@ namespace {
 // The player rests on the start floor (PlattformHoehe 39) at world X 1000 (Figur.X 750), Y 119.
 const std::string kStart = Startmarke(1000, 119);
 
-using sprungkurve::Flug;
-using sprungkurve::Weiter;
-
 }  // namespace
 
 TEST(Tick, JumpKeyLaunchesOnlyInsideTheRuleAndOtherwiseAtMostRestartsTheClock) {
   // A jump key restarts the clock and lifts only inside (−1, 1), and launches only by the delta rule.
   // With TempoY strictly inside (−1, 1) the clock restarts at 1.0 and the player rises one pixel; the
-  // launch with 17.0 needs DeltaY 0 or a PlattformNr other than −1.
+  // launch with 17.0 needs DeltaY 0 or a PlattformNr other than −1. The clock then reads 1.0 or
+  // stays 1.5 for the flight, y + trunc(TempoY·t − 6.5·t²), and advances by 0.1 afterwards.
   struct Fall {
     const char* was;
     int taste;
@@ -31,17 +26,18 @@ TEST(Tick, JumpKeyLaunchesOnlyInsideTheRuleAndOtherwiseAtMostRestartsTheClock) {
     int plattformNr;
     bool neuerTakt;
     bool start;
+    int y;  // after the tick, from 1000
   };
   const Fall faelle[] = {
-      {"standing still", VK::SPACE, 0.0, 0, -1, true, true},
-      {"falling off an edge", VK::T, 0.0, -5, 0, true, true},
-      {"riding a moving block", VK::UP, 0.0, -5, 7, true, true},
-      {"falling after a block's side", VK::SPACE, 0.0, -5, -1, true, false},
-      {"small speed, falling after a block's side", VK::SPACE, 0.5, -5, -1, true, false},
-      {"small negative speed, standing", VK::SPACE, -0.99, 0, -1, true, true},
-      {"speed 1.0 is not inside", VK::SPACE, 1.0, 0, 0, false, false},
-      {"after a head bump", VK::SPACE, -1.0, 0, 0, false, false},
-      {"in the air", VK::SPACE, 17.0, 0, 0, false, false},
+      {"standing still", VK::SPACE, 0.0, 0, -1, true, true, 1011},  // 1001 + 17 − 6.5
+      {"falling off an edge", VK::T, 0.0, -5, 0, true, true, 1011},
+      {"riding a moving block", VK::UP, 0.0, -5, 7, true, true, 1011},
+      {"falling after a block's side", VK::SPACE, 0.0, -5, -1, true, false, 994},  // 1001 − 6.5
+      {"small speed, falling after a block's side", VK::SPACE, 0.5, -5, -1, true, false, 995},
+      {"small negative speed, standing", VK::SPACE, -0.99, 0, -1, true, true, 1011},
+      {"speed 1.0 is not inside", VK::SPACE, 1.0, 0, 0, false, false, 986},  // 1000 + 1.5 − 14.625
+      {"after a head bump", VK::SPACE, -1.0, 0, 0, false, false, 983},       // 1000 − 1.5 − 14.625
+      {"in the air", VK::SPACE, 17.0, 0, 0, false, false, 1010},             // 1000 + 25.5 − 14.625
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.was);
@@ -55,10 +51,9 @@ TEST(Tick, JumpKeyLaunchesOnlyInsideTheRuleAndOtherwiseAtMostRestartsTheClock) {
     s.PlattformNr = fall.plattformNr;
     w.hp.p.tastatur.Druecken(fall.taste);
     w.Tick();
-    const double tempo = fall.start ? 17.0 : fall.tempo;
-    EXPECT_EQ(f.TempoY, tempo);
-    EXPECT_EQ(s.Sprungzeit, Weiter(fall.neuerTakt ? 1.0 : 1.5));
-    EXPECT_EQ(f.Y, fall.neuerTakt ? Flug(tempo, 1.0, 1001) : Flug(tempo, 1.5, 1000));
+    EXPECT_EQ(f.TempoY, fall.start ? 17.0 : fall.tempo);
+    EXPECT_EQ(s.Sprungzeit, fall.neuerTakt ? 0x1.199999999999ap+0 : 0x1.999999999999ap+0);  // 1.1 or 1.6
+    EXPECT_EQ(f.Y, fall.y);
   }
 }
 
@@ -161,13 +156,12 @@ TEST(Tick, EscapeDuringAJumpStillRunsTheStepAndOpensTheMenu) {
   w.Tick();
   w.hp.p.tastatur.Loslassen(VK::SPACE);
   w.Tick();
-  const int y = f.Y;
-  const double t = s.Sprungzeit;
+  ASSERT_EQ(f.Y, 140) << "two steps of the jump";
   const auto jetzt = w.hp.p.uhr.Jetzt();
   w.hp.p.tastatur.Druecken(VK::ESCAPE);
   w.Tick();
-  EXPECT_EQ(f.Y, Flug(17.0, t, y));
-  EXPECT_EQ(s.Sprungzeit, Weiter(t));
+  EXPECT_EQ(f.Y, 151) << "the third step still rises its 11";
+  EXPECT_EQ(s.Sprungzeit, 0x1.4cccccccccccep+0);
   EXPECT_EQ(f.TempoY, 17.0);
   EXPECT_TRUE(s.MenueAktiv);
   EXPECT_TRUE(w.form->Timer_Menue.Enabled());
@@ -216,25 +210,32 @@ TEST(Tick, EscapeInTheTickThatLosesTheLastLifeSleepsTwiceAndOpensTheMenuOnce) {
 }
 
 TEST(Tick, JumpClockAddsOneTenthInExtendedPrecisionAndStoresTheNearestDouble) {
-  // The jump clock adds 0.1 in extended precision and stores the nearest double.
-  // From 0 (a player that just left a floor) ten ticks of free fall; the extended sums differ from plain
-  // double addition at the third to fifth tick.
+  // From 0 (a player that just left a floor) ten ticks of free fall. The clock after each tick:
+  // 0.1L added to the double in extended precision, the sum rounded to the nearest double.
+  // After three ticks 0.2 + 0.1L = 0.30000000000000001110 lies nearer 0x1.3333333333333p-2 than
+  // 0x1.3333333333334p-2, while the plain double sum 0.30000000000000001665 is a tie rounded to
+  // the even ...334. Ticks 3 to 5 thus differ from plain double addition (noted beside them).
+  const double erwartet[] = {
+      0x1.999999999999ap-4,  //
+      0x1.999999999999ap-3,  //
+      0x1.3333333333333p-2,  // plain double: 0x1.3333333333334p-2
+      0x1.9999999999999p-2,  // plain double: 0x1.999999999999ap-2
+      0x1.fffffffffffffp-2,  // plain double: 0x1p-1
+      0x1.3333333333333p-1,  //
+      0x1.6666666666666p-1,  //
+      0x1.9999999999999p-1,  //
+      0x1.cccccccccccccp-1,  //
+      0x1.fffffffffffffp-1,  // not 1.0
+  };
   Testwelt w(Level({kStart}));
   auto& s = w.S();
   w.Figur().Y = 5000;
   s.Sprungzeit = 0.0;
   s.PlattformHoehe = 0;
-  long double erwartet = 0.0L;
-  double einfach = 0.0;
-  int abweichend = 0;
-  for (int i = 1; i <= 10; ++i) {
+  for (int i = 0; i < 10; ++i) {
     w.Tick();
-    erwartet = static_cast<double>(erwartet + 0.1L);
-    einfach += 0.1;
-    abweichend += static_cast<double>(erwartet) != einfach;
-    EXPECT_EQ(s.Sprungzeit, static_cast<double>(erwartet)) << "after " << i << " ticks";
+    EXPECT_EQ(s.Sprungzeit, erwartet[i]) << "after " << i + 1 << " ticks";
   }
-  EXPECT_GT(abweichend, 0) << "plain double addition would give other values";
 }
 
 TEST(Tick, TickRemembersThePositionAfterTheStepForTheNextDeltas) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command line of the real executable: help, version, exit statuses, --check and the
-# messages for broken replays and levels. Usage: kommandozeile.sh PLIMMJAGD QUELLORDNER
+# The command line of the real executable: help, version, --check and the messages for broken
+# replays and levels. Which calls are refused with status 2 is the table in Lauf_test.cpp.
+# Usage: kommandozeile.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
 ordner="$(dirname "$exe")"
@@ -21,13 +22,6 @@ laufe --help
 [ "$status" = 0 ] || falsch "--help endet mit $status"
 for option in --level --check --record --replay --headless --ticks --trace --screenshot --seed; do
   grep -q -- "$option" "$tmp/aus" || falsch "--help erklärt $option nicht"
-done
-
-for aufruf in "--bunt" "--headless" "--ticks 0 --headless" "--seed minus" "--screenshot bild.jpg" "--check" "Map1.txt"; do
-  # shellcheck disable=SC2086
-  laufe $aufruf
-  [ "$status" = 2 ] || falsch "\"$aufruf\" endet mit $status statt 2"
-  grep -q "Aufruf: plimmjagd" "$tmp/err" || falsch "\"$aufruf\" zeigt keine Kurzhilfe"
 done
 
 # Every shipped level loads.

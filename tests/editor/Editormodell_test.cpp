@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -203,10 +204,112 @@ class EditorCanvas : public testing::Test {
     QMouseEvent los(QEvent::MouseButtonRelease, nach, nach, Qt::LeftButton, Qt::NoButton, tasten);
     QApplication::sendEvent(&l, &los);
   }
+  // Press, a move through each point, release: one drag as the mouse makes it.
+  void Zug(QPoint von, const std::vector<QPoint>& ueber, Qt::KeyboardModifiers tasten = Qt::NoModifier) {
+    QMouseEvent druck(QEvent::MouseButtonPress, von, von, Qt::LeftButton, Qt::LeftButton, tasten);
+    QApplication::sendEvent(&l, &druck);
+    for (const QPoint& p : ueber) {
+      QMouseEvent zug(QEvent::MouseMove, p, p, Qt::NoButton, Qt::LeftButton, tasten);
+      QApplication::sendEvent(&l, &zug);
+    }
+    const QPoint ende = ueber.empty() ? von : ueber.back();
+    QMouseEvent los(QEvent::MouseButtonRelease, ende, ende, Qt::LeftButton, Qt::NoButton, tasten);
+    QApplication::sendEvent(&l, &los);
+  }
+  void Klick(QPoint p) { Zug(p, {}); }
+  // Index of the record at a world position (its fields 2 and 3).
+  int An(std::int32_t x, std::int32_t y) const {
+    const auto& e = m.Satz().eintraege;
+    for (std::size_t i = 0; i < e.size(); ++i)
+      if (e[i].Zahl(2) == x && e[i].Zahl(3) == y) return static_cast<int>(i);
+    return -1;
+  }
   Editormodell m;
   HeadlessPlattform hp{PLIMM_BUILD_DIR};
   Leinwand l{m, hp.p};
 };
+
+TEST_F(EditorCanvas, ResizeHandleSetsWidthAndHeightOnTheGridAsOneStep) {
+  // The yellow handle sits on the selection's bottom-right corner; dragging it right and down makes
+  // the record wider and higher (world y grows upwards), snapped to 10; the divisors stay.
+  m.Waehle({1});
+  const QPoint griff = l.Rechteck(1).bottomRight();
+  Zug(griff, {griff + QPoint(11, 4), griff + QPoint(27, 13)});
+  EXPECT_EQ(m.Satz().eintraege[1].Text(4), "230");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(5), "1");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(6), "50");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(2), "0") << "the corner moves, not the record";
+  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "38");
+  EXPECT_EQ(m.Stapel().count(), 1);
+  m.Stapel().undo();
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+
+  // A record whose width is a quotient keeps its divisor: 100 shown is 200 / 2, made 60 = 120 / 2.
+  m.Waehle({3});
+  const QPoint zweiter = l.Rechteck(3).bottomRight();
+  Zug(zweiter, {zweiter + QPoint(-40, 0)});
+  EXPECT_EQ(m.Satz().eintraege[3].Breite(), 60);
+  EXPECT_EQ(m.Satz().eintraege[3].Text(5), "2");
+  EXPECT_EQ(m.Satz().eintraege[3].Hoehe(), 40);
+}
+
+TEST_F(EditorCanvas, RubberBandSelectsTheRecordsInsideIt) {
+  // A press on empty space starts a band; on release the records inside are the selection, those
+  // outside are not, and selecting is no step to undo. With Shift a band adds to the selection.
+  m.Waehle({0});
+  ASSERT_EQ(l.Rechteck(4), QRect(l.AufLeinwand(600, 119), QSize(60, 80)));
+  Zug(l.AufLeinwand(590, 125), {l.AufLeinwand(620, 80), l.AufLeinwand(670, 35)});
+  EXPECT_EQ(m.Auswahl(), (std::vector<int>{4}));
+  // Around the enemy and teleporter 5, ending one row above the floor at 200..300 (its top row 38).
+  Zug(l.AufLeinwand(300, 125), {l.AufLeinwand(455, 39)}, Qt::ShiftModifier);
+  EXPECT_EQ(m.Auswahl(), (std::vector<int>{2, 4, 5}));
+  // Empty space to empty space over nothing: nothing selected.
+  Zug(l.AufLeinwand(700, 500), {l.AufLeinwand(800, 400)});
+  EXPECT_TRUE(m.Auswahl().empty());
+  EXPECT_EQ(m.Stapel().count(), 0);
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+}
+
+TEST_F(EditorCanvas, ChoosingATargetLinksTheSenderToTheClickedTeleporterAsTheLoaderReadsIt) {
+  // The sender at 300 sends to the receiver at 600. Choosing a new receiver placed at 800 moves
+  // the link there: after a write and a read the loader's pairing is sender to new receiver, the
+  // old receiver has no sender, and one undo gives the old level back.
+  const int neu = m.Platziere(13, 800, 119);
+  ASSERT_GE(neu, 0);
+  const std::string vorher = SchreibeLevelsatz(m.Satz());
+  const auto stufen = m.Stapel().count();
+
+  l.WaehleZiel(An(300, 119));
+  Klick(l.Rechteck(An(800, 119)).center());
+  const Levelsatz gelesen = LeseLevelsatz(SchreibeLevelsatz(m.Satz()));
+  const std::vector<int> partner = Teleporterpartner(gelesen);
+  const auto index = [&](std::int32_t x) {
+    for (std::size_t i = 0; i < gelesen.eintraege.size(); ++i)
+      if (gelesen.eintraege[i].Zahl(2) == x && gelesen.eintraege[i].Zahl(3) == 119) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_GE(index(300), 0);
+  ASSERT_GE(index(800), 0);
+  EXPECT_EQ(partner[static_cast<std::size_t>(index(300))], index(800));
+  EXPECT_EQ(std::count(partner.begin(), partner.end(), index(600)), 0) << "the old receiver lost its sender";
+  EXPECT_EQ(m.Stapel().count(), stufen + 1);
+  PruefeSauber(SchreibeLevelsatz(m.Satz()));
+
+  // The choice lasts for one click: the next click selects again and links nothing.
+  const std::string verbunden = SchreibeLevelsatz(m.Satz());
+  Klick(l.Rechteck(An(600, 119)).center());
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), verbunden);
+
+  m.Stapel().undo();
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), vorher);
+}
+
+TEST_F(EditorCanvas, ChoosingATargetThatIsNoTeleporterLinksNothing) {
+  l.WaehleZiel(An(300, 119));
+  Klick(l.Rechteck(1).center());
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+  EXPECT_EQ(m.Stapel().count(), 0);
+}
 
 TEST_F(EditorCanvas, DragSnapsToTheGridUnlessCtrlIsHeld) {
   const QPoint mitte = l.Rechteck(1).center();

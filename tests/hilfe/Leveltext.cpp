@@ -37,6 +37,10 @@ std::string BewegterBlock(int x, int y, int b, int h, int nummer, int schrittX, 
   return Satz(2, x, y, b, h, "0", toedlich, bild, {N(nummer), N(minX), N(maxX), "-100000", "100000", N(schrittX), "0"});
 }
 
+std::string Aufzug(int x, int y, int b, int h, int nummer, int schrittY, int minY, int maxY, const std::string& bild) {
+  return Satz(2, x, y, b, h, "0", false, bild, {N(nummer), "-100000", "100000", N(minY), N(maxY), "0", N(schrittY)});
+}
+
 std::string Gegner(int x, int y, int b, int h, const std::string& bild, int tempoX, int tempoY) {
   return Satz(16, x, y, b, h, "0", false, bild, {N(tempoX), N(tempoY)});
 }

@@ -26,6 +26,9 @@ std::string Block(int x, int y, int b, int h, int nummer, bool toedlich = false,
 // Kind 2: moves schrittX per step between minX and maxX; never vertically.
 std::string BewegterBlock(int x, int y, int b, int h, int nummer, int schrittX = 0, int minX = -100000,
                           int maxX = 100000, bool toedlich = false, const std::string& bild = "brett");
+// Kind 2 moving schrittY per step between minY and maxY; never sideways.
+std::string Aufzug(int x, int y, int b, int h, int nummer, int schrittY, int minY, int maxY,
+                   const std::string& bild = "brett");
 // Kind 16.
 std::string Gegner(int x, int y, int b, int h, const std::string& bild, int tempoX = 0, int tempoY = 0);
 // Kind 10.
