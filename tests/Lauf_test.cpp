@@ -234,8 +234,10 @@ TEST(Runs, AReplayFileReadsBackToTheSameText) {
 
 // --- headless runs and traces ---
 
-TEST(Runs, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
-  // A hand-written replay presses Space at 200 ms; the tick at 200 ms launches the jump.
+TEST(Runs, AJumpFromRestInAReplayLaunchesAtItsLineAndLandsAgain) {
+  // A hand-written replay presses Space at 200 ms: the trace shows the tick at 200 ms launching
+  // the jump, the player in the air after it and on the floor again at the end. The curve itself
+  // is the world step's test.
   Spielordner o;
   o.Schreibe("Map101.txt", Level({kStart}));
   const auto lauf = o.Schreibe("sprung.txt", "plimmjagd-replay 1\n# stehen, springen, landen\n200\n20 Space\n780\n");
@@ -244,21 +246,13 @@ TEST(Runs, AJumpFromRestSeenThroughTheTraceRisesAsTheWorldStepPrescribes) {
   const auto spur = Zeilen(a.aus);
   ASSERT_EQ(spur.size(), 50u);  // 1000 ms of ticks every 20 ms
 
-  std::size_t sprung = 0;
+  std::size_t erster = spur.size();
   for (std::size_t i = 0; i < spur.size(); ++i)
-    if (Zahl(spur[i], "t") == 200) sprung = i;
-  ASSERT_GT(sprung, 0u);
-  const std::int64_t ruhe = Zahl(spur[sprung - 1], "Y");
-  EXPECT_EQ(ruhe, 119);
-  std::vector<int> hub;
-  for (std::size_t i = sprung; i < sprung + 20; ++i)
-    hub.push_back(static_cast<int>(Zahl(spur[i], "Y") - Zahl(spur[i - 1], "Y")));
-  hub[0] -= 1;  // the jump key itself lifts the player by one pixel before the step
-  EXPECT_EQ(hub, sprungkurve::Anstiege(20));
-  std::int64_t gipfel = 0;
-  for (const auto& z : spur) gipfel = std::max(gipfel, Zahl(z, "Y"));
-  EXPECT_EQ(gipfel, ruhe + 128);
-  EXPECT_EQ(Zahl(spur.back(), "Y"), ruhe);  // landed again
+    if (Zahl(spur[i], "Y") != 119 && erster == spur.size()) erster = i;
+  ASSERT_LT(erster, spur.size());
+  EXPECT_EQ(Zahl(spur[erster], "t"), 200);
+  EXPECT_EQ(Zahl(spur[erster], "Y"), 119 + 1 + sprungkurve::kSprung[0].anstieg);
+  EXPECT_EQ(Zahl(spur.back(), "Y"), 119);  // landed again
 }
 
 struct Tastenfall {

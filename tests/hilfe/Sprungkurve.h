@@ -3,7 +3,6 @@
 // clock before each step and the rise of that step. Nothing here is computed, so a change in the
 // world step's arithmetic shows up as a difference.
 #include <array>
-#include <vector>
 
 namespace sprungkurve {
 
@@ -47,12 +46,5 @@ inline constexpr std::array<Schritt, 27> kSprung = {{
 // The highest point: 128 above the rest height (the launch's pixel included), after step 16.
 inline constexpr int kGipfel = 128;
 inline constexpr int kGipfelSchritt = 16;
-
-// The rises of the first schritte steps.
-inline std::vector<int> Anstiege(int schritte) {
-  std::vector<int> a;
-  for (int i = 0; i < schritte && i < static_cast<int>(kSprung.size()); ++i) a.push_back(kSprung[i].anstieg);
-  return a;
-}
 
 }  // namespace sprungkurve
