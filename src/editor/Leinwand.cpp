@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/Arten.h"
 #include "objects/uMap.h"
 #include "platform/Fehler.h"
 #include "render/Zeichnen.h"
@@ -33,6 +34,12 @@ QImage AlsBild(const Bitmap& b) {
     for (int x = 0; x < b.Width; ++x) zeile[x] = 0xFF000000u | b.Pixel(x, y);
   }
   return bild;
+}
+
+// Enemies go to their own list, drawn over the objects.
+bool IstGegner(const Eintrag& e) {
+  const Artinfo* a = ArtInfo(e.Art());
+  return a && a->liste == Liste::Gegner;
 }
 
 // A record as the game draws it: place, size, picture and mask, without its behaviour. Either
@@ -138,7 +145,7 @@ QImage Leinwand::Szene(const QRect& welt, int zoom) const {
   // Objects first, then the enemies over them, as in the game.
   for (int runde = 0; runde < 2; ++runde)
     for (const auto& e : eintraege) {
-      if ((e.Art() == 16) != (runde == 1)) continue;
+      if (IstGegner(e) != (runde == 1)) continue;
       const Geometrie g = Mass(e);
       if (!g.gueltig) continue;
       const std::string name = BildDesEintrags(e);
@@ -164,7 +171,7 @@ void Leinwand::ZeichneUeberlagerung(QPainter& g) const {
   g.setRenderHint(QPainter::Antialiasing, false);
   // The player's view at the start: 500 × 500 around the object in slot 0.
   for (const auto& e : eintraege)
-    if (e.Art() != 16) {
+    if (!IstGegner(e)) {
       const Geometrie s = Mass(e);
       if (!s.gueltig) break;
       const QRect sicht(AufLeinwand(s.x - 250, kSicht), QSize(kSicht * zoom_, kSicht * zoom_));
@@ -252,7 +259,7 @@ int Leinwand::Treffer(QPoint p) const {
   // What is drawn last lies on top: enemies, then objects from the last.
   for (int runde = 1; runde >= 0; --runde)
     for (int i = static_cast<int>(eintraege.size()) - 1; i >= 0; --i)
-      if ((eintraege[static_cast<std::size_t>(i)].Art() == 16) == (runde == 1) && Rechteck(i).contains(p)) return i;
+      if (IstGegner(eintraege[static_cast<std::size_t>(i)]) == (runde == 1) && Rechteck(i).contains(p)) return i;
   return -1;
 }
 
