@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Fenster.h"
+#include "app/Testspiel.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -53,6 +54,33 @@ void Malen(benchmark::State& state) {
   state.counters["schlicht_us"] = benchmark::Counter(schlicht * 1e6 / static_cast<double>(state.iterations()));
 }
 BENCHMARK(Malen)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The editor's F5: from the key to a game window showing the level, in the editor's process
+// (level start, music and start cue, the window shown and painted once).
+void Testlauf(benchmark::State& state) {
+  Fensterspiel spiel(PLIMM_BUILD_DIR);
+  const std::string level = std::string(PLIMM_BUILD_DIR) + "/Map101.txt";
+  using Uhr = std::chrono::steady_clock;
+  for (auto _ : state) {
+    bool fertig = false;
+    const auto a = Uhr::now();
+    if (!spiel.Starte(level, "", [&fertig] { fertig = true; })) {
+      state.SkipWithError("Testlauf startet nicht");
+      return;
+    }
+    ::Fenster* fenster = spiel.LaufendesFenster();
+    fenster->repaint();
+    QCoreApplication::processEvents();
+    state.SetIterationTime(std::chrono::duration<double>(Uhr::now() - a).count());
+    fenster->close();
+    QCoreApplication::processEvents();
+    if (!fertig) {
+      state.SkipWithError("Testlauf endet nicht");
+      return;
+    }
+  }
+}
+BENCHMARK(Testlauf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
