@@ -1,4 +1,5 @@
-// The editor's command line: --editor with or without a file, alone; --testlauf for its test runs.
+// The editor's command line: --editor with or without a file, alone; --test-run (once --testlauf)
+// for its test runs.
 #include <gtest/gtest.h>
 
 #include "shell/lauf/Optionen.h"
@@ -33,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorOptions,
                                          Editorfall{{"--editor", "--level", "a.txt"}, false, false, "", false},
                                          Editorfall{{"--editor", "--check", "a.txt"}, false, false, "", false},
                                          Editorfall{{"--editor", "--editor"}, false, false, "", false},
+                                         Editorfall{{"--level", "a.txt", "--test-run"}, true, false, "", true},
                                          Editorfall{{"--level", "a.txt", "--testlauf"}, true, false, "", true},
+                                         Editorfall{{"--editor", "--test-run"}, false, false, "", false},
+                                         Editorfall{{"--test-run=ja"}, false, false, "", false},
                                          Editorfall{{"--testlauf=ja"}, false, false, "", false}));
 
 TEST(EditorOptionsHelp, HelpNamesTheEditor) {

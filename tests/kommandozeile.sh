@@ -30,6 +30,24 @@ for aufruf in "--bunt" "--headless" "--ticks 0 --headless" "--seed minus" "--scr
   grep -q "Aufruf: plimmjagd" "$tmp/err" || falsch "\"$aufruf\" zeigt keine Kurzhilfe"
 done
 
+# Options have English names; the old German spellings still work, and a message names the
+# option as it was typed.
+for alt in --zuruecksetzen --dauerlauf --testlauf; do
+  grep -q -- "$alt" "$tmp/aus" && falsch "--help lehrt noch $alt"
+done
+for aufruf in "--reset-settings" "--zuruecksetzen"; do
+  laufe --headless --ticks 3 $aufruf
+  [ "$status" = 2 ] || falsch "\"--headless --ticks 3 $aufruf\" endet mit $status statt 2"
+  grep -q -- "^plimmjagd: $aufruf gilt nur für das Fenster" "$tmp/err" || falsch "$aufruf: $(head -1 "$tmp/err")"
+done
+for aufruf in "--soak" "--dauerlauf"; do
+  laufe $aufruf 1 --seed 2 --level "$ordner/Map101.txt"
+  [ "$status" = 0 ] || falsch "\"$aufruf 1\" endet mit $status: $(cat "$tmp/aus" "$tmp/err")"
+  grep -q "^Dauerlauf: 1 s Spielzeit auf 1 Level (.*nichts kaputt" "$tmp/aus" || falsch "$aufruf 1: $(cat "$tmp/aus")"
+  laufe $aufruf 0
+  grep -q -- "^plimmjagd: $aufruf: \"0\" ist keine" "$tmp/err" || falsch "$aufruf 0: $(head -1 "$tmp/err")"
+done
+
 # Every shipped level loads.
 level=()
 for l in "$ordner"/Map*.txt; do

@@ -632,7 +632,7 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
       }
   }
   if (!SchreibeDatei(testlevel_, SchreibeLevelsatz(satz))) return;
-  QStringList argumente{QStringLiteral("--level"), testlevel_, QStringLiteral("--testlauf")};
+  QStringList argumente{QStringLiteral("--level"), testlevel_, QStringLiteral("--test-run")};
   if (beweisen) argumente << QStringLiteral("--record") << testordner_->filePath(QStringLiteral("aufnahme.txt"));
   testlauf_ = new QProcess(this);
   testlauf_->setProcessChannelMode(QProcess::ForwardedChannels);
