@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakete=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+pakete=(build-essential cmake ninja-build pkg-config clang clang-tidy libclang-rt-14-dev
         qt6-base-dev libxcb1-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont zlib1g-dev
         libgtest-dev libgmock-dev libbenchmark-dev python3
         desktop-file-utils appstream groff-base dpkg-dev)

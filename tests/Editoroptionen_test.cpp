@@ -1,4 +1,4 @@
-// The editor's command line: --editor with or without a file, alone; --testlauf for its test runs.
+// The editor's command line: --editor with or without a file, alone.
 #include <gtest/gtest.h>
 
 #include "shell/lauf/Optionen.h"
@@ -10,7 +10,6 @@ struct Editorfall {
   bool gueltig;
   bool editor;
   std::string datei;
-  bool testlauf;
 };
 
 class EditorOptions : public testing::TestWithParam<Editorfall> {};
@@ -18,23 +17,21 @@ class EditorOptions : public testing::TestWithParam<Editorfall> {};
 TEST_P(EditorOptions, ReadsTheFileAndRefusesEverythingBeside) {
   const Editorfall& f = GetParam();
   const Aufruf a = LeseOptionen(f.argumente);
-  ASSERT_EQ(a.ok(), f.gueltig) << a.fehler;
-  if (!a.ok()) return;
+  ASSERT_EQ(a.Gueltig(), f.gueltig) << a.fehler;
+  if (!a.Gueltig()) return;
   EXPECT_EQ(a.optionen.editor, f.editor);
   EXPECT_EQ(a.optionen.editorDatei, f.datei);
-  EXPECT_EQ(a.optionen.testlauf, f.testlauf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditorOptions,
-                         testing::Values(Editorfall{{"--editor"}, true, true, "", false},
-                                         Editorfall{{"--editor", "neu.txt"}, true, true, "neu.txt", false},
-                                         Editorfall{{"--editor=mein level.txt"}, true, true, "mein level.txt", false},
-                                         Editorfall{{"--editor", "a.txt", "b.txt"}, false, false, "", false},
-                                         Editorfall{{"--editor", "--level", "a.txt"}, false, false, "", false},
-                                         Editorfall{{"--editor", "--check", "a.txt"}, false, false, "", false},
-                                         Editorfall{{"--editor", "--editor"}, false, false, "", false},
-                                         Editorfall{{"--level", "a.txt", "--testlauf"}, true, false, "", true},
-                                         Editorfall{{"--testlauf=ja"}, false, false, "", false}));
+                         testing::Values(Editorfall{{"--editor"}, true, true, ""},
+                                         Editorfall{{"--editor", "neu.txt"}, true, true, "neu.txt"},
+                                         Editorfall{{"--editor=mein level.txt"}, true, true, "mein level.txt"},
+                                         Editorfall{{"--editor", "a.txt", "b.txt"}, false, false, ""},
+                                         Editorfall{{"--editor", "--level", "a.txt"}, false, false, ""},
+                                         Editorfall{{"--editor", "--check", "a.txt"}, false, false, ""},
+                                         Editorfall{{"--editor", "--editor"}, false, false, ""},
+                                         Editorfall{{"--editor", "--fullscreen"}, false, false, ""}));
 
 TEST(EditorOptionsHelp, HelpNamesTheEditor) {
   EXPECT_NE(Hilfetext().find("--editor [DATEI]"), std::string::npos);

@@ -87,7 +87,7 @@ TEST_P(CommandLineOptions, AcceptsWellFormedCommandLinesAndRejectsTheRestWithSta
   Spielordner o;
   const OptionenFall& f = GetParam();
   const Aufruf a = LeseOptionen(f.argumente);
-  EXPECT_EQ(a.ok(), f.gueltig) << a.fehler;
+  EXPECT_EQ(a.Gueltig(), f.gueltig) << a.fehler;
   if (!f.gueltig) {
     const Ausgang aus = Starte(o, f.argumente);
     EXPECT_EQ(aus.status, 2);
@@ -113,13 +113,67 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionenFall{{"--screenshot", "bild.jpg"}, false},
                     OptionenFall{{"--trace", "a", "--trace", "b"}, false}, OptionenFall{{"--check"}, false},
                     OptionenFall{{"--check", "a.txt", "--headless"}, false}, OptionenFall{{"--help=ja"}, false},
-                    OptionenFall{{"--dauerlauf", "5", "--replay", "r.txt"}, false},
-                    OptionenFall{{"--zoom", "4", "--fullscreen", "--zuruecksetzen"}, true},
+                    OptionenFall{{"--soak", "5", "--replay", "r.txt"}, false},
+                    OptionenFall{{"--zoom", "4", "--fullscreen", "--reset-settings"}, true},
                     OptionenFall{{"--zoom=1", "--replay", "r.txt"}, true}, OptionenFall{{"--zoom", "5"}, false},
                     OptionenFall{{"--zoom", "0"}, false}, OptionenFall{{"--zoom", "1.5"}, false},
                     OptionenFall{{"--zoom", "2", "--zoom", "2"}, false}, OptionenFall{{"--fullscreen=ja"}, false},
                     OptionenFall{{"--headless", "--ticks", "5", "--zoom", "2"}, false},
                     OptionenFall{{"--check", "a.txt", "--fullscreen"}, false}));
+
+// The old German spellings mean the same as the English names.
+struct Schreibweisen {
+  std::vector<std::string> alt, neu;
+};
+
+class OldSpellings : public testing::TestWithParam<Schreibweisen> {};
+
+TEST_P(OldSpellings, ReadLikeTheEnglishNames) {
+  const Aufruf alt = LeseOptionen(GetParam().alt);
+  const Aufruf neu = LeseOptionen(GetParam().neu);
+  ASSERT_TRUE(alt.Gueltig()) << alt.fehler;
+  ASSERT_TRUE(neu.Gueltig()) << neu.fehler;
+  EXPECT_EQ(alt.optionen.zuruecksetzen, neu.optionen.zuruecksetzen);
+  EXPECT_EQ(alt.optionen.dauerlauf, neu.optionen.dauerlauf);
+  EXPECT_EQ(alt.optionen.zoom, neu.optionen.zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OldSpellings,
+    testing::Values(Schreibweisen{{"--zuruecksetzen", "--zoom", "2"}, {"--reset-settings", "--zoom", "2"}},
+                    Schreibweisen{{"--dauerlauf", "7", "--seed", "1"}, {"--soak", "7", "--seed", "1"}},
+                    Schreibweisen{{"--dauerlauf=7"}, {"--soak=7"}}));
+
+// A message names the option as the user typed it, old spelling or new.
+struct Optionsfehler {
+  std::vector<std::string> argumente;
+  std::string meldung;
+};
+
+class OptionMessages : public testing::TestWithParam<Optionsfehler> {};
+
+TEST_P(OptionMessages, NameTheOptionAsTyped) {
+  const Aufruf a = LeseOptionen(GetParam().argumente);
+  EXPECT_EQ(a.fehler, GetParam().meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OptionMessages,
+    testing::Values(
+        Optionsfehler{{"--zuruecksetzen=ja"}, "--zuruecksetzen nimmt keinen Wert."},
+        Optionsfehler{{"--reset-settings=ja"}, "--reset-settings nimmt keinen Wert."},
+        Optionsfehler{{"--dauerlauf", "3", "--soak", "3"}, "--soak ist mehrfach angegeben."},
+        Optionsfehler{{"--dauerlauf"}, "--dauerlauf braucht eine Zahl."},
+        Optionsfehler{{"--dauerlauf", "0"}, "--dauerlauf: \"0\" ist keine ganze Zahl größer als 0."},
+        Optionsfehler{{"--soak", "-2"}, "--soak: \"-2\" ist keine ganze Zahl größer als 0."},
+        Optionsfehler{{"--dauerlauf", "5", "--ticks", "3"},
+                      "--dauerlauf lässt sich nur mit --seed und --level verbinden."},
+        Optionsfehler{{"--soak", "5", "--trace", "-"}, "--soak lässt sich nur mit --seed und --level verbinden."},
+        Optionsfehler{{"--headless", "--ticks", "5", "--zuruecksetzen"}, "--zuruecksetzen gilt nur für das Fenster."},
+        Optionsfehler{{"--soak", "5", "--reset-settings"}, "--reset-settings gilt nur für das Fenster."},
+        Optionsfehler{{"--check", "a.txt", "--zoom", "2", "--fullscreen", "--zuruecksetzen"},
+                      "--zoom, --fullscreen und --zuruecksetzen gelten nur für das Fenster."},
+        Optionsfehler{{"--zuruecksetzten"}, "unbekannte Option \"--zuruecksetzten\"."}));
 
 TEST(Runs, WithoutArgumentsTheWindowPlaysAPlainSession) {
   // No arguments: straight to the window, which gets a session that asks for nothing.
@@ -146,8 +200,13 @@ TEST(Runs, HelpAndVersionAnswerOnStandardOutput) {
   const Ausgang hilfe = Starte(o, {"--help"});
   EXPECT_EQ(hilfe.status, 0);
   for (const char* option : {"--level", "--check", "--record", "--replay", "--headless", "--trace", "--screenshot",
-                             "--seed", "--ticks", "--zoom", "--fullscreen", "--zuruecksetzen", "plimmjagd-replay 1"})
+                             "--seed", "--ticks", "--zoom", "--fullscreen", "--reset-settings", "plimmjagd-replay 1"})
     EXPECT_NE(hilfe.aus.find(option), std::string::npos) << option;
+  // The old spellings still work but are not taught.
+  for (const char* alt : {"--zuruecksetzen", "--dauerlauf"}) {
+    EXPECT_EQ(hilfe.aus.find(alt), std::string::npos) << alt;
+    EXPECT_EQ(Kurzhilfe().find(alt), std::string::npos) << alt;
+  }
   const Ausgang version = Starte(o, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.aus, "plimmjagd 9.8.7\n");
@@ -684,7 +743,7 @@ TEST(Runs, TheSoakRunPlaysAndSaysHowMuchGameTimeRan) {
                                   Zeile({"16", "1200", "119", "50", "1", "50", "1", "", "x", "gegner2", "0", "0"}),
                                   Zeile({"16", "1500", "119", "50", "1", "50", "1", "", "x", "gegner1", "2", "2"})}));
   o.Schreibe("Map2.txt", laufhilfe::ZweitesLevel());
-  const Ausgang a = Starte(o, {"--dauerlauf", "30", "--seed", "4"});
+  const Ausgang a = Starte(o, {"--soak", "30", "--seed", "4"});
   EXPECT_EQ(a.status, 0) << a.aus << a.fehler;
   const auto zeilen = Zeilen(a.aus);
   ASSERT_FALSE(zeilen.empty());
@@ -697,7 +756,7 @@ TEST(Runs, TheSoakRunReportsABlockWhoseNummerIsNotItsSlot) {
   Spielordner o;
   const auto level = o.Schreibe(
       "schief.txt", Level({kStart, Zeile({"7", "0", "60", "40", "1", "20", "1", "0", "false", "kiste", "5"})}));
-  const Ausgang a = Starte(o, {"--dauerlauf", "1", "--level", level});
+  const Ausgang a = Starte(o, {"--soak", "1", "--level", level});
   EXPECT_EQ(a.status, 1);
   EXPECT_NE(a.aus.find("schief.txt, Takt 1 (t = 20 ms): der Block auf Platz 1 hat die Nummer 5"), std::string::npos)
       << a.aus;

@@ -96,6 +96,12 @@ if [ -f "$seite" ]; then
   for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
     grep -q -- "$option" "$tmp/seite.txt" || falsch "die Handbuchseite nennt $option nicht"
   done
+  # The old spellings it names once are still understood by the program.
+  alte=$(awk '/^ALTE SCHREIBWEISEN/ {an = 1; next} /^[^ ]/ {an = 0} an' "$tmp/seite.txt" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  [ -n "$alte" ] || falsch "die Handbuchseite nennt keine alten Schreibweisen"
+  for option in $alte; do
+    "$exe" "$option" --check 2>&1 | grep -q "unbekannte Option" && falsch "$option aus der Handbuchseite ist unbekannt"
+  done
 else
   falsch "share/man/man6/plimmjagd.6 fehlt"
 fi

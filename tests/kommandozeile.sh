@@ -24,6 +24,24 @@ for option in --level --check --record --replay --headless --ticks --trace --scr
   grep -q -- "$option" "$tmp/aus" || falsch "--help erklärt $option nicht"
 done
 
+# Options have English names; the old German spellings still work, and a message names the
+# option as it was typed.
+for alt in --zuruecksetzen --dauerlauf; do
+  grep -q -- "$alt" "$tmp/aus" && falsch "--help lehrt noch $alt"
+done
+for aufruf in "--reset-settings" "--zuruecksetzen"; do
+  laufe --headless --ticks 3 $aufruf
+  [ "$status" = 2 ] || falsch "\"--headless --ticks 3 $aufruf\" endet mit $status statt 2"
+  grep -q -- "^plimmjagd: $aufruf gilt nur für das Fenster" "$tmp/err" || falsch "$aufruf: $(head -1 "$tmp/err")"
+done
+for aufruf in "--soak" "--dauerlauf"; do
+  laufe $aufruf 1 --seed 2 --level "$ordner/Map101.txt"
+  [ "$status" = 0 ] || falsch "\"$aufruf 1\" endet mit $status: $(cat "$tmp/aus" "$tmp/err")"
+  grep -q "^Dauerlauf: 1 s Spielzeit auf 1 Level (.*nichts kaputt" "$tmp/aus" || falsch "$aufruf 1: $(cat "$tmp/aus")"
+  laufe $aufruf 0
+  grep -q -- "^plimmjagd: $aufruf: \"0\" ist keine" "$tmp/err" || falsch "$aufruf 0: $(head -1 "$tmp/err")"
+done
+
 # Every shipped level loads.
 level=()
 for l in "$ordner"/Map*.txt; do

@@ -3,7 +3,7 @@
 # at --zoom 2 every game pixel is a 2 × 2 block of the very frame --screenshot writes; the
 # menu's buttons hit at zoom 1, 2 and 3 exactly inside their borders; the first start picks the
 # zoom that fits the screen, a second instance opens beside the first, Strg+Plus zooms, F11
-# shows the play area large on black, and --zuruecksetzen forgets it all again.
+# shows the play area large on black, and --reset-settings forgets it all again.
 # With PLIMM_DOKU_BILDER=1 the captures of zoom 2 and fullscreen become docs/zoom2.png and
 # docs/vollbild.png.
 # Usage: zoom_xvfb.sh PLIMMJAGD QUELLORDNER
@@ -200,10 +200,10 @@ if sys.argv[3]:
 print("Vollbild: Spielfläche zweifach, mittig auf Schwarz, die Anzeigen darüber")
 PY
 
-# The settings kept zoom 2 and fullscreen; --zuruecksetzen starts as the first time.
-starte --zuruecksetzen
+# The settings kept zoom 2 and fullscreen; --reset-settings starts as the first time.
+starte --reset-settings
 read -r _ _ breite hoehe < <(geometrie "$fenster")
-[ "$breite" = 815 ] || falsch "--zuruecksetzen: das Fenster ist $breite x $hoehe statt wie beim ersten Start"
+[ "$breite" = 815 ] || falsch "--reset-settings: das Fenster ist $breite x $hoehe statt wie beim ersten Start"
 ende
 
 [ "$fehler" = 0 ] && echo "Zoom und Vollbild unter Xvfb in Ordnung"

@@ -5,7 +5,8 @@ Aufruf: python3 tools/erzeuge_manpage.py PROGRAMM VERSION DATUM AUSGABE
 
 Die Hilfe bleibt die einzige Quelle: Ueberschriften ("Spielen:") werden Unterabschnitte,
 Zeilen mit zwei Leerzeichen Einzug ("  --level DATEI   ...") Eintraege, tiefer eingerueckte
-Zeilen setzen den Eintrag fort, alles andere sind Absaetze.
+Zeilen setzen den Eintrag fort, alles andere sind Absaetze. Nur die alten Schreibweisen von
+Optionen stehen hier statt in der Hilfe: sie gelten weiter, gelehrt werden sie nicht mehr.
 """
 
 import os
@@ -19,12 +20,14 @@ EINTRAG = re.compile(r"^  (\S.*?)(?:\s{2,}(\S.*))?$")
 UEBERSCHRIFT = re.compile(r"^(\S[^:]*):$")
 # Ein Absatz wie "Rückgabewert: 0 bei Erfolg ..." wird ein eigener Abschnitt.
 ABSCHNITT_ABSATZ = re.compile(r"^(Rückgabewert):\s*(.*)$", re.S)
+# Alte deutsche Namen dokumentierter Optionen, die das Programm weiter annimmt (Optionen.cpp).
+ALTE_SCHREIBWEISEN = [("--zuruecksetzen", "--reset-settings")]
 
 
 def roff(text):
     """Text fuer groff: Backslash maskieren, Bindestriche von Optionen als echtes Minus."""
     text = text.replace("\\", "\\e")
-    text = re.sub(r"(?<![\w-])(--?)(?=[\w])", lambda m: "\\-" * len(m.group(1)), text)
+    text = re.sub(r"(?<![\w-])--?\w[\w-]*", lambda m: m.group(0).replace("-", "\\-"), text)
     return text
 
 
@@ -117,6 +120,16 @@ def wandle(hilfe, version, datum):
                 prosa.append(z)
         fertig()
 
+    alt = []
+    for frueher, jetzt in ALTE_SCHREIBWEISEN:
+        if not re.search(rf"^  {re.escape(jetzt)}\b", hilfe, re.M):
+            raise ValueError(f"{jetzt} steht nicht in der Hilfe")
+        alt.append(f"\\fB{roff(frueher)}\\fR für \\fB{roff(jetzt)}\\fR")
+    aus += [
+        ".SH ALTE SCHREIBWEISEN",
+        zeile("Frühere Versionen kannten einige Optionen unter deutschen Namen; sie gelten weiter: "
+              + ", ".join(alt) + "."),
+    ]
     aus += [
         ".SH DATEIEN",
         "Das Programm findet seine Bilder, Kl\u00e4nge und Level neben sich:",

@@ -13,6 +13,6 @@ struct Einstellungen {
 
   static Einstellungen Lies();
   void Schreibe() const;
-  // --zuruecksetzen: forgets everything written.
+  // --reset-settings: forgets everything written.
   static void Vergiss();
 };

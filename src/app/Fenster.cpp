@@ -306,8 +306,8 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   formular_ = new Formular(qp.p, form, haken.eingabe);
   setCentralWidget(formular_);
   // The game's boxes take the keyboard from the form; its held keys go, the pad's stay.
-  vorDerBoxVorher_ = qp_.dialoge.vorDerBox;
-  qp_.dialoge.vorDerBox = [this] { formular_->LasseAllesLos(); };
+  beiBoxAufVorher_ = qp_.dialoge.BeiBoxAuf;
+  qp_.dialoge.BeiBoxAuf = [this] { formular_->LasseAllesLos(); };
   // Another program takes the keyboard: no release reaches the game until it is back.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
     if (zustand != Qt::ApplicationActive) formular_->LasseAllesLos();
@@ -330,7 +330,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
 }
 
 Fenster::~Fenster() {
-  qp_.dialoge.vorDerBox = vorDerBoxVorher_;
+  qp_.dialoge.BeiBoxAuf = beiBoxAufVorher_;
   if (steuerung_) steuerung_->deleteLater();
 }
 
@@ -573,7 +573,7 @@ void Fenster::closeEvent(QCloseEvent* e) {
     geschlossen_ = true;
     einst_.chMusik = form_.chMusikChecked;
     einst_.Schreibe();
-    if (beimSchliessen) beimSchliessen();
+    if (BeiSchliessen) BeiSchliessen();
   }
   QMainWindow::closeEvent(e);
 }
@@ -585,13 +585,13 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
   Plattform& p = qp.p;
   takt_ = std::make_unique<Taktgeber>(p.uhr);
   fenster_ = std::make_unique<Fenster>(qp, form, haken);
-  takt_->vorJedemSchritt = haken.vorJedemSchritt;
+  takt_->BeiSchritt = haken.BeiSchritt;
   takt_->schrittweite = haken.schrittweite;
-  fenster_->beimSchliessen = [this, schliesst = haken.schliesst] {
+  fenster_->BeiSchliessen = [this, hakenSchliessen = haken.BeiSchliessen] {
     takt_->Anhalten();
-    if (schliesst) schliesst();
+    if (hakenSchliessen) hakenSchliessen();
     qp_.dialoge.Schliesse();
-    if (beimSchliessen) beimSchliessen();
+    if (BeiSchliessen) BeiSchliessen();
   };
   p.schliessen = [this] { fenster_->close(); };
   qp.hauptfenster = fenster_.get();
@@ -651,7 +651,7 @@ void Spielfenster::Zeige() {
 int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {
   Spielfenster fenster(qp, form, haken);
   // Every event loop ends: the main one and those of boxes that are not the game's.
-  fenster.beimSchliessen = [] { QCoreApplication::exit(0); };
+  fenster.BeiSchliessen = [] { QCoreApplication::exit(0); };
   fenster.Zeige();
   return QApplication::exec();
 }

@@ -28,7 +28,7 @@ struct QtPlattform;
 // What a front end beyond plain play can hook into the window: a replay feeds its input before
 // each step and decides the step lengths; a recorder observes the form (Laufbeobachter).
 struct FensterHaken {
-  std::function<void(std::int64_t schritt)> vorJedemSchritt;
+  std::function<void(std::int64_t schritt)> BeiSchritt;
   std::function<std::int64_t(std::int64_t echt)> schrittweite;  // see Taktgeber
   // Keyboard, mouse and pads of the window reach the game (a replay switches this off).
   bool eingabe = true;
@@ -43,7 +43,7 @@ struct FensterHaken {
   std::string version;
   // The window closes, perhaps with boxes open and handlers still running: what must not be
   // lost (a recording) is written here, before they unwind and the program ends.
-  std::function<void()> schliesst;
+  std::function<void()> BeiSchliessen;
   // A test run of the editor: no editor of its own in the menu.
   bool testlauf = false;
   // "Level bearbeiten…": opens the level editor on a file (false when it cannot).
@@ -58,7 +58,7 @@ class Fenster;
 // TForm1 in a window with what moves it: the clock after real time, the pads and the place of
 // the window among the game's others. However the window closes (its frame, the menu, the
 // game's exit button, a box open or a handler still in a loop of boxes and pauses), the clock
-// stops, haken.schliesst runs, the open boxes close and then beimSchliessen runs.
+// stops, haken.BeiSchliessen runs, the open boxes close and then BeiSchliessen runs.
 class Spielfenster {
  public:
   Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken);
@@ -69,7 +69,7 @@ class Spielfenster {
   // Places and shows the window and starts the clock. Call after TForm1::ProgrammStart.
   void Zeige();
   Fenster& Hauptfenster() { return *fenster_; }
-  std::function<void()> beimSchliessen;
+  std::function<void()> BeiSchliessen;
 
  private:
   QtPlattform& qp_;
@@ -179,7 +179,7 @@ class Fenster : public QMainWindow {
   // Places the window where it fits whole; offset by `versatz` steps for further instances.
   void Platziere(int versatz);
   // Once, at the first close; the program ends then.
-  std::function<void()> beimSchliessen;
+  std::function<void()> BeiSchliessen;
 
  protected:
   bool event(QEvent* e) override;
@@ -204,7 +204,7 @@ class Fenster : public QMainWindow {
   bool vollbild_ = false;
   bool nimmtAuf_ = false;
   bool geschlossen_ = false;
-  std::function<void()> vorDerBoxVorher_;  // the platform's, back when the window goes
+  std::function<void()> beiBoxAufVorher_;  // the platform's, back when the window goes
   std::optional<QPoint> fensterOrt_;       // the window's place before fullscreen
   QActionGroup* zoomGruppe_ = nullptr;
   QAction* passendAktion_ = nullptr;

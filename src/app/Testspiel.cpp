@@ -58,7 +58,9 @@ Fensterspiel::~Fensterspiel() {
   if (lauf_ && lauf_->offen) lauf_->fenster->Hauptfenster().close();
 }
 
-::Fenster* Fensterspiel::LaufendesFenster() const { return lauf_ && lauf_->offen ? &lauf_->fenster->Hauptfenster() : nullptr; }
+::Fenster* Fensterspiel::LaufendesFenster() const {
+  return lauf_ && lauf_->offen ? &lauf_->fenster->Hauptfenster() : nullptr;
+}
 
 bool Fensterspiel::Starte(const std::string& level, const std::string& aufnahme, std::function<void()> fertig) {
   if (lauf_ && lauf_->offen) return false;
@@ -79,10 +81,10 @@ bool Fensterspiel::Starte(const std::string& level, const std::string& aufnahme,
   FensterHaken haken;
   haken.testlauf = true;
   haken.schrittweite = [&l](std::int64_t echt) { return l.sitzung.Schrittweite(echt); };
-  haken.vorJedemSchritt = [&l](std::int64_t ms) { l.sitzung.VorSchritt(ms); };
-  haken.schliesst = [&l] { l.sitzung.Schliesse(); };
+  haken.BeiSchritt = [&l](std::int64_t ms) { l.sitzung.BeiSchritt(ms); };
+  haken.BeiSchliessen = [&l] { l.sitzung.Schliesse(); };
   l.fenster = std::make_unique<Spielfenster>(l.plattform, l.form, haken);
-  l.fenster->beimSchliessen = [&l, fertig = std::move(fertig)] {
+  l.fenster->BeiSchliessen = [&l, fertig = std::move(fertig)] {
     l.offen = false;
     if (fertig) fertig();
   };

@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
   const Aufruf aufruf = LeseOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (aufruf.ok() && aufruf.optionen.editor && !aufruf.optionen.hilfe && !aufruf.optionen.version) {
+  if (aufruf.Gueltig() && aufruf.optionen.editor && !aufruf.optionen.hilfe && !aufruf.optionen.version) {
     BereiteAnzeigeVor();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     FensterHaken haken;
     haken.eingabe = lauf.EingabeVomFenster();
     haken.schrittweite = [&lauf](std::int64_t echt) { return lauf.Schrittweite(echt); };
-    haken.vorJedemSchritt = [&lauf](std::int64_t ms) { lauf.VorSchritt(ms); };
+    haken.BeiSchritt = [&lauf](std::int64_t ms) { lauf.BeiSchritt(ms); };
     if (o.zoom) haken.zoom = *o.zoom;
     haken.vollbild = o.vollbild;
     haken.version = PLIMM_VERSION;
@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
       });
     };
     haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };
-    haken.schliesst = [&lauf] { lauf.Schliesse(); };
+    haken.BeiSchliessen = [&lauf] { lauf.Schliesse(); };
     haken.editorStarten = [&plattform](const std::string& pfad) {
       // In this process, beside the running game; its test runs get worlds of their own.
       StarteEditor(pfad, std::make_unique<Fensterspiel>(plattform.p.exeOrdner), false);

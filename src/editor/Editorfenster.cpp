@@ -129,9 +129,9 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
 
   position_ = new QLabel;
   statusBar()->addPermanentWidget(position_);
-  connect(leinwand_, &Leinwand::mausBewegt, this,
+  connect(leinwand_, &Leinwand::MausBewegt, this,
           [this](QPoint w) { position_->setText(QStringLiteral("X %1  Y %2").arg(w.x()).arg(w.y())); });
-  connect(leinwand_, &Leinwand::platziert, this, [this] { palette_->setCurrentRow(0); });
+  connect(leinwand_, &Leinwand::Platziert, this, [this] { palette_->setCurrentRow(0); });
 
   BaueMenues();
 
@@ -141,7 +141,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   sicherungsTakt_.setSingleShot(true);
   sicherungsTakt_.setInterval(1000);
   connect(&sicherungsTakt_, &QTimer::timeout, this, &Editorfenster::SchreibeWiederherstellung);
-  connect(&modell_, &Editormodell::geaendert, this, [this] {
+  connect(&modell_, &Editormodell::Geaendert, this, [this] {
     pruefTakt_.start();
     ZeigeEigenschaften();
   });
@@ -149,7 +149,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   connect(&modell_.Stapel(), &QUndoStack::indexChanged, this, [this] {
     if (!modell_.Stapel().isClean()) sicherungsTakt_.start();
   });
-  connect(&modell_, &Editormodell::auswahlGeaendert, this, &Editorfenster::ZeigeEigenschaften);
+  connect(&modell_, &Editormodell::AuswahlGeaendert, this, &Editorfenster::ZeigeEigenschaften);
   connect(&modell_.Stapel(), &QUndoStack::cleanChanged, this, [this](bool sauber) {
     // Back at the saved text: nothing left to recover.
     if (sauber) {

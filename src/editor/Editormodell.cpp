@@ -92,8 +92,8 @@ void Editormodell::Setze(const Levelsatz& l, const std::vector<int>& auswahl) {
   auswahl_.clear();
   for (int i : auswahl)
     if (i >= 0 && i < static_cast<int>(satz_.eintraege.size())) auswahl_.push_back(i);
-  emit geaendert();
-  emit auswahlGeaendert();
+  emit Geaendert();
+  emit AuswahlGeaendert();
 }
 
 void Editormodell::Waehle(std::vector<int> indizes) {
@@ -102,7 +102,7 @@ void Editormodell::Waehle(std::vector<int> indizes) {
   std::erase_if(indizes, [&](int i) { return i < 0 || i >= static_cast<int>(satz_.eintraege.size()); });
   if (indizes == auswahl_) return;
   auswahl_ = std::move(indizes);
-  emit auswahlGeaendert();
+  emit AuswahlGeaendert();
 }
 
 void Editormodell::Schritt(const QString& text, Levelsatz neu, std::vector<int> auswahl, int zug) {

@@ -54,8 +54,8 @@ class Editormodell : public QObject {
   void Setze(const Levelsatz& l, const std::vector<int>& auswahl);
 
  signals:
-  void geaendert();
-  void auswahlGeaendert();
+  void Geaendert();
+  void AuswahlGeaendert();
 
  private:
   void Schritt(const QString& text, Levelsatz neu, std::vector<int> auswahl, int zug = 0);

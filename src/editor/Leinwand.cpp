@@ -70,11 +70,11 @@ void Pfeil(QPainter& g, QPointF a, QPointF b) {
 Leinwand::Leinwand(Editormodell& m, Plattform& p, QWidget* eltern) : QWidget(eltern), m_(m), p_(p) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  connect(&m_, &Editormodell::geaendert, this, [this] {
+  connect(&m_, &Editormodell::Geaendert, this, [this] {
     PasseGroesseAn();
     update();
   });
-  connect(&m_, &Editormodell::auswahlGeaendert, this, qOverload<>(&QWidget::update));
+  connect(&m_, &Editormodell::AuswahlGeaendert, this, qOverload<>(&QWidget::update));
   PasseGroesseAn();
 }
 
@@ -286,7 +286,7 @@ void Leinwand::mousePressEvent(QMouseEvent* e) {
     const int art = platzieren_;
     platzieren_ = 0;
     m_.Platziere(art, Rasten(w.x(), frei), Rasten(w.y(), frei));
-    emit platziert();
+    emit Platziert();
     return;
   }
   druck_ = w;
@@ -336,7 +336,7 @@ void Leinwand::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   const QPoint w = InWelt(p);
   maus_ = w;
-  emit mausBewegt(w);
+  emit MausBewegt(w);
   if (!(e->buttons() & Qt::LeftButton)) return;
   const bool frei = e->modifiers() & Qt::ControlModifier;
   const std::int64_t dx = static_cast<std::int64_t>(w.x()) - druck_.x(),

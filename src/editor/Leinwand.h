@@ -38,8 +38,8 @@ class Leinwand : public QWidget {
   QImage Szene(const QRect& welt, int zoom = 1) const;
 
  signals:
-  void platziert();
-  void mausBewegt(QPoint welt);
+  void Platziert();
+  void MausBewegt(QPoint welt);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -42,7 +42,7 @@ TEST(WindowReplay, ARecordedRunReplaysThroughTheWindowsClockToTheSameTrace) {
       gewartet += s <= 0;
       return s;
     };
-    takt.vorJedemSchritt = [&](std::int64_t s) { sitzung.VorSchritt(s); };
+    takt.BeiSchritt = [&](std::int64_t s) { sitzung.BeiSchritt(s); };
     QEventLoop schleife;
     bool geschlossen = false;
     hp.p.schliessen = [&] {

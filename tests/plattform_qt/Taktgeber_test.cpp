@@ -25,7 +25,7 @@ void LasseLaufen(int ms) {
 class Clock : public ::testing::Test {
  protected:
   Clock() {
-    takt.vorJedemSchritt = [this](std::int64_t s) { schritte.push_back(s); };
+    takt.BeiSchritt = [this](std::int64_t s) { schritte.push_back(s); };
   }
   Uhr uhr;
   Taktgeber takt{uhr};

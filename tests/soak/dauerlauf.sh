@@ -8,7 +8,7 @@ exe="${1:?Aufruf: dauerlauf.sh PLIMMJAGD [SEKUNDEN] [SAAT]}"
 sekunden="${2:-36000}"
 saat="${3:-1}"
 beginn=$(date +%s)
-"$exe" --dauerlauf "$sekunden" --seed "$saat"
+"$exe" --soak "$sekunden" --seed "$saat"
 status=$?
 echo "(Wanduhr: $(( $(date +%s) - beginn )) s)" >&2
 exit "$status"

@@ -18,7 +18,7 @@ QWidget* Eltern() {
 }  // namespace
 
 void QtDialoge::Zeige(QDialog& box) {
-  if (vorDerBox) vorDerBox();
+  if (BeiBoxAuf) BeiBoxAuf();
   offen_.emplace_back(&box);
   box.exec();
   offen_.pop_back();

@@ -26,7 +26,7 @@ class QtDialoge : public Dialoge {
 
   // Called before a box takes the keyboard: the window would never see the release of a key
   // held then, so the keys are let go here.
-  std::function<void()> vorDerBox;
+  std::function<void()> BeiBoxAuf;
 
   // The program ends: the open boxes close and no box opens any more. Nachricht and Eingabe
   // throw Geschlossen from now on (also the ones whose box was open); FehlerBox, which error

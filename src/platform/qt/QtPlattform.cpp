@@ -15,7 +15,7 @@ QtPlattform::QtPlattform(const std::filesystem::path& exeOrdner, const std::opti
   // so game time and real time stay in step. Once the program ends, no pause waits any more.
   p.echtesWarten = [this](int ms) { Schlafe(ms, hauptfenster, [this] { return dialoge.Schliesst(); }); };
   // A box takes the keyboard: a key held now would stay down for ever.
-  dialoge.vorDerBox = [this] { p.tastatur.AllesLoslassen(); };
+  dialoge.BeiBoxAuf = [this] { p.tastatur.AllesLoslassen(); };
   // A handler's error ends that handler only; the game goes on behind the box (whichever
   // Dialoge the platform has then: a replay brings its own).
   p.uhr.BeiFehler = [this](const std::exception& e) { p.dialoge->FehlerBox(e.what()); };

@@ -120,7 +120,8 @@ void Spielpad::Knopf(Pad& pad, int knopf, bool unten) {
 // releases first, so a weapon key handed on from one shoulder button to the other is pressed anew.
 void Spielpad::Gleiche() {
   std::set<int> soll;
-  for (const auto& [id, pad] : pads_) {
+  for (const auto& eintrag : pads_) {
+    const Pad& pad = eintrag.second;  // clang 14 cannot capture a structured binding
     auto k = [&](int knopf) { return pad.knoepfe.count(knopf) > 0; };
     if (k(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || pad.x < -kTotzone) soll.insert(VK::LEFT);
     if (k(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || pad.x > kTotzone) soll.insert(VK::RIGHT);

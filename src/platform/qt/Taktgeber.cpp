@@ -43,7 +43,7 @@ void Taktgeber::Tick() {
   std::int64_t schritt = ziel - uhr_.Jetzt();
   if (schrittweite) schritt = schrittweite(schritt);
   if (schritt > 0) {
-    if (vorJedemSchritt) vorJedemSchritt(schritt);
+    if (BeiSchritt) BeiSchritt(schritt);
     // A step inside a box of an outer step is allowed: the clock leaves out the timer whose
     // handler is still running.
     uhr_.Schritt(schritt);

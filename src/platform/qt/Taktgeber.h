@@ -19,7 +19,7 @@ class Taktgeber {
   void Anhalten();
 
   // Before each step, with its length (a replay feeds its input here).
-  std::function<void(std::int64_t schritt)> vorJedemSchritt;
+  std::function<void(std::int64_t schritt)> BeiSchritt;
   // Decides the length of the next step from the one real time asks for (it may be 0 or
   // less); a result of 0 or less waits. Unset: real time decides.
   std::function<std::int64_t(std::int64_t echt)> schrittweite;

@@ -84,12 +84,12 @@ void Abspieler::TastenBis(std::int64_t bis) {
     Setze(w_.ereignisse[pos_++].tasten);
 }
 
-void Abspieler::VorSchritt(std::int64_t ms) {
+void Abspieler::BeiSchritt(std::int64_t ms) {
   TastenBis(Zeit() + ms);
   laenge_ = 10;
 }
 
-void Abspieler::NachSchlaf() {
+void Abspieler::BeiSchlafende() {
   // Only keys: boxes, mouse and clock lines that came due wait for the next step, as the
   // window's timers and mouse events do.
   if (begonnen_ && !zuende_) TastenBis(Zeit());
@@ -98,7 +98,7 @@ void Abspieler::NachSchlaf() {
 bool Abspieler::Schritt() {
   const std::int64_t ms = NaechsterSchritt();
   if (ms <= 0) return false;
-  VorSchritt(ms);
+  BeiSchritt(ms);
   p_.uhr.Schritt(ms);
   return true;
 }
@@ -127,7 +127,7 @@ const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
     }
     const std::int64_t ms = laenge_;
     if (haken_.BeiWarten) haken_.BeiWarten(static_cast<int>(ms));
-    VorSchritt(ms);
+    BeiSchritt(ms);
     p_.uhr.Schritt(ms);
   }
 }

@@ -11,7 +11,7 @@
 
 // Plays a replay into the game: keys into the platform's keyboard, mouse through maus, and the
 // boxes the game opens (it is their Dialoge). Headless it moves the clock itself (Schritt); the
-// window asks it for each step (NaechsterSchritt, VorSchritt) and moves the clock after real time.
+// window asks it for each step (NaechsterSchritt, BeiSchritt) and moves the clock after real time.
 // What a replay asks of the run that plays it.
 struct Abspielhaken {
   // A mouse move or click on the play area is due (the caller reports a handler's error in a box).
@@ -35,10 +35,9 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   // Does what is due now and gives the length of the next step; 0 when the replay is over.
   std::int64_t NaechsterSchritt();
   // Sets the keys the step of ms will see.
-  void VorSchritt(std::int64_t ms);
+  void BeiSchritt(std::int64_t ms);
   // After a Sleep inside a handler: the key lines that began meanwhile.
-  void NachSchlaf();
-  void BeiSchlafende() override { NachSchlaf(); }
+  void BeiSchlafende() override;
   // One whole step; false when the replay is over.
   bool Schritt();
   bool Zuende() const { return zuende_; }

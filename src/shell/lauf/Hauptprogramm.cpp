@@ -15,7 +15,7 @@ std::filesystem::path ExeOrdner(const char* argv0) {
 int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesystem::path& exeOrdner,
                   const std::string& version, const Fensterstart& fenster, std::ostream& aus, std::ostream& fehler) {
   const Aufruf a = LeseOptionen(argumente);
-  if (!a.ok()) {
+  if (!a.Gueltig()) {
     fehler << "plimmjagd: " << a.fehler << "\n" << Kurzhilfe();
     return 2;
   }

@@ -88,7 +88,7 @@ Zufallslauf SpieleZufaellig(const std::string& level, std::int64_t ms, std::uint
   const std::string name = std::filesystem::path(level).filename().string();
 
   constexpr int kGezeigt = 5;
-  sitzung.nachJedemTick = [&] {
+  sitzung.BeiJedemTakt = [&] {
     const Welt& s = form.S;
     std::int64_t schuesse = 0;
     std::vector<std::string> gefunden;

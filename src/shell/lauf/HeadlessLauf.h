@@ -11,7 +11,7 @@
 // level cannot be loaded or a file fails.
 int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std::ostream& aus, std::ostream& fehler);
 
-// --dauerlauf: random key play on every shipped level (Map*.txt beside the executable, or the
+// --soak: random key play on every shipped level (Map*.txt beside the executable, or the
 // one of --level) for o.dauerlauf seconds of game time in all, split evenly. After every tick
 // it checks that Schuesse counts the shots in ObjektListe and that every block's Nummer is its
 // slot. Game frames are left out, as in every headless run. The last line says how much game

@@ -15,6 +15,27 @@ std::optional<Zahl> LeseZahl(const std::string& text) {
   return Ganzzahl<Zahl>(text);
 }
 
+// The old German spellings still work; --help names only the English ones.
+struct AlteSchreibweise {
+  const char* alt;
+  const char* neu;
+};
+constexpr AlteSchreibweise kAlteSchreibweisen[] = {{"--zuruecksetzen", "--reset-settings"}, {"--dauerlauf", "--soak"}};
+
+std::string Englisch(const std::string& name) {
+  for (const auto& a : kAlteSchreibweisen)
+    if (name == a.alt) return a.neu;
+  return name;
+}
+
+// "--a", "--a und --b", "--a, --b und --c".
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+  std::string text;
+  for (std::size_t i = 0; i < namen.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == namen.size() ? " und " : ", ") + namen[i];
+  return text;
+}
+
 bool EndetAufPng(const std::string& pfad) {
   if (pfad.size() < 5) return false;
   std::string ende = pfad.substr(pfad.size() - 4);
@@ -28,36 +49,41 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
   Aufruf a;
   Optionen& o = a.optionen;
   bool pruefenGesehen = false;
+  // Options as the user typed them, for the messages after the loop.
+  std::vector<std::string> fensterOptionen;
+  std::string soakGetippt;
   auto fehler = [&](std::string text) {
     if (a.fehler.empty()) a.fehler = std::move(text);
   };
 
-  for (std::size_t i = 0; i < argumente.size() && a.ok(); ++i) {
-    std::string name = argumente[i];
+  for (std::size_t i = 0; i < argumente.size() && a.Gueltig(); ++i) {
+    // getippt: the option as written, for the messages; name: its English spelling.
+    std::string getippt = argumente[i];
     std::optional<std::string> wert;
-    if (BeginntMit(name, "--")) {
-      if (const auto gleich = name.find('='); gleich != std::string::npos) {
-        wert = name.substr(gleich + 1);
-        name = name.substr(0, gleich);
+    if (BeginntMit(getippt, "--")) {
+      if (const auto gleich = getippt.find('='); gleich != std::string::npos) {
+        wert = getippt.substr(gleich + 1);
+        getippt = getippt.substr(0, gleich);
       }
     }
+    const std::string name = Englisch(getippt);
     // The value of an option: after "=" or the next argument.
     auto nimmWert = [&](const char* was) -> std::optional<std::string> {
       if (!wert) {
         if (i + 1 >= argumente.size()) {
-          fehler(name + " braucht " + was + ".");
+          fehler(getippt + " braucht " + was + ".");
           return std::nullopt;
         }
         wert = argumente[++i];
       }
       if (wert->empty()) {
-        fehler(name + " braucht " + was + ", bekommen hat es nichts.");
+        fehler(getippt + " braucht " + was + ", bekommen hat es nichts.");
         return std::nullopt;
       }
       return wert;
     };
     auto einmal = [&](bool schonDa) {
-      if (schonDa) fehler(name + " ist mehrfach angegeben.");
+      if (schonDa) fehler(getippt + " ist mehrfach angegeben.");
       return !schonDa;
     };
     auto text = [&](std::optional<std::string>& ziel, const char* was) {
@@ -66,7 +92,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
     };
     auto schalter = [&](bool& ziel) {
       if (wert)
-        fehler(name + " nimmt keinen Wert.");
+        fehler(getippt + " nimmt keinen Wert.");
       else if (einmal(ziel))
         ziel = true;
     };
@@ -77,11 +103,14 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       schalter(o.version);
     else if (name == "--headless")
       schalter(o.headless);
-    else if (name == "--fullscreen")
+    else if (name == "--fullscreen") {
       schalter(o.vollbild);
-    else if (name == "--zuruecksetzen")
+      fensterOptionen.push_back(getippt);
+    } else if (name == "--reset-settings") {
       schalter(o.zuruecksetzen);
-    else if (name == "--zoom") {
+      fensterOptionen.push_back(getippt);
+    } else if (name == "--zoom") {
+      fensterOptionen.push_back(getippt);
       if (!einmal(o.zoom.has_value())) continue;
       const auto w = nimmWert("eine Zahl von 1 bis 4");
       if (!w) continue;
@@ -90,9 +119,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
         fehler("--zoom: \"" + *w + "\" ist keine ganze Zahl von 1 bis 4.");
       else
         o.zoom = *z;
-    } else if (name == "--testlauf")
-      schalter(o.testlauf);
-    else if (name == "--editor") {
+    } else if (name == "--editor") {
       if (!einmal(o.editor)) continue;
       o.editor = true;
       if (wert)
@@ -111,9 +138,9 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       text(o.spur, "einen Pfad oder - für die Standardausgabe");
     else if (name == "--screenshot") {
       text(o.bildschirmfoto, "einen Pfad, der auf .png endet");
-      if (a.ok() && !EndetAufPng(*o.bildschirmfoto))
+      if (a.Gueltig() && !EndetAufPng(*o.bildschirmfoto))
         fehler("--screenshot: \"" + *o.bildschirmfoto + "\" endet nicht auf .png.");
-    } else if (name == "--ticks" || name == "--seed" || name == "--dauerlauf") {
+    } else if (name == "--ticks" || name == "--seed" || name == "--soak") {
       const bool schonDa = name == "--ticks"  ? o.ticks.has_value()
                            : name == "--seed" ? o.saat.has_value()
                                               : o.dauerlauf.has_value();
@@ -130,10 +157,11 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       }
       const auto z = LeseZahl<std::int64_t>(*w);
       if (!z || *z < 1) {
-        fehler(name + ": \"" + *w + "\" ist keine ganze Zahl größer als 0.");
+        fehler(getippt + ": \"" + *w + "\" ist keine ganze Zahl größer als 0.");
         continue;
       }
       (name == "--ticks" ? o.ticks : o.dauerlauf) = *z;
+      if (name == "--soak") soakGetippt = getippt;
     } else if (name == "--check") {
       if (wert) {
         fehler("--check nimmt die Leveldateien als eigene Argumente: --check DATEI...");
@@ -149,19 +177,20 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       fehler("unerwartetes Argument \"" + argumente[i] + "\".");
     }
   }
-  if (!a.ok()) return a;
+  if (!a.Gueltig()) return a;
 
   const bool spielt = o.level || o.aufnahme || o.wiedergabe || o.headless || o.ticks || o.spur || o.bildschirmfoto ||
                       o.saat || o.dauerlauf || o.soundfont;
-  const bool fenster = o.zoom || o.vollbild || o.zuruecksetzen;
-  if (o.editor && (spielt || pruefenGesehen || o.testlauf || fenster))
+  const bool fenster = !fensterOptionen.empty();
+  if (o.editor && (spielt || pruefenGesehen || fenster))
     fehler("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden.");
   else if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
-    fehler("--zoom, --fullscreen und --zuruecksetzen gelten nur für das Fenster.");
+    fehler(Aufzaehlung(fensterOptionen) + (fensterOptionen.size() == 1 ? " gilt" : " gelten") +
+           " nur für das Fenster.");
   else if (pruefenGesehen && spielt)
     fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
-    fehler("--dauerlauf lässt sich nur mit --seed und --level verbinden.");
+    fehler(soakGetippt + " lässt sich nur mit --seed und --level verbinden.");
   else if (o.headless && !o.wiedergabe && !o.ticks && !o.dauerlauf)
     fehler("--headless braucht --replay DATEI oder --ticks N, sonst endet der Lauf nie.");
   return a;
@@ -170,7 +199,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
 std::string Kurzhilfe() {
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
-         "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--zuruecksetzen]\n"
+         "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--reset-settings]\n"
          "       plimmjagd --check DATEI...\n"
          "       plimmjagd --editor [DATEI]\n"
          "Mehr mit: plimmjagd --help\n";
@@ -199,7 +228,7 @@ Fenster:
                         Vergrößerung vom letzten Mal, beim ersten Start die größte, die auf den
                         Bildschirm passt. Strg + Plus / Minus / 0 ändern sie im Spiel.
   --fullscreen          im Vollbild beginnen (F11 oder Alt + Eingabe schalten um).
-  --zuruecksetzen       die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
+  --reset-settings      die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
                         Hintergrundmusik) vergessen und wie beim ersten Start beginnen.
   Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
   feuert, die Schultertasten wählen die Waffe reihum, Start öffnet das Menü.

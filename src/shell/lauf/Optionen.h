@@ -18,16 +18,14 @@ struct Optionen {
   std::optional<std::string> bildschirmfoto;
   std::optional<std::uint64_t> saat;
   std::optional<std::string> soundfont;  // for the music in the window
-  // The window: zoom 1 to 4, fullscreen, forget the kept settings.
+  // The window: zoom 1 to 4, fullscreen, forget the kept settings (--reset-settings).
   std::optional<int> zoom;
   bool vollbild = false;
   bool zuruecksetzen = false;
   // --editor [DATEI]: the level editor instead of the game; the path may be empty (a new level).
   bool editor = false;
   std::string editorDatei;
-  // Hidden, for the editor's test runs: Escape closes the window.
-  bool testlauf = false;
-  // Hidden: random key play on every shipped level for this many seconds of game time in all.
+  // --soak, hidden: random key play on every shipped level for this many seconds of game time in all.
   std::optional<std::int64_t> dauerlauf;
 };
 
@@ -35,7 +33,7 @@ struct Optionen {
 struct Aufruf {
   Optionen optionen;
   std::string fehler;
-  bool ok() const { return fehler.empty(); }
+  bool Gueltig() const { return fehler.empty(); }
 };
 
 Aufruf LeseOptionen(const std::vector<std::string>& argumente);

@@ -157,7 +157,7 @@ void Sitzung::Verbinde(TForm1& form) {
 
 void Sitzung::BeiTaktEnde() {
   ++ticks_;
-  if (nachJedemTick) nachJedemTick();
+  if (BeiJedemTakt) BeiJedemTakt();
   if (o_.ticks && ticks_ >= *o_.ticks) Ende();
 }
 
@@ -269,8 +269,8 @@ std::int64_t Sitzung::Schrittweite(std::int64_t echt) {
   return echt >= ms ? ms : 0;
 }
 
-void Sitzung::VorSchritt(std::int64_t ms) {
-  if (abspieler_) abspieler_->VorSchritt(ms);
+void Sitzung::BeiSchritt(std::int64_t ms) {
+  if (abspieler_) abspieler_->BeiSchritt(ms);
 }
 
 bool Sitzung::Vorbei() const { return ende_ || geschlossen_ || (abspieler_ && abspieler_->Zuende()); }

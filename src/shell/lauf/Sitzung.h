@@ -42,7 +42,7 @@ class Sitzung : private Laufbeobachter {
   // The window's clock: the length of the next step from the one real time allows (0: wait).
   std::int64_t Schrittweite(std::int64_t echt);
   // Before each of the window's clock steps.
-  void VorSchritt(std::int64_t ms);
+  void BeiSchritt(std::int64_t ms);
 
   // Headless: one clock step; false when the run is over.
   bool Schritt();
@@ -67,7 +67,7 @@ class Sitzung : private Laufbeobachter {
 
   std::int64_t Ticks() const { return ticks_; }
   // After every tick of timer_run (the long soak run checks the state here).
-  std::function<void()> nachJedemTick;
+  std::function<void()> BeiJedemTakt;
 
  private:
   class Boxen;
@@ -75,7 +75,7 @@ class Sitzung : private Laufbeobachter {
   void Ende();
   void Maus(bool klick, int x, int y);
   void Karte(const std::string& datei);
-  // Ticks, nachJedemTick and the tick limit; after the trace's line.
+  // Ticks, BeiJedemTakt and the tick limit; after the trace's line.
   void BeiTaktEnde() override;
   void NimmAuf();
   // The level played now and its checksum, for the recording's header.
