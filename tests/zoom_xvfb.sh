@@ -33,7 +33,8 @@ printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 starte() {
   "$exe" --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
   spiel=$!
-  warte_fenster fenster "das Fenster \"Plimmjagd\" für $*" --pid "$spiel" --name '^Plimmjagd$' || exit 1
+  warte_fenster fenster "das Fenster \"Plimmjagd\" für $*" --pid "$spiel" --name '^Plimmjagd$' ||
+    { grep -v '^Warnung' "$tmp/err" | tail -c 600; exit 1; }
   xdotool windowfocus --sync "$fenster" 2>/dev/null
   warte_antwort "$fenster"
 }

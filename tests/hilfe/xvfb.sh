@@ -43,7 +43,8 @@ starte_xvfb() {
     nummer=$((200 + RANDOM % 700))
     [ -e "/tmp/.X$nummer-lock" ] && continue
     rm -f "$datei"
-    Xvfb ":$nummer" -displayfd 3 "$@" -nolisten tcp 3>"$datei" >/dev/null 2>&1 &
+    # No reset when the last client goes: a program started just then could not connect.
+    Xvfb ":$nummer" -displayfd 3 "$@" -nolisten tcp -noreset 3>"$datei" >/dev/null 2>&1 &
     pid=$!
     # Taken after all: it ends at once, and the next number is tried.
     warte_bis "Xvfb auf :$nummer meldet sich" eval "[ -s '$datei' ] || ! kill -0 $pid" || { kill "$pid"; exit 1; }
