@@ -30,39 +30,43 @@ printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 starte() {
   "$exe" --zoom 1 --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
   spiel=$!
-  fenster=""
-  for _ in $(seq 150); do
-    fenster="$(xdotool search --all --onlyvisible --pid "$spiel" --name '^Plimmjagd$' 2>/dev/null | head -1)"
-    [ -n "$fenster" ] && break
-    sleep 0.1
-  done
-  [ -n "$fenster" ] || { falsch "kein Fenster \"Plimmjagd\": $(tail -c 600 "$tmp/err")"; exit 1; }
+  warte_fenster fenster "das Fenster \"Plimmjagd\" ($(tail -c 600 "$tmp/err"))" --pid "$spiel" --name '^Plimmjagd$' ||
+    exit 1
   eval "$(xdotool getwindowgeometry --shell "$fenster")"
   oben=$((HEIGHT - 606))
   xdotool windowfocus --sync "$fenster" 2>/dev/null
-  sleep 0.5
+  warte_menue "die Szene im Fenster" "$fenster" "$tmp/start.xwd" 16 $((oben + 98)) 1 spiel || exit 1
+}
+# Escape, then the menu over the scene.
+menue() {
+  xdotool key Escape
+  warte_menue "das Menü nach Escape" "$fenster" "$tmp/menue.xwd" 16 $((oben + 98)) 1 menue || exit 1
 }
 # The program's visible windows besides the game's own: its boxes.
 boxen() { xdotool search --all --onlyvisible --pid "$spiel" --name '' 2>/dev/null | grep -vx "$fenster"; }
 anzahl() { boxen | grep -c .; }
-# Waits up to 5 s for a box; prints its id.
-warte_box() {
-  for _ in $(seq 50); do
-    b="$(boxen | head -1)"
-    [ -n "$b" ] && { echo "$b"; return 0; }
-    sleep 0.1
-  done
-  return 1
+_eine_box() {
+  _gefunden="$(boxen | head -1)"
+  [ -n "$_gefunden" ]
+}
+# Waits for a box of the game; sets $box.
+warte_eine_box() {
+  _gefunden=""
+  warte_bis "$1" _eine_box || return 1
+  box="$_gefunden"
+}
+# A time in which nothing may happen: the program has first handled all that was sent.
+sieh_zu() {
+  warte_antwort "$fenster"
+  sleep "$1"
 }
 # Answers the box that is open: focuses it, types the text if any, presses Return.
 antworte() {
-  local b
-  b="$(warte_box)" || { falsch "$1: keine Box erscheint"; return 1; }
-  xdotool windowfocus --sync "$b" 2>/dev/null
+  warte_eine_box "$1: eine Box" || return 1
+  xdotool windowfocus --sync "$box" 2>/dev/null
   if [ -n "${2:-}" ]; then xdotool key ctrl+a; xdotool type "$2"; fi
   xdotool key Return
-  for _ in $(seq 30); do boxen | grep -qx "$b" || return 0; sleep 0.1; done
-  falsch "$1: die Box geht mit Return nicht zu"
+  warte_bis "$1: die Box geht mit Return zu" eval "! boxen | grep -qx $box"
 }
 # Asks a window to close, as a window manager does for its close button (WM_DELETE_WINDOW).
 schliesse() {
@@ -96,12 +100,10 @@ x.XFlush(anzeige)
 x.XCloseDisplay(anzeige)
 PY
 }
-# Closes the game's window and waits up to 5 s for the program to end; sets $status.
+# Closes the game's window and waits for the program to end; sets $status.
 beende() {
   schliesse "$fenster" || falsch "$1: das Schließen kann nicht geschickt werden"
-  for _ in $(seq 50); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$spiel" 2>/dev/null; then
-    falsch "$1: das Programm läuft 5 s nach dem Schließen des Fensters noch"
+  if ! warte_ende "$1: das Programm endet nach dem Schließen des Fensters" "$spiel"; then
     xwd -silent -root -out "$tmp/haengt.xwd" 2>/dev/null
     kill -9 "$spiel"
   fi
@@ -112,52 +114,45 @@ beende() {
 
 # --- a map that does not exist, then Escape ---
 starte --record "$tmp/lauf.txt"
-xdotool key Escape
-sleep 0.8
-karte=""
-for _ in $(seq 20); do
-  xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
-  sleep 0.5
-  karte="$(xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1)"
-  [ -n "$karte" ] && break
-done
-[ -n "$karte" ] || { falsch "die Eingabebox \"Case Map\" erscheint nicht"; exit 1; }
+menue
+xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
+warte_box karte "Case Map" || exit 1
 antworte "Karte" gibtsnicht.txt
-sleep 1
+warte_eine_box "die Fehlerbox der fehlenden Karte"
+sieh_zu 1
 [ "$(anzahl)" = 1 ] || falsch "nach der fehlenden Karte stehen $(anzahl) Boxen offen statt einer"
 antworte "Fehler der Karte"
-sleep 1
+sieh_zu 1
 [ "$(anzahl)" = 0 ] || falsch "nach dem OK öffnet sich von selbst eine neue Box"
 for druck in 1 2 3; do
   xdotool windowfocus --sync "$fenster" 2>/dev/null
   # Held while the box opens: the box takes the keyboard and gets the release.
   xdotool keydown Escape
+  warte_eine_box "die Fehlerbox nach dem $druck. Escape"
   sleep 0.5
   xdotool keyup Escape
-  sleep 1.5
+  sieh_zu 1
   n="$(anzahl)"
   [ "$n" = 1 ] || falsch "nach dem $druck. Escape stehen $n Fehlerboxen offen statt einer"
   [ "$druck" = 3 ] && break
   antworte "Fehlerbox nach dem $druck. Escape"
-  sleep 1
+  sieh_zu 1
   n="$(anzahl)"
   [ "$n" = 0 ] || falsch "nach dem OK der $druck. Box öffnen sich ohne Escape $n neue"
 done
 box="$(boxen | head -1)"
 if [ -z "$box" ]; then
   falsch "vor dem Schließen ist keine Box offen"
-elif ! xwd -silent -id "$box" -out "$tmp/box.xwd"; then
-  falsch "xwd kann die Fehlerbox nicht aufnehmen"
 else
   # The box shows its message: text, icon and button, not a blank area.
-  PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests" python3 - "$tmp/box.xwd" <<'PY' || fehler=1
+  warte_bild "die Fehlerbox zeigt ihre Meldung" "$box" "$tmp/box.xwd" '
 import sys
 from bildpunkte import xwd
 breite, hoehe, punkt = xwd(sys.argv[1])
 farben = {punkt(x, y) for y in range(0, hoehe, 2) for x in range(0, breite, 2)}
 if len(farben) < 8:
     sys.exit(f"FEHLER: die Fehlerbox ist leer ({breite} x {hoehe}, {len(farben)} Farben)")
-PY
+'
 fi
 beende "mit offener Fehlerbox"
 [ "$status" = 0 ] || falsch "mit offener Fehlerbox geschlossen endet das Programm mit Status $status: $(cat "$tmp/err")"
@@ -170,23 +165,16 @@ fi
 
 # --- the info sequence, closed during its long pause ---
 starte --record "$tmp/info.txt"
-xdotool key Escape
-sleep 0.8
-info=""
-for _ in $(seq 20); do
-  xdotool mousemove --window "$fenster" 266 $((oben + 273)) click 1
-  sleep 0.5
-  info="$(boxen | head -1)"
-  [ -n "$info" ] && break
-done
-[ -n "$info" ] || { falsch "der Knopf Info öffnet keine Box"; exit 1; }
+menue
+xdotool mousemove --window "$fenster" 266 $((oben + 273)) click 1
+warte_eine_box "der Knopf Info öffnet eine Box" || exit 1
 for i in 1 2 3 4 5 6 7; do antworte "Info-Meldung $i"; done
 antworte "Zahl" 3
 # Each step of the count then pauses ten minutes.
 antworte "Zahl2" 600000
 antworte "Schleifenmeldung"
 antworte "1 von 3"
-sleep 1
+sieh_zu 1
 [ "$(anzahl)" = 0 ] || falsch "in der Pause der Info-Folge ist eine Box offen"
 beende "in der Pause der Info-Folge"
 [ "$status" = 0 ] || falsch "in der Pause geschlossen endet das Programm mit Status $status: $(cat "$tmp/err")"

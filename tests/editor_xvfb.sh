@@ -16,27 +16,27 @@ falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
 pruefe_werkzeuge
 
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
 starte_xvfb -screen 0 1400x900x24
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 # Recovery files go to a cache of the test's own.
 export QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
 
-# Waits for the editor's window of a file and focuses it.
+# Waits for the editor's window of a file, ready for keys; sets $fenster.
 editorfenster() {
-  local f
-  f="$(timeout 30 xdotool search --sync --onlyvisible --name "^$1.*Plimmjagd-Editor\$" | head -1)"
-  [ -n "$f" ] || { falsch "kein Editorfenster für $1"; return 1; }
-  xdotool windowmove --sync "$f" 0 0 2>/dev/null
-  xdotool windowfocus --sync "$f" 2>/dev/null
-  sleep 0.8
-  echo "$f"
+  warte_fenster fenster "das Editorfenster für $1" --name "^$1.*Plimmjagd-Editor\$" || return 1
+  xdotool windowmove --sync "$fenster" 0 0 2>/dev/null
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  warte_antwort "$fenster"
+}
+# Waits for the game window the editor opens; sets $spiel.
+spielfenster() {
+  warte_fenster spiel "$1 öffnet ein Spielfenster" --name '^Plimmjagd$' || return 1
+  xdotool windowfocus --sync "$spiel" 2>/dev/null
+  warte_antwort "$spiel"
 }
 ende() {
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$1" 2>/dev/null; then
-    falsch "$2: Strg+Q schließt den Editor nicht"
-    kill "$1"
-  fi
+  warte_ende "$2: Strg+Q schließt den Editor" "$1" || kill "$1"
   wait "$1"
 }
 
@@ -44,27 +44,24 @@ ende() {
 cp "$ordner/Map101.txt" "$tmp/Map101.txt"
 "$exe" --editor "$tmp/Map101.txt" >"$tmp/aus1" 2>&1 &
 editor=$!
-if fenster="$(editorfenster Map101.txt)"; then
+if editorfenster Map101.txt; then
   # F5 plays the level in the game's window; Escape there returns to the editor.
   xdotool key F5
-  spiel="$(timeout 20 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
-  if [ -z "$spiel" ]; then
-    falsch "F5 öffnet kein Spielfenster"
-  else
-    xdotool windowfocus --sync "$spiel" 2>/dev/null
-    sleep 1
+  if spielfenster F5; then
     xdotool key Escape
-    for _ in $(seq 50); do xdotool search --onlyvisible --name '^Plimmjagd$' >/dev/null 2>&1 || break; sleep 0.1; done
-    xdotool search --onlyvisible --name '^Plimmjagd$' >/dev/null 2>&1 && falsch "Escape beendet das Testspiel nicht"
+    warte_zu "Escape beendet das Testspiel" "$spiel"
   fi
   xdotool windowfocus --sync "$fenster" 2>/dev/null
-  sleep 0.5
   # The podest under the start marker, selected for the picture: its properties show.
-  xdotool mousemove --window "$fenster" 583 567 click 1
-  sleep 0.5
-  xwd -silent -id "$fenster" -out "$tmp/editor.xwd" || falsch "xwd kann den Editor nicht aufnehmen"
+  xdotool mousemove --window "$fenster" 583 567
+  warte_antwort "$fenster"
+  xwd -silent -id "$fenster" -out "$tmp/vorher.xwd" || falsch "xwd kann den Editor nicht aufnehmen"
+  xdotool click 1
+  warte_bild "ein Klick wählt das Podest, der Editor zeigt es" "$fenster" "$tmp/editor.xwd" \
+    'import filecmp, sys; sys.exit(filecmp.cmp(sys.argv[1], sys.argv[2], shallow=False))' "$tmp/vorher.xwd"
+  touch "$tmp/vor_dem_speichern"
   xdotool key ctrl+s
-  sleep 0.5
+  warte_bis "Strg+S schreibt Map101.txt" test "$tmp/Map101.txt" -nt "$tmp/vor_dem_speichern"
   xdotool key ctrl+q
 fi
 ende "$editor" "Map101.txt"
@@ -74,20 +71,21 @@ cmp -s "$tmp/Map101.txt" "$ordner/Map101.txt" || falsch "Map101.txt ist nach Öf
 # 2. A missing file: a new level; a block and a plimm placed with the mouse, then saved.
 "$exe" --editor "$tmp/neu.txt" >"$tmp/aus2" 2>&1 &
 editor=$!
-if fenster="$(editorfenster neu.txt)"; then
+if editorfenster neu.txt; then
   # The palette on the left: a click gives it the keyboard, a digit picks the kind by its name.
+  # Each step handled before the next.
   xdotool mousemove --window "$fenster" 60 140 click 1
   xdotool type 7
-  sleep 0.3
+  warte_antwort "$fenster"
   xdotool mousemove --window "$fenster" 560 420 click 1
-  sleep 0.3
+  warte_antwort "$fenster"
   xdotool mousemove --window "$fenster" 60 140 click 1
   xdotool type 3
-  sleep 0.3
+  warte_antwort "$fenster"
   xdotool mousemove --window "$fenster" 640 330 click 1
-  sleep 0.5
+  warte_antwort "$fenster"
   xdotool key ctrl+s
-  sleep 0.5
+  warte_datei "Strg+S schreibt neu.txt" "$tmp/neu.txt"
   xdotool key ctrl+q
 fi
 ende "$editor" "neu.txt"
@@ -103,25 +101,19 @@ grep -q "Warnung" "$tmp/pruefung" && falsch "--check warnt bei neu.txt: $(cat "$
 printf '2\n1,100,130,40,1,92,1,0,false,start,\n15,100,130,60,1,100,1,0,false,ziel,\nhg_wiese\n' >"$tmp/kurz.txt"
 "$exe" --editor "$tmp/kurz.txt" >"$tmp/aus3" 2>&1 &
 editor=$!
-if fenster="$(editorfenster kurz.txt)"; then
+if editorfenster kurz.txt; then
   xdotool key F6
-  spiel="$(timeout 20 xdotool search --sync --onlyvisible --name '^Plimmjagd$' | head -1)"
-  if [ -z "$spiel" ]; then
-    falsch "F6 öffnet kein Spielfenster"
-  else
-    sleep 1.5
-    xdotool windowfocus --sync "$spiel" 2>/dev/null
+  if spielfenster F6; then
     xdotool key Escape
-    box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Bewiesen$' | head -1)"
-    if [ -n "$box" ]; then
-      xdotool windowfocus --sync "$box" 2>/dev/null
+    if warte_box box "Bewiesen"; then
       xdotool key Return
+      warte_zu "die Box \"Bewiesen\" geht mit Return zu" "$box"
     else
       falsch "der Beweislauf meldet keinen Beweis"
     fi
   fi
   xdotool windowfocus --sync "$fenster" 2>/dev/null
-  sleep 0.3
+  warte_antwort "$fenster"
   xdotool key ctrl+q
 fi
 ende "$editor" "kurz.txt"

@@ -33,37 +33,42 @@ printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 starte() {
   "$exe" --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
   spiel=$!
-  fenster=""
-  for _ in $(seq 100); do
-    fenster="$(xdotool search --all --onlyvisible --pid "$spiel" --name '^Plimmjagd$' 2>/dev/null | head -1)"
-    [ -n "$fenster" ] && break
-    sleep 0.1
-  done
-  [ -n "$fenster" ] || falsch "kein Fenster \"Plimmjagd\" für $*"
+  warte_fenster fenster "das Fenster \"Plimmjagd\" für $*" --pid "$spiel" --name '^Plimmjagd$' ||
+    { grep -v '^Warnung' "$tmp/err" | tail -c 600; exit 1; }
   xdotool windowfocus --sync "$fenster" 2>/dev/null
-  sleep 0.3
+  warte_antwort "$fenster"
 }
 geometrie() {  # X Y BREITE HOEHE of the window
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y $WIDTH $HEIGHT"
 }
-# The menu over the frozen scene: from now on the frame stays the same.
+# The menu over the frozen scene, the play area's pixel 0 at (X0, Y0) of the window at ZOOM:
+# from now on the frame stays the same.
 menue() {
   xdotool key --window "$fenster" Escape
-  sleep 1
+  warte_menue "das Menü bei Zoom $3" "$fenster" "$tmp/menue.xwd" "$@" menue || exit 1
+}
+# Waits until the window's size is BREITE x HOEHE (a number, or "" for any).
+warte_groesse() {
+  warte_bis "$1: das Fenster wird ${2:-*} x ${3:-*} groß" _groesse_passt "${2:-}" "${3:-}" ||
+    echo "  das Fenster (x y Breite Höhe): $(geometrie "$fenster")"
+}
+_groesse_passt() {
+  local b h
+  read -r _ _ b h < <(geometrie "$fenster")
+  [ -z "$1" ] || [ "$b" = "$1" ] || return 1
+  [ -z "$2" ] || [ "$h" = "$2" ]
+}
+# A time in which nothing may happen: the program has first handled all that was sent.
+sieh_zu() {
+  warte_antwort "$fenster"
+  sleep "$1"
 }
 ende() {
-  # On a busy machine a window that just changed its state may miss the first press.
-  for _ in $(seq 5); do
-    xdotool windowfocus --sync "$fenster" 2>/dev/null
-    xdotool key --window "$fenster" ctrl+q
-    for _ in $(seq 20); do kill -0 "$spiel" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$spiel" 2>/dev/null || break
-  done
-  if kill -0 "$spiel" 2>/dev/null; then
-    falsch "Strg+Q beendet das Programm nicht"
-    kill "$spiel"
-  fi
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  warte_antwort "$fenster"
+  xdotool key ctrl+q
+  warte_ende "Strg+Q beendet das Programm" "$spiel" || kill "$spiel"
   wait "$spiel" || falsch "das Spiel endet mit Fehler: $(cat "$tmp/err")"
 }
 box_da() { xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1; }
@@ -74,7 +79,7 @@ starte --zoom 2 --screenshot "$tmp/zoom2.png"
 read -r _ _ breite hoehe < <(geometrie "$fenster")
 [ "$breite" = 1052 ] || falsch "bei --zoom 2 ist das Fenster $breite breit statt 1052"
 menueleiste=$((hoehe - 1212))
-menue
+menue 32 $((menueleiste + 196)) 2
 xwd -silent -id "$fenster" -out "$tmp/zoom2.xwd" || falsch "xwd kann das Fenster nicht aufnehmen"
 ende
 python3 - "$tmp/zoom2.xwd" "$tmp/zoom2.png" "$menueleiste" "$(doku zoom2.png)" <<'PY' || fehler=1
@@ -104,41 +109,30 @@ for z in 1 2 3; do
   read -r _ _ _ hoehe < <(geometrie "$fenster")
   oben=$((hoehe - 606 * z))
   punkt() { echo "$((16 * z + $1)) $((oben + 98 * z + $2))"; }  # window place of a play area pixel
-  menue
-  # The map button is 150 < x < 350, 200 < y < 250: its left border column hits nothing.
+  menue $((16 * z)) $((oben + 98 * z)) "$z"
+  # The map button is 150 < x < 350, 200 < y < 250: its left border column hits nothing (the
+  # box would open within the click).
   xdotool mousemove --window "$fenster" $(punkt $((150 * z + z - 1)) $((225 * z))) click 1
-  sleep 0.8
+  sieh_zu 0.5
   [ -z "$(box_da)" ] || falsch "Zoom $z: ein Klick auf den Rand x = 150 öffnet die Karte"
-  box=""
-  for _ in $(seq 10); do
-    xdotool mousemove --window "$fenster" $(punkt $((151 * z)) $((225 * z))) click 1
-    sleep 0.5
-    box="$(box_da)"
-    [ -n "$box" ] && break
-  done
-  if [ -z "$box" ]; then
-    falsch "Zoom $z: der Knopf Karte öffnet die Eingabebox nicht"
-  else
+  xdotool mousemove --window "$fenster" $(punkt $((151 * z)) $((225 * z))) click 1
+  if warte_box box "Case Map"; then
     # Cancelled: Map1.txt starts; the menu comes back with Escape.
-    xdotool windowfocus --sync "$box" 2>/dev/null
     xdotool key Escape
-    sleep 0.8
+    warte_zu "Zoom $z: die Eingabebox geht mit Escape zu" "$box"
     xdotool windowfocus --sync "$fenster" 2>/dev/null
-    menue
+    warte_menue "Zoom $z: Map1.txt läuft ohne das Menü" "$fenster" "$tmp/map1.xwd" $((16 * z)) $((oben + 98 * z)) "$z" \
+      spiel || exit 1
+    menue $((16 * z)) $((oben + 98 * z)) "$z"
+  else
+    falsch "Zoom $z: der Knopf Karte öffnet die Eingabebox nicht"
   fi
   # The exit button (250 < y < 300): its bottom border row does nothing, inside ends the game.
   xdotool mousemove --window "$fenster" $(punkt $((250 * z)) $((300 * z))) click 1
-  sleep 0.8
+  sieh_zu 0.5
   kill -0 "$spiel" 2>/dev/null || falsch "Zoom $z: ein Klick auf den Rand y = 300 beendet das Spiel"
-  for _ in $(seq 10); do
-    kill -0 "$spiel" 2>/dev/null || break
-    xdotool mousemove --window "$fenster" $(punkt $((349 * z + z - 1)) $((299 * z + z - 1))) click 1
-    sleep 0.5
-  done
-  if kill -0 "$spiel" 2>/dev/null; then
-    falsch "Zoom $z: der Knopf Beenden beendet das Spiel nicht"
-    kill "$spiel"
-  fi
+  xdotool mousemove --window "$fenster" $(punkt $((349 * z + z - 1)) $((299 * z + z - 1))) click 1
+  warte_ende "Zoom $z: der Knopf Beenden beendet das Spiel" "$spiel" || kill "$spiel"
   wait "$spiel" || falsch "Zoom $z: das Spiel endet mit Fehler: $(cat "$tmp/err")"
 done
 echo "Menüknöpfe bei Zoom 1, 2 und 3 genau innerhalb ihrer Ränder"
@@ -162,22 +156,37 @@ fenster=$erstes
 spiel=$erstesSpiel
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 xdotool key --window "$fenster" ctrl+plus
-sleep 0.5
-read -r _ _ breite _ < <(geometrie "$fenster")
-[ "$breite" = 1052 ] || falsch "Strg+Plus macht das Fenster $breite statt 1052 breit"
-menue
+warte_groesse "Strg+Plus" 1052
+read -r _ _ _ hoehe < <(geometrie "$fenster")
+menue 32 $((hoehe - 1212 + 196)) 2
 xdotool key --window "$fenster" F11
-sleep 1
+warte_groesse F11 1920 1080 && [ "$(geometrie "$fenster")" = "0 0 1920 1080" ] ||
+  falsch "F11: das Fenster (x y Breite Höhe) ist $(geometrie "$fenster")"
 xdotool windowfocus --sync "$fenster" 2>/dev/null
-read -r x y breite hoehe < <(geometrie "$fenster")
-[ "$x $y $breite $hoehe" = "0 0 1920 1080" ] || falsch "F11: das Fenster ist $breite x $hoehe bei ($x, $y)"
-xwd -silent -root -out "$tmp/vollbild.xwd" || falsch "xwd kann den Schirm nicht aufnehmen"
+# The screen in fullscreen, the picture compared with the screenshot written at the end.
+vollbild_pruefung='
+import sys
+from bildpunkte import xwd
+sb, sh, schirm = xwd(sys.argv[1])
+# 1080 lines hold the play area twice over with the label row above it, centred.
+x0, y0 = 460, 80
+rand = [schirm(x, y) for y in range(80, 1080, 10) for x in list(range(0, 460, 10)) + list(range(1460, 1920, 10))]
+if any(p != (0, 0, 0) for p in rand):
+    sys.exit("FEHLER: neben der Spielfläche ist der Schirm nicht schwarz")
+schrift = {schirm(x, y) for y in range(0, 80) for x in range(460, 1460)}
+if len(schrift) < 2:
+    sys.exit("FEHLER: über der Spielfläche stehen keine Anzeigen")
+szene = {schirm(x0 + x, y0 + y) for y in range(0, 1000, 14) for x in range(0, 280, 14)}
+if len(szene) < 8:
+    sys.exit(f"FEHLER: auf der Spielfläche ist keine Szene zu sehen ({len(szene)} Farben)")
+'
+warte_bild "F11: die Spielfläche mittig auf Schwarz" -root "$tmp/vollbild.xwd" "$vollbild_pruefung"
 # Alt+Enter goes back to the window at the zoom it had.
 xdotool key --window "$fenster" alt+Return
-sleep 1
-xdotool windowfocus --sync "$fenster" 2>/dev/null
+warte_groesse "Alt+Eingabe: zurück im Fenster" 1052
 read -r _ _ breite hoehe < <(geometrie "$fenster")
 [ "$breite" = 1052 ] && [ "$hoehe" -gt 1212 ] || falsch "Alt+Eingabe: zurück im Fenster ist es $breite x $hoehe"
+xdotool windowfocus --sync "$fenster" 2>/dev/null
 ende
 python3 - "$tmp/vollbild.xwd" "$tmp/vollbild.png" "$(doku vollbild.png)" <<'PY' || fehler=1
 import sys
