@@ -65,7 +65,6 @@ class Editorfenster : public QMainWindow {
   void SchreibeWiederherstellung();
   void Teste(bool abMaus, bool beweisen);
   void TestlaufEnde(bool beweisen);
-  void Zoome(int zoom);
   std::string Text() const;
   // The file's name, or a stand-in for a level not yet saved.
   QString Name() const;

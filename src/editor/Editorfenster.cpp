@@ -132,6 +132,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   connect(leinwand_, &Leinwand::MausBewegt, this,
           [this](QPoint w) { position_->setText(QStringLiteral("X %1  Y %2").arg(w.x()).arg(w.y())); });
   connect(leinwand_, &Leinwand::Platziert, this, [this] { palette_->setCurrentRow(0); });
+  connect(leinwand_, &Leinwand::Abgebrochen, this, [this] { palette_->setCurrentRow(0); });
 
   BaueMenues();
 
@@ -222,20 +223,33 @@ void Editorfenster::BaueMenues() {
   aktion(bearbeiten, QStringLiteral("&Kopieren"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
          [this] { QApplication::clipboard()->setText(Q(modell_.Kopiere(modell_.Auswahl()))); });
   aktion(bearbeiten, QStringLiteral("&Einfügen"), {QKeySequence(Qt::CTRL | Qt::Key_V)},
-         [this] { modell_.FuegeEin(QApplication::clipboard()->text().toStdString(), 20, 0); });
+         [this] { leinwand_->FuegeEin(QApplication::clipboard()->text().toStdString()); });
   aktion(bearbeiten, QStringLiteral("&Alles auswählen"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] {
     std::vector<int> alle(modell_.Satz().eintraege.size());
     for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = static_cast<int>(i);
     modell_.Waehle(alle);
   });
+  // Wherever the keyboard is: Escape ends placing.
+  aktion(bearbeiten, QStringLiteral("Setzen a&bbrechen"), {QKeySequence(Qt::Key_Escape)},
+         [this] { leinwand_->Abbrechen(); });
 
   QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
   aktion(ansicht, QStringLiteral("Ver&größern"),
          {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         [this] { Zoome(leinwand_->Zoom() + 1); });
+         [this] { leinwand_->Zoome(1); });
   aktion(ansicht, QStringLiteral("Ver&kleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-         [this] { Zoome(leinwand_->Zoom() - 1); });
-  QAction* raster = ansicht->addAction(QStringLiteral("Am &Raster einrasten (10 px; Strg beim Ziehen: frei)"));
+         [this] { leinwand_->Zoome(-1); });
+  aktion(ansicht, QStringLiteral("&Originalgröße (1:1)"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
+         [this] { leinwand_->Zoome(Leinwand::kStufeEins - leinwand_->Stufe()); });
+  aktion(ansicht, QStringLiteral("&Ganzen Level zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         [this] { leinwand_->ZeigeGanzenLevel(); });
+  QAction* gitter = ansicht->addAction(QStringLiteral("Raster &zeigen"));
+  gitter->setCheckable(true);
+  gitter->setChecked(leinwand_->Gitter());
+  gitter->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_G));
+  connect(gitter, &QAction::toggled, this, [this](bool an) { leinwand_->SetzeGitter(an); });
+  QAction* raster =
+      ansicht->addAction(QStringLiteral("Am &Raster einrasten (in 10-px-Schritten; Strg beim Ziehen: frei)"));
   raster->setCheckable(true);
   raster->setChecked(true);
   raster->setShortcut(QKeySequence(Qt::Key_G));
@@ -253,16 +267,6 @@ void Editorfenster::BaueMenues() {
   leiste->addAction(vor);
   leiste->addSeparator();
   for (QAction* a : level->actions()) leiste->addAction(a);
-}
-
-void Editorfenster::Zoome(int zoom) {
-  const QPoint mitte(rolle_->horizontalScrollBar()->value() + rolle_->viewport()->width() / 2,
-                     rolle_->verticalScrollBar()->value() + rolle_->viewport()->height() / 2);
-  const QPoint welt = leinwand_->InWelt(mitte);
-  leinwand_->SetzeZoom(zoom);
-  const QPoint neu = leinwand_->AufLeinwand(welt.x(), welt.y());
-  rolle_->horizontalScrollBar()->setValue(neu.x() - rolle_->viewport()->width() / 2);
-  rolle_->verticalScrollBar()->setValue(neu.y() - rolle_->viewport()->height() / 2);
 }
 
 QString Editorfenster::Wiederherstellungsdatei() const {

@@ -170,10 +170,25 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
 void Editormodell::Ersetze(Levelsatz l, const QString& text) { Schritt(text, std::move(l), {}); }
 
 void Editormodell::Verschiebe(const std::vector<int>& indizes, std::int32_t dx, std::int32_t dy, int zug) {
-  Levelsatz l = satz_;
+  VerschiebeAb(satz_, indizes, dx, dy, zug);
+}
+
+void Editormodell::VerschiebeAb(const Levelsatz& ab, const std::vector<int>& indizes, std::int64_t dx, std::int64_t dy,
+                                int zug) {
+  Levelsatz l = ab;
   for (int i : indizes)
-    if (i >= 0 && i < static_cast<int>(l.eintraege.size())) Versetze(l.eintraege[static_cast<std::size_t>(i)], dx, dy);
+    if (i >= 0 && i < static_cast<int>(l.eintraege.size()))
+      Versetze(l.eintraege[static_cast<std::size_t>(i)], Klemme(dx), Klemme(dy));
   Schritt(QStringLiteral("Verschieben"), std::move(l), indizes, zug);
+}
+
+void Editormodell::AendereGroesseAb(const Levelsatz& ab, int index, std::int64_t db, std::int64_t dh, int zug) {
+  if (index < 0 || index >= static_cast<int>(ab.eintraege.size())) return;
+  Levelsatz l = ab;
+  Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
+  if (db != 0) SetzeMass(e, 4, 5, Klemme(static_cast<std::int64_t>(e.Breite().value_or(1)) + db));
+  if (dh != 0) SetzeMass(e, 6, 7, Klemme(static_cast<std::int64_t>(e.Hoehe().value_or(1)) + dh));
+  Schritt(QStringLiteral("Größe ändern"), std::move(l), {index}, zug);
 }
 
 void Editormodell::SetzeGroesse(int index, std::int32_t breite, std::int32_t hoehe, int zug) {

@@ -30,6 +30,13 @@ class Editormodell : public QObject {
   // Moves records by (dx, dy), a moving block with its range. Steps with the same zug (one drag)
   // merge into one; zug 0 never merges.
   void Verschiebe(const std::vector<int>& indizes, std::int32_t dx, std::int32_t dy, int zug = 0);
+  // A drag: the records of ab, the level as it was at the press, moved by the whole distance so
+  // far. A drag back to where it began gives the very bytes it began with, also where a field
+  // was clamped on the way.
+  void VerschiebeAb(const Levelsatz& ab, const std::vector<int>& indizes, std::int64_t dx, std::int64_t dy, int zug);
+  // The size handle dragged: the record's width and height in ab changed by (db, dh), at least 1;
+  // a size not changed keeps its fields as written.
+  void AendereGroesseAb(const Levelsatz& ab, int index, std::int64_t db, std::int64_t dh, int zug);
   // Width and height as the loader computes them; the divisors stay.
   void SetzeGroesse(int index, std::int32_t breite, std::int32_t hoehe, int zug = 0);
   void Loesche(std::vector<int> indizes);

@@ -1,20 +1,41 @@
 #include "Leinwand.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "level/Arten.h"
+#include "level/Leveldatei.h"
 #include "objects/uMap.h"
 #include "platform/Fehler.h"
 #include "render/Zeichnen.h"
 
 namespace {
 
-constexpr int kSicht = 500;  // the play area's side
-constexpr int kGriff = 8;    // handle size in widget pixels
+constexpr int kSicht = 500;   // the play area's side
+constexpr int kGriff = 8;     // handle size in widget pixels
+constexpr int kRaster = 10;   // grid step in world pixels
+constexpr int kKachel = 128;  // side of a zoomed-out tile in widget pixels
+
+// Zoom steps as zoom / teiler.
+constexpr std::array<std::pair<int, int>, 12> kStufen = {
+    {{1, 16}, {1, 8}, {1, 4}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}};
+
+std::int64_t Abgerundet(std::int64_t v, std::int64_t d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+
+std::int32_t Klemme(std::int64_t v) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 struct Geometrie {
   std::int64_t x, y, b, h;
@@ -71,6 +92,7 @@ Leinwand::Leinwand(Editormodell& m, Plattform& p, QWidget* eltern) : QWidget(elt
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
   connect(&m_, &Editormodell::Geaendert, this, [this] {
+    kacheln_.clear();
     PasseGroesseAn();
     update();
   });
@@ -78,11 +100,143 @@ Leinwand::Leinwand(Editormodell& m, Plattform& p, QWidget* eltern) : QWidget(elt
   PasseGroesseAn();
 }
 
-void Leinwand::SetzeZoom(int zoom) {
-  zoom_ = std::clamp(zoom, 1, 8);
-  PasseGroesseAn();
+void Leinwand::SetzeZoom(int zoom) { SetzeMassstab(std::clamp(zoom, 1, 8), 1, std::nullopt); }
+
+int Leinwand::Stufen() { return static_cast<int>(kStufen.size()); }
+
+int Leinwand::Stufe() const {
+  for (int i = 0; i < Stufen(); ++i)
+    if (kStufen[static_cast<std::size_t>(i)] == std::pair(zoom_, teiler_)) return i;
+  return kStufeEins;
+}
+
+void Leinwand::SetzeStufe(int stufe) {
+  const auto [zoom, teiler] = kStufen[static_cast<std::size_t>(std::clamp(stufe, 0, Stufen() - 1))];
+  SetzeMassstab(zoom, teiler, std::nullopt);
+}
+
+void Leinwand::Zoome(int schritte, std::optional<QPoint> fest) {
+  const auto [zoom, teiler] = kStufen[static_cast<std::size_t>(std::clamp(Stufe() + schritte, 0, Stufen() - 1))];
+  SetzeMassstab(zoom, teiler, fest);
+}
+
+QScrollArea* Leinwand::Rolle() const {
+  auto* rolle = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr);
+  return rolle && rolle->widget() == this ? rolle : nullptr;
+}
+
+void Leinwand::SetzeMassstab(int zoom, int teiler, std::optional<QPoint> fest) {
+  QScrollArea* rolle = Rolle();
+  // The world point under fest, between pixels, and where fest stands in the viewport.
+  double weltX = 0, weltY = 0;
+  QPoint imFenster;
+  if (rolle) {
+    if (!fest) fest = mapFrom(rolle->viewport(), rolle->viewport()->rect().center());
+    imFenster = mapTo(rolle->viewport(), *fest);
+    weltX = links_ + (fest->x() + 0.5) * teiler_ / zoom_;
+    weltY = oben_ - (fest->y() + 0.5) * teiler_ / zoom_;
+  }
+  if (zoom != zoom_ || teiler != teiler_) {
+    zoom_ = zoom;
+    teiler_ = teiler;
+    kacheln_.clear();
+    PasseGroesseAn();
+    update();
+  }
+  if (rolle) {
+    const double x = (weltX - links_) * zoom_ / teiler_, y = (oben_ - weltY) * zoom_ / teiler_;
+    rolle->horizontalScrollBar()->setValue(static_cast<int>(std::floor(x)) - imFenster.x());
+    rolle->verticalScrollBar()->setValue(static_cast<int>(std::floor(y)) - imFenster.y());
+  }
+}
+
+QRect Leinwand::Levelbereich() const {
+  std::int64_t links = 0, rechts = kSicht, oben = kSicht, unten = 0;
+  bool erster = true;
+  const auto nimm = [&](std::int64_t l, std::int64_t o, std::int64_t r, std::int64_t u) {
+    links = erster ? l : std::min(links, l);
+    oben = erster ? o : std::max(oben, o);
+    rechts = erster ? r : std::max(rechts, r);
+    unten = erster ? u : std::min(unten, u);
+    erster = false;
+  };
+  for (const auto& e : m_.Satz().eintraege) {
+    const Geometrie g = Mass(e);
+    if (!g.gueltig) continue;
+    nimm(g.x, g.y, g.x + std::max<std::int64_t>(g.b, 1), g.y - std::max<std::int64_t>(g.h, 1));
+    const auto minX = e.Zahl(12), maxX = e.Zahl(13), minY = e.Zahl(14), maxY = e.Zahl(15);
+    if (e.Art() == 2 && minX && maxX && minY && maxY)
+      nimm(std::min(*minX, *maxX), std::max(*minY, *maxY), std::max(*minX, *maxX) + g.b, std::min(*minY, *maxY) - g.h);
+  }
+  return QRect(Klemme(links), Klemme(oben), Klemme(rechts - links), Klemme(oben - unten));
+}
+
+void Leinwand::ZeigeGanzenLevel() {
+  QScrollArea* rolle = Rolle();
+  const QRect bereich = Levelbereich();
+  QSize platz = size();
+  if (rolle) {
+    // Room for the scroll bars the margins beyond the level may bring.
+    const int leiste = rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    platz = rolle->maximumViewportSize() - QSize(leiste + 8, leiste + 8);
+  }
+  int stufe = 0;
+  for (int s = Stufen() - 1; s >= 0; --s) {
+    const auto [zoom, teiler] = kStufen[static_cast<std::size_t>(s)];
+    if (static_cast<std::int64_t>(bereich.width()) * zoom <= static_cast<std::int64_t>(platz.width()) * teiler &&
+        static_cast<std::int64_t>(bereich.height()) * zoom <= static_cast<std::int64_t>(platz.height()) * teiler) {
+      stufe = s;
+      break;
+    }
+  }
+  SetzeStufe(stufe);
+  if (!rolle) return;
+  const QPoint a = AufLeinwand(bereich.x(), bereich.y());
+  const QPoint mitte = a + QPoint(Laenge(bereich.width()) / 2, Laenge(bereich.height()) / 2);
+  rolle->horizontalScrollBar()->setValue(mitte.x() - rolle->viewport()->width() / 2);
+  rolle->verticalScrollBar()->setValue(mitte.y() - rolle->viewport()->height() / 2);
+}
+
+void Leinwand::SetzeGitter(bool an) {
+  gitter_ = an;
   update();
 }
+
+void Leinwand::Abbrechen() {
+  platzieren_ = 0;
+  zielFuer_ = -1;
+  if (griff_ == Griff::Rahmen) {
+    griff_ = Griff::Nichts;
+    rahmen_ = QRect();
+    update();
+  }
+  emit Abgebrochen();
+}
+
+std::vector<int> Leinwand::FuegeEin(const std::string& zeilen) {
+  // The group's top-left as the model will paste it: no start markers, nothing unreadable.
+  std::optional<std::int64_t> links, oben;
+  for (const auto& z : TeileZeilen(zeilen)) {
+    const Eintrag e = EintragAusText(z);
+    const auto x = e.Zahl(2), y = e.Zahl(3);
+    if (e.Art() == 0 || e.Art() == 1 || !x || !y) continue;
+    links = std::min<std::int64_t>(links.value_or(*x), *x);
+    oben = std::max<std::int64_t>(oben.value_or(*y), *y);
+  }
+  if (!links) return m_.FuegeEin(zeilen, kRaster, -kRaster);
+  const bool gleich = zeilen == eingefuegt_;
+  einfuegungen_ = gleich ? einfuegungen_ + 1 : 1;
+  std::pair<std::int64_t, std::int64_t> ziel =
+      drueber_ && maus_ ? std::pair<std::int64_t, std::int64_t>(Rasten(maus_->x(), false), Rasten(maus_->y(), false))
+                        : std::pair(*links + kRaster * einfuegungen_, *oben - kRaster * einfuegungen_);
+  // Never twice onto the same place.
+  if (gleich && eingefuegtBei_ == ziel) ziel = {ziel.first + kRaster, ziel.second - kRaster};
+  eingefuegt_ = zeilen;
+  eingefuegtBei_ = ziel;
+  return m_.FuegeEin(zeilen, Klemme(ziel.first - *links), Klemme(ziel.second - *oben));
+}
+
+int Leinwand::Laenge(std::int64_t welt) const { return Klemme(Abgerundet(welt * zoom_, teiler_)); }
 
 BildPtr Leinwand::Bild(const std::string& name) const {
   if (name.empty()) return nullptr;
@@ -108,29 +262,29 @@ void Leinwand::PasseGroesseAn() {
       if (auto mx = e.Zahl(13)) rechts = std::max(rechts, static_cast<std::int64_t>(*mx) + g.b + kSicht);
   }
   // Keep the canvas within what a widget can be.
-  const std::int64_t grenze = 30000 / zoom_;
+  const std::int64_t grenze = 30000LL * teiler_ / zoom_;
   links_ = std::max(links, -grenze);
   rechts_ = std::min(rechts, links_ + 2 * grenze);
   oben_ = std::min(oben, grenze);
   unten_ = std::max(unten, oben_ - grenze);
-  setFixedSize(static_cast<int>((rechts_ - links_) * zoom_), static_cast<int>((oben_ - unten_) * zoom_));
+  kacheln_.clear();
+  setFixedSize(std::max(1, Laenge(rechts_ - links_)), std::max(1, Laenge(oben_ - unten_)));
 }
 
 QPoint Leinwand::AufLeinwand(std::int64_t x, std::int64_t y) const {
-  return QPoint(static_cast<int>((x - links_) * zoom_), static_cast<int>((oben_ - y) * zoom_));
+  return QPoint(Laenge(x - links_), Laenge(oben_ - y));
 }
 
 QPoint Leinwand::InWelt(QPoint p) const {
-  const auto teile = [this](int v) { return v >= 0 ? v / zoom_ : -((-v + zoom_ - 1) / zoom_); };
-  return QPoint(static_cast<int>(links_ + teile(p.x())), static_cast<int>(oben_ - teile(p.y())));
+  return QPoint(Klemme(links_ + Abgerundet(static_cast<std::int64_t>(p.x()) * teiler_, zoom_)),
+                Klemme(oben_ - Abgerundet(static_cast<std::int64_t>(p.y()) * teiler_, zoom_)));
 }
 
 QRect Leinwand::Rechteck(int index) const {
   if (index < 0 || index >= static_cast<int>(m_.Satz().eintraege.size())) return {};
   const Geometrie g = Mass(m_.Satz().eintraege[static_cast<std::size_t>(index)]);
   const QPoint a = AufLeinwand(g.x, g.y);
-  return QRect(a.x(), a.y(), static_cast<int>(std::max<std::int64_t>(g.b, 1) * zoom_),
-               static_cast<int>(std::max<std::int64_t>(g.h, 1) * zoom_));
+  return QRect(a.x(), a.y(), std::max(Laenge(g.b), 1), std::max(Laenge(g.h), 1));
 }
 
 QImage Leinwand::Szene(const QRect& welt, int zoom) const {
@@ -160,10 +314,49 @@ QImage Leinwand::Szene(const QRect& welt, int zoom) const {
 void Leinwand::paintEvent(QPaintEvent* ereignis) {
   QPainter g(this);
   const QRect r = ereignis->rect();
-  const QPoint a = InWelt(r.topLeft());
-  const int b = r.width() / zoom_ + 2, h = r.height() / zoom_ + 2;
-  g.drawImage(AufLeinwand(a.x(), a.y()), Szene(QRect(a.x(), a.y(), b, h), zoom_));
+  if (teiler_ > 1) {
+    ZeichneVerkleinert(g, r);
+  } else {
+    const QPoint a = InWelt(r.topLeft());
+    const int b = r.width() / zoom_ + 2, h = r.height() / zoom_ + 2;
+    g.drawImage(AufLeinwand(a.x(), a.y()), Szene(QRect(a.x(), a.y(), b, h), zoom_));
+  }
+  if (gitter_) ZeichneGitter(g, r);
   ZeichneUeberlagerung(g);
+}
+
+void Leinwand::ZeichneVerkleinert(QPainter& g, const QRect& r) {
+  // Drawn 1:1 by the frame code, then averaged down; the tiles stay until something changes.
+  if (kacheln_.size() > 400) kacheln_.clear();
+  const int seite = kKachel * teiler_;
+  for (int ky = r.top() / kKachel; ky <= r.bottom() / kKachel; ++ky)
+    for (int kx = r.left() / kKachel; kx <= r.right() / kKachel; ++kx) {
+      auto [platz, neu] = kacheln_.try_emplace({kx, ky});
+      if (neu) {
+        const QRect welt(Klemme(links_ + static_cast<std::int64_t>(kx) * seite),
+                         Klemme(oben_ - static_cast<std::int64_t>(ky) * seite), seite, seite);
+        platz->second = Szene(welt).scaled(kKachel, kKachel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      }
+      g.drawImage(QPoint(kx * kKachel, ky * kKachel), platz->second);
+    }
+}
+
+void Leinwand::ZeichneGitter(QPainter& g, const QRect& r) const {
+  // Lines every 10 world pixels once they lie 8 widget pixels apart, stronger every 100.
+  const QPoint a = InWelt(r.topLeft()), b = InWelt(r.bottomRight());
+  g.setRenderHint(QPainter::Antialiasing, false);
+  for (const int schritt : {kRaster, 10 * kRaster}) {
+    if (Laenge(schritt) < 8) continue;
+    g.setPen(QPen(QColor(255, 255, 255, schritt == kRaster ? 45 : 90), 0));
+    for (std::int64_t x = Abgerundet(a.x(), schritt) * schritt; x <= b.x() + schritt; x += schritt) {
+      const int wx = AufLeinwand(x, 0).x();
+      g.drawLine(wx, r.top(), wx, r.bottom());
+    }
+    for (std::int64_t y = Abgerundet(b.y(), schritt) * schritt; y <= a.y() + schritt; y += schritt) {
+      const int wy = AufLeinwand(0, y).y();
+      g.drawLine(r.left(), wy, r.right(), wy);
+    }
+  }
 }
 
 void Leinwand::ZeichneUeberlagerung(QPainter& g) const {
@@ -174,7 +367,7 @@ void Leinwand::ZeichneUeberlagerung(QPainter& g) const {
     if (!IstGegner(e)) {
       const Geometrie s = Mass(e);
       if (!s.gueltig) break;
-      const QRect sicht(AufLeinwand(s.x - 250, kSicht), QSize(kSicht * zoom_, kSicht * zoom_));
+      const QRect sicht(AufLeinwand(s.x - 250, kSicht), QSize(Laenge(kSicht), Laenge(kSicht)));
       g.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
       g.setBrush(Qt::NoBrush);
       g.drawRect(sicht);
@@ -199,7 +392,7 @@ void Leinwand::ZeichneUeberlagerung(QPainter& g) const {
     g.drawRect(QRect(AufLeinwand(*minX, *maxY), AufLeinwand(*maxX + s.b, *minY - s.h)).normalized());
     const QPointF mitte = QRectF(Rechteck(static_cast<int>(i))).center();
     g.setPen(QPen(QColor(80, 200, 255), 2));
-    Pfeil(g, mitte, mitte + QPointF(e.Zahl(16).value_or(0), -e.Zahl(17).value_or(0)) * 8.0 * zoom_);
+    Pfeil(g, mitte, mitte + QPointF(e.Zahl(16).value_or(0), -e.Zahl(17).value_or(0)) * 8.0 * Massstab());
   }
   // Teleporters: sender to receiver.
   const auto partner = Teleporterpartner(m_.Satz());
@@ -265,10 +458,25 @@ int Leinwand::Treffer(QPoint p) const {
 
 std::int32_t Leinwand::Rasten(std::int64_t v, bool frei) const {
   if (raster_ && !frei) v = (v >= 0 ? (v + 5) / 10 : -((-v + 4) / 10)) * 10;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+  return Klemme(v);
+}
+
+std::int64_t Leinwand::InSchritten(std::int64_t d, bool frei) const {
+  // Half a step rounds away from zero either way, so a drag back undoes the drag there.
+  if (raster_ && !frei) d = (d >= 0 ? (d + kRaster / 2) / kRaster : -((-d + kRaster / 2) / kRaster)) * kRaster;
+  return d;
 }
 
 void Leinwand::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::MiddleButton || (e->button() == Qt::LeftButton && leertaste_)) {
+    if (QScrollArea* rolle = Rolle()) {
+      schwenken_ = true;
+      schwenkStart_ = e->globalPosition().toPoint();
+      schwenkRollen_ = QPoint(rolle->horizontalScrollBar()->value(), rolle->verticalScrollBar()->value());
+      setCursor(Qt::ClosedHandCursor);
+    }
+    return;
+  }
   if (e->button() != Qt::LeftButton) return;
   const QPoint p = e->position().toPoint();
   const QPoint w = InWelt(p);
@@ -291,19 +499,11 @@ void Leinwand::mousePressEvent(QMouseEvent* e) {
   }
   druck_ = w;
   zug_ = m_.NeuerZug();
+  basis_ = m_.Satz();
   for (const auto& [art, r] : Griffe())
     if (r.contains(p)) {
       griff_ = art;
       griffIndex_ = m_.Auswahl()[0];
-      const Eintrag& ein = m_.Satz().eintraege[static_cast<std::size_t>(griffIndex_)];
-      const int feld = art == Griff::BereichLinks    ? 12
-                       : art == Griff::BereichRechts ? 13
-                       : art == Griff::BereichUnten  ? 14
-                       : art == Griff::BereichOben   ? 15
-                                                     : 0;
-      griffWert_ = feld ? ein.Zahl(feld).value_or(0) : 0;
-      ankerX_ = ein.Breite().value_or(1);
-      ankerY_ = ein.Hoehe().value_or(1);
       return;
     }
   const int i = Treffer(p);
@@ -327,35 +527,38 @@ void Leinwand::mousePressEvent(QMouseEvent* e) {
   if (!drin) m_.Waehle({i});
   griff_ = Griff::Verschieben;
   griffIndex_ = i;
-  const Eintrag& ein = m_.Satz().eintraege[static_cast<std::size_t>(i)];
-  ankerX_ = ein.Zahl(2).value_or(0);
-  ankerY_ = ein.Zahl(3).value_or(0);
+  gezogen_ = m_.Auswahl();
 }
 
 void Leinwand::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
   const QPoint w = InWelt(p);
   maus_ = w;
+  drueber_ = true;
   emit MausBewegt(w);
+  if (schwenken_) {
+    if (QScrollArea* rolle = Rolle()) {
+      const QPoint weg = e->globalPosition().toPoint() - schwenkStart_;
+      rolle->horizontalScrollBar()->setValue(schwenkRollen_.x() - weg.x());
+      rolle->verticalScrollBar()->setValue(schwenkRollen_.y() - weg.y());
+    }
+    return;
+  }
   if (!(e->buttons() & Qt::LeftButton)) return;
   const bool frei = e->modifiers() & Qt::ControlModifier;
-  const std::int64_t dx = static_cast<std::int64_t>(w.x()) - druck_.x(),
-                     dy = static_cast<std::int64_t>(w.y()) - druck_.y();
-  const auto& eintraege = m_.Satz().eintraege;
+  // The distance dragged, in whole steps: what stood off the grid stays off it by as much.
+  const std::int64_t dx = InSchritten(static_cast<std::int64_t>(w.x()) - druck_.x(), frei),
+                     dy = InSchritten(static_cast<std::int64_t>(w.y()) - druck_.y(), frei);
+  if (griff_ != Griff::Rahmen && griff_ != Griff::Nichts &&
+      (griffIndex_ < 0 || griffIndex_ >= static_cast<int>(basis_.eintraege.size())))
+    return;
   switch (griff_) {
-    case Griff::Verschieben: {
-      if (griffIndex_ < 0 || griffIndex_ >= static_cast<int>(eintraege.size())) return;
-      const Eintrag& ein = eintraege[static_cast<std::size_t>(griffIndex_)];
-      // The grabbed record lands on the grid; the rest of the selection keeps its distance.
-      const std::int64_t zielX = Rasten(ankerX_ + dx, frei), zielY = Rasten(ankerY_ + dy, frei);
-      const std::int64_t schrittX = zielX - ein.Zahl(2).value_or(0), schrittY = zielY - ein.Zahl(3).value_or(0);
-      if (schrittX != 0 || schrittY != 0)
-        m_.Verschiebe(m_.Auswahl(), static_cast<std::int32_t>(schrittX), static_cast<std::int32_t>(schrittY), zug_);
+    case Griff::Verschieben:
+      m_.VerschiebeAb(basis_, gezogen_, dx, dy, zug_);
       break;
-    }
     case Griff::Groesse:
-      m_.SetzeGroesse(griffIndex_, std::max<std::int32_t>(1, Rasten(ankerX_ + dx, frei)),
-                      std::max<std::int32_t>(1, Rasten(ankerY_ - dy, frei)), zug_);
+      // Down on the screen is down in the world: the height grows.
+      m_.AendereGroesseAb(basis_, griffIndex_, dx, -dy, zug_);
       break;
     case Griff::BereichLinks:
     case Griff::BereichRechts:
@@ -366,9 +569,13 @@ void Leinwand::mouseMoveEvent(QMouseEvent* e) {
                        : griff_ == Griff::BereichRechts ? 13
                        : griff_ == Griff::BereichUnten  ? 14
                                                         : 15;
-      const std::int32_t wert = Rasten(griffWert_ + (waagrecht ? dx : dy), frei);
-      if (eintraege[static_cast<std::size_t>(griffIndex_)].Zahl(feld) != wert)
-        m_.SetzeFeld(griffIndex_, feld, std::to_string(wert), zug_);
+      const Eintrag& vorher = basis_.eintraege[static_cast<std::size_t>(griffIndex_)];
+      const std::int64_t schritt = waagrecht ? dx : dy;
+      // Back at the start the field is as it was written.
+      const std::string text =
+          schritt == 0 ? vorher.Text(feld) : std::to_string(Klemme(vorher.Zahl(feld).value_or(0) + schritt));
+      if (m_.Satz().eintraege[static_cast<std::size_t>(griffIndex_)].Text(feld) != text)
+        m_.SetzeFeld(griffIndex_, feld, text, zug_);
       break;
     }
     case Griff::Rahmen:
@@ -381,6 +588,14 @@ void Leinwand::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Leinwand::mouseReleaseEvent(QMouseEvent* e) {
+  if (schwenken_ && (e->button() == Qt::MiddleButton || e->button() == Qt::LeftButton)) {
+    schwenken_ = false;
+    if (leertaste_)
+      setCursor(Qt::OpenHandCursor);
+    else
+      unsetCursor();
+    return;
+  }
   if (e->button() != Qt::LeftButton) return;
   if (griff_ == Griff::Rahmen) {
     const QRect r = rahmen_.normalized();
@@ -393,4 +608,72 @@ void Leinwand::mouseReleaseEvent(QMouseEvent* e) {
   }
   griff_ = Griff::Nichts;
   griffIndex_ = -1;
+  gezogen_.clear();
+  basis_ = Levelsatz();
+}
+
+void Leinwand::wheelEvent(QWheelEvent* e) {
+  // Without Ctrl the scroll area scrolls.
+  if (!(e->modifiers() & Qt::ControlModifier)) {
+    e->ignore();
+    return;
+  }
+  radRest_ += e->angleDelta().y();
+  const int schritte = radRest_ / 120;
+  radRest_ -= schritte * 120;
+  if (schritte != 0) Zoome(schritte, e->position().toPoint());
+  e->accept();
+}
+
+void Leinwand::keyPressEvent(QKeyEvent* e) {
+  int dx = 0, dy = 0;
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      Abbrechen();
+      return;
+    case Qt::Key_Space:
+      if (!e->isAutoRepeat()) {
+        leertaste_ = true;
+        if (!schwenken_) setCursor(Qt::OpenHandCursor);
+      }
+      return;
+    case Qt::Key_Left:
+      dx = -1;
+      break;
+    case Qt::Key_Right:
+      dx = 1;
+      break;
+    case Qt::Key_Up:
+      dy = 1;  // world y grows upwards
+      break;
+    case Qt::Key_Down:
+      dy = -1;
+      break;
+    default:
+      QWidget::keyPressEvent(e);
+      return;
+  }
+  // Nothing selected: the scroll area scrolls.
+  if (m_.Auswahl().empty() || griff_ != Griff::Nichts) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  const int weit = e->modifiers() & Qt::ShiftModifier ? kRaster : 1;
+  // A key held down is one step.
+  if (!e->isAutoRepeat() || schubsZug_ == 0) schubsZug_ = m_.NeuerZug();
+  m_.Verschiebe(m_.Auswahl(), dx * weit, dy * weit, schubsZug_);
+}
+
+void Leinwand::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+    leertaste_ = false;
+    if (!schwenken_) unsetCursor();
+    return;
+  }
+  QWidget::keyReleaseEvent(e);
+}
+
+void Leinwand::leaveEvent(QEvent* e) {
+  drueber_ = false;
+  QWidget::leaveEvent(e);
 }
