@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr int kSicht = 500;   // the play area's side
-constexpr int kGriff = 8;     // handle size in widget pixels
-constexpr int kRaster = 10;   // grid step in world pixels
-constexpr int kKachel = 128;  // side of a zoomed-out tile in widget pixels
+constexpr int kSicht = 500;    // the play area's side
+constexpr int kGriff = 8;      // handle size in widget pixels
+constexpr int kRaster = 10;    // grid step in world pixels
+constexpr int kKachel = 2048;  // side of a zoomed-out tile in world pixels
 
 // Zoom steps as zoom / teiler.
-constexpr std::array<std::pair<int, int>, 12> kStufen = {
-    {{1, 16}, {1, 8}, {1, 4}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}};
+constexpr std::array<std::pair<int, int>, 13> kStufen = {
+    {{1, 32}, {1, 16}, {1, 8}, {1, 4}, {1, 2}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}};
 
 std::int64_t Abgerundet(std::int64_t v, std::int64_t d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
 
@@ -225,10 +225,12 @@ std::vector<int> Leinwand::FuegeEin(const std::string& zeilen) {
   }
   if (!links) return m_.FuegeEin(zeilen, kRaster, -kRaster);
   const bool gleich = zeilen == eingefuegt_;
-  einfuegungen_ = gleich ? einfuegungen_ + 1 : 1;
+  const bool beiMaus = drueber_ && maus_;
+  // Pastes beside the originals count, so that each goes one step further.
+  einfuegungen_ = (gleich ? einfuegungen_ : 0) + (beiMaus ? 0 : 1);
   std::pair<std::int64_t, std::int64_t> ziel =
-      drueber_ && maus_ ? std::pair<std::int64_t, std::int64_t>(Rasten(maus_->x(), false), Rasten(maus_->y(), false))
-                        : std::pair(*links + kRaster * einfuegungen_, *oben - kRaster * einfuegungen_);
+      beiMaus ? std::pair<std::int64_t, std::int64_t>(Rasten(maus_->x(), false), Rasten(maus_->y(), false))
+              : std::pair(*links + kRaster * einfuegungen_, *oben - kRaster * einfuegungen_);
   // Never twice onto the same place.
   if (gleich && eingefuegtBei_ == ziel) ziel = {ziel.first + kRaster, ziel.second - kRaster};
   eingefuegt_ = zeilen;
@@ -263,12 +265,20 @@ void Leinwand::PasseGroesseAn() {
   }
   // Keep the canvas within what a widget can be.
   const std::int64_t grenze = 30000LL * teiler_ / zoom_;
-  links_ = std::max(links, -grenze);
-  rechts_ = std::min(rechts, links_ + 2 * grenze);
-  oben_ = std::min(oben, grenze);
-  unten_ = std::max(unten, oben_ - grenze);
+  const std::int64_t altLinks = links_, altOben = oben_;
+  // While a drag runs the world stays where it is under the mouse.
+  const bool zieht = griff_ != Griff::Nichts && griff_ != Griff::Rahmen;
+  links_ = zieht ? altLinks : std::max(links, -grenze);
+  rechts_ = std::max(links_ + 1, std::min(rechts, links_ + 2 * grenze));
+  oben_ = zieht ? altOben : std::min(oben, grenze);
+  unten_ = std::min(oben_ - 1, std::max(unten, oben_ - grenze));
   kacheln_.clear();
   setFixedSize(std::max(1, Laenge(rechts_ - links_)), std::max(1, Laenge(oben_ - unten_)));
+  // A new origin: the view scrolls along, so nothing jumps on the screen.
+  if (QScrollArea* rolle = Rolle(); rolle && (links_ != altLinks || oben_ != altOben)) {
+    rolle->horizontalScrollBar()->setValue(rolle->horizontalScrollBar()->value() + Laenge(altLinks - links_));
+    rolle->verticalScrollBar()->setValue(rolle->verticalScrollBar()->value() + Laenge(oben_ - altOben));
+  }
 }
 
 QPoint Leinwand::AufLeinwand(std::int64_t x, std::int64_t y) const {
@@ -327,17 +337,17 @@ void Leinwand::paintEvent(QPaintEvent* ereignis) {
 
 void Leinwand::ZeichneVerkleinert(QPainter& g, const QRect& r) {
   // Drawn 1:1 by the frame code, then averaged down; the tiles stay until something changes.
-  if (kacheln_.size() > 400) kacheln_.clear();
-  const int seite = kKachel * teiler_;
-  for (int ky = r.top() / kKachel; ky <= r.bottom() / kKachel; ++ky)
-    for (int kx = r.left() / kKachel; kx <= r.right() / kKachel; ++kx) {
+  if (kacheln_.size() > 32) kacheln_.clear();
+  const int seite = kKachel, kachel = kKachel / teiler_;
+  for (int ky = r.top() / kachel; ky <= r.bottom() / kachel; ++ky)
+    for (int kx = r.left() / kachel; kx <= r.right() / kachel; ++kx) {
       auto [platz, neu] = kacheln_.try_emplace({kx, ky});
       if (neu) {
         const QRect welt(Klemme(links_ + static_cast<std::int64_t>(kx) * seite),
                          Klemme(oben_ - static_cast<std::int64_t>(ky) * seite), seite, seite);
-        platz->second = Szene(welt).scaled(kKachel, kKachel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        platz->second = Szene(welt).scaled(kachel, kachel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       }
-      g.drawImage(QPoint(kx * kKachel, ky * kKachel), platz->second);
+      g.drawImage(QPoint(kx * kachel, ky * kachel), platz->second);
     }
 }
 
@@ -606,10 +616,15 @@ void Leinwand::mouseReleaseEvent(QMouseEvent* e) {
     rahmen_ = QRect();
     update();
   }
+  const bool zog = griff_ != Griff::Nichts && griff_ != Griff::Rahmen;
   griff_ = Griff::Nichts;
   griffIndex_ = -1;
   gezogen_.clear();
   basis_ = Levelsatz();
+  if (zog) {
+    PasseGroesseAn();
+    update();
+  }
 }
 
 void Leinwand::wheelEvent(QWheelEvent* e) {

@@ -24,8 +24,8 @@ class Leinwand : public QWidget {
   // Whole-number magnification 1 to 8.
   void SetzeZoom(int zoom);
   int Zoom() const { return zoom_; }
-  // Zoom steps from the smallest (1/16) to 8; kStufeEins is 1:1.
-  static constexpr int kStufeEins = 4;
+  // Zoom steps from the smallest (1/32) to 8; kStufeEins is 1:1.
+  static constexpr int kStufeEins = 5;
   static int Stufen();
   int Stufe() const;
   void SetzeStufe(int stufe);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -13,12 +14,15 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "editor/Editor.h"
 #include "editor/Leinwand.h"
@@ -192,6 +196,140 @@ TEST(EditorModel, SelectionIsRestoredByUndo) {
   EXPECT_EQ(m.Auswahl(), (std::vector<int>{1, 3}));
 }
 
+std::string LiesLevel(const std::string& name) {
+  std::ifstream f(std::string(PLIMM_BUILD_DIR) + "/" + name, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Press, a move through each point, release: one drag as the mouse makes it.
+void Maus(QWidget& w, QPoint von, const std::vector<QPoint>& ueber, Qt::KeyboardModifiers tasten = Qt::NoModifier,
+          Qt::MouseButton knopf = Qt::LeftButton) {
+  QMouseEvent druck(QEvent::MouseButtonPress, von, von, knopf, knopf, tasten);
+  QApplication::sendEvent(&w, &druck);
+  for (const QPoint& p : ueber) {
+    QMouseEvent zug(QEvent::MouseMove, p, p, Qt::NoButton, knopf, tasten);
+    QApplication::sendEvent(&w, &zug);
+  }
+  const QPoint ende = ueber.empty() ? von : ueber.back();
+  QMouseEvent los(QEvent::MouseButtonRelease, ende, ende, knopf, Qt::NoButton, tasten);
+  QApplication::sendEvent(&w, &los);
+}
+
+void Taste(QWidget& w, int taste, Qt::KeyboardModifiers tasten = Qt::NoModifier) {
+  QKeyEvent druck(QEvent::KeyPress, taste, tasten);
+  QApplication::sendEvent(&w, &druck);
+  QKeyEvent los(QEvent::KeyRelease, taste, tasten);
+  QApplication::sendEvent(&w, &los);
+}
+
+// The canvas point nearest the record's centre where the record is the one on top, away from its
+// resize handle.
+std::optional<QPoint> Griffpunkt(const Leinwand& l, int i) {
+  const QRect r = l.Rechteck(i);
+  std::optional<QPoint> best;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QPoint p(x, y);
+      if ((p - r.bottomRight()).manhattanLength() < 12 || l.Treffer(p) != i) continue;
+      if (!best || (p - r.center()).manhattanLength() < (*best - r.center()).manhattanLength()) best = p;
+    }
+  return best;
+}
+
+// For every shipped level and the first record of every kind in it: drags there and back with and
+// without snapping, arrow-key nudges there and back, the resize and range handles there and back,
+// a click, and undoing it all leave the written file as it was to the byte. A drag by 50 moves
+// by exactly 50 and nothing else, 37 snapped by 40, with Ctrl by 37.
+TEST(EditorCanvasShippedLevels, MovesThereAndBackChangeNoByte) {
+  for (const char* level : {"Map101.txt", "Map1.txt", "Map2.txt"}) {
+    const std::string text = LiesLevel(level);
+    Editormodell m;
+    m.Lade(LeseLevelsatz(text));
+    ASSERT_EQ(SchreibeLevelsatz(m.Satz()), text) << level;
+    HeadlessPlattform hp{PLIMM_BUILD_DIR};
+    Leinwand l{m, hp.p};
+    std::set<int> arten;
+    for (int i = 0; i < static_cast<int>(m.Satz().eintraege.size()); ++i) {
+      const Eintrag original = m.Satz().eintraege[static_cast<std::size_t>(i)];
+      if (!arten.insert(original.Art()).second) continue;
+      SCOPED_TRACE(std::string(level) + " Zeile " + std::to_string(i + 2) + " Art " + std::to_string(original.Art()));
+      const auto p = Griffpunkt(l, i);
+      ASSERT_TRUE(p) << "no free point on the record";
+      const auto x = *original.Zahl(2);
+      struct Fall {
+        int d;
+        Qt::KeyboardModifiers tasten;
+        int weg;
+      };
+      for (const Fall f :
+           {Fall{50, Qt::NoModifier, 50}, Fall{37, Qt::NoModifier, 40}, Fall{37, Qt::ControlModifier, 37},
+            Fall{-50, Qt::NoModifier, -50}, Fall{-37, Qt::NoModifier, -40}}) {
+        SCOPED_TRACE("d " + std::to_string(f.d));
+        m.Waehle({});
+        // There and back in one drag: no step at all.
+        const auto stufe = m.Stapel().index();
+        Maus(l, *p, {*p + QPoint(f.d / 2, 0), *p + QPoint(f.d, 0), *p}, f.tasten);
+        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+        EXPECT_EQ(m.Stapel().index(), stufe);
+        EXPECT_FALSE(m.Stapel().canRedo());
+        // There, then back from where it went.
+        Maus(l, *p, {*p + QPoint(f.d, 0)}, f.tasten);
+        const Eintrag& jetzt = m.Satz().eintraege[static_cast<std::size_t>(i)];
+        EXPECT_EQ(jetzt.Zahl(2), x + f.weg);
+        for (int feld = 3; feld <= static_cast<int>(original.felder.size()); ++feld)
+          if (feld != 12 && feld != 13) EXPECT_EQ(jetzt.Text(feld), original.Text(feld)) << "field " << feld;
+        // Where it went it may lie under another record: grabbed where it is on top.
+        // Covered all over there: undone instead.
+        if (const auto dort = Griffpunkt(l, i))
+          Maus(l, *dort, {*dort - QPoint(f.d, 0)}, f.tasten);
+        else
+          m.Stapel().undo();
+        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+      }
+      // A click without a move.
+      Maus(l, *p, {});
+      EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+      // Nudges: right, Shift+right, then back; up and down.
+      m.Waehle({i});
+      Taste(l, Qt::Key_Right);
+      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(2), x + 1);
+      Taste(l, Qt::Key_Right, Qt::ShiftModifier);
+      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(2), x + 11);
+      Taste(l, Qt::Key_Up);
+      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(3), *original.Zahl(3) + 1);
+      Taste(l, Qt::Key_Left, Qt::ShiftModifier);
+      Taste(l, Qt::Key_Down);
+      Taste(l, Qt::Key_Left);
+      EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+      // The resize handle there and back, snapped and free.
+      for (const auto tasten : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        const QPoint ecke = l.Rechteck(i).bottomRight();
+        Maus(l, ecke, {ecke + QPoint(23, 17)}, tasten);
+        EXPECT_NE(SchreibeLevelsatz(m.Satz()), text);
+        const QPoint neu = l.Rechteck(i).bottomRight();
+        Maus(l, neu, {neu - QPoint(23, 17)}, tasten);
+        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+      }
+      // A moving block's range handle, right edge: by 50 exactly, and back.
+      if (original.Art() == 2) {
+        const Eintrag& e = m.Satz().eintraege[static_cast<std::size_t>(i)];
+        const QRect bereich = QRect(l.AufLeinwand(*e.Zahl(12), *e.Zahl(15)),
+                                    l.AufLeinwand(*e.Zahl(13) + *e.Breite(), *e.Zahl(14) - *e.Hoehe()))
+                                  .normalized();
+        const QPoint griff(bereich.right(), bereich.center().y());
+        Maus(l, griff, {griff + QPoint(50, 3)});
+        EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(13), *original.Zahl(13) + 50);
+        Maus(l, griff + QPoint(50, 0), {griff + QPoint(7, 0), griff});
+        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+      }
+      while (m.Stapel().canUndo()) m.Stapel().undo();
+      EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+      EXPECT_TRUE(m.Stapel().isClean());
+    }
+    EXPECT_GE(arten.size(), 5u) << level;
+  }
+}
+
 // The canvas: snapping, Ctrl, and the drawing.
 class EditorCanvas : public testing::Test {
  protected:
@@ -231,7 +369,7 @@ class EditorCanvas : public testing::Test {
 
 TEST_F(EditorCanvas, ResizeHandleSetsWidthAndHeightOnTheGridAsOneStep) {
   // The yellow handle sits on the selection's bottom-right corner; dragging it right and down makes
-  // the record wider and higher (world y grows upwards), snapped to 10; the divisors stay.
+  // the record wider and higher (world y grows upwards), by whole steps of 10; the divisors stay.
   m.Waehle({1});
   const QPoint griff = l.Rechteck(1).bottomRight();
   Zug(griff, {griff + QPoint(11, 4), griff + QPoint(27, 13)});
@@ -311,16 +449,84 @@ TEST_F(EditorCanvas, ChoosingATargetThatIsNoTeleporterLinksNothing) {
   EXPECT_EQ(m.Stapel().count(), 0);
 }
 
-TEST_F(EditorCanvas, DragSnapsToTheGridUnlessCtrlIsHeld) {
+TEST_F(EditorCanvas, DragMovesInWholeStepsUnlessCtrlIsHeld) {
+  // The floor stands at Y 38, off the grid: 13 right and 3 up is one step right, and Y stays 38.
+  // Each move of a drag counts from the press: 4, 9, 13 make one step, not three roundings.
   const QPoint mitte = l.Rechteck(1).center();
-  Ziehe(mitte, mitte + QPoint(13, -3), Qt::NoModifier);
+  Zug(mitte, {mitte + QPoint(4, -1), mitte + QPoint(9, -2), mitte + QPoint(13, -3)});
   EXPECT_EQ(m.Satz().eintraege[1].Text(2), "10");
-  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "40");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "38");
   EXPECT_EQ(m.Stapel().count(), 1);
   const QPoint jetzt = l.Rechteck(1).center();
   Ziehe(jetzt, jetzt + QPoint(3, 2), Qt::ControlModifier);
   EXPECT_EQ(m.Satz().eintraege[1].Text(2), "13");
-  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "38");
+  EXPECT_EQ(m.Satz().eintraege[1].Text(3), "36");
+  // Half a step rounds away from zero both ways: 15 right and 15 back is where it was.
+  const QPoint da = l.Rechteck(1).center();
+  Ziehe(da, da + QPoint(15, 0), Qt::NoModifier);
+  EXPECT_EQ(m.Satz().eintraege[1].Text(2), "33");
+  Ziehe(da + QPoint(20, 0), da + QPoint(5, 0), Qt::NoModifier);
+  EXPECT_EQ(m.Satz().eintraege[1].Text(2), "13");
+}
+
+TEST_F(EditorCanvas, ResizeBackToTheStartKeepsAQuotientAsWritten) {
+  // Width 200 / 3 is 66; made 76 (228 / 3) and back it is 200 / 3 again, not 198 / 3.
+  std::vector<std::string> saetze = kGrund;
+  saetze[3] = "7,200,38,200,3,40,1,0,false,boden,2,";
+  m.Lade(LeseLevelsatz(Text(saetze)));
+  m.Waehle({3});
+  const QPoint ecke = l.Rechteck(3).bottomRight();
+  Zug(ecke, {ecke + QPoint(10, 0), ecke});
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(saetze));
+  EXPECT_EQ(m.Stapel().count(), 0);
+}
+
+TEST_F(EditorCanvas, EscapeLeavesPlacingAndAClickThenPlacesNothing) {
+  int abgebrochen = 0;
+  QObject::connect(&l, &Leinwand::Abgebrochen, [&] { ++abgebrochen; });
+  l.SetzePlatzieren(7);
+  Taste(l, Qt::Key_Escape);
+  EXPECT_EQ(l.Platzieren(), 0);
+  EXPECT_EQ(abgebrochen, 1);
+  Klick(l.AufLeinwand(800, 400));
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+  // Choosing a teleporter's target ends the same way.
+  l.WaehleZiel(5);
+  Taste(l, Qt::Key_Escape);
+  Klick(l.Rechteck(An(600, 119)).center());
+  EXPECT_EQ(SchreibeLevelsatz(m.Satz()), Text(kGrund));
+}
+
+TEST_F(EditorCanvas, PasteGoesToTheMouseElseBesideTheOriginalsNeverOntoTheLastCopy) {
+  m.Waehle({1, 2});  // floor at (0, 38), enemy at (400, 88): top-left (0, 88)
+  const std::string zeilen = m.Kopiere(m.Auswahl());
+  const auto bewege = [&](QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&l, &e);
+  };
+  bewege(l.AufLeinwand(703, 298));
+  ASSERT_EQ(l.FuegeEin(zeilen).size(), 2u);
+  EXPECT_GE(An(700, 250), 0);
+  EXPECT_GE(An(1100, 300), 0);
+  // Again at the same place: one step further, not onto the copies just made.
+  l.FuegeEin(zeilen);
+  EXPECT_GE(An(710, 240), 0);
+  EXPECT_GE(An(1110, 290), 0);
+  // Without snapping the very mouse position.
+  l.SetzeRaster(false);
+  bewege(l.AufLeinwand(1503, 298));
+  l.FuegeEin(zeilen);
+  EXPECT_GE(An(1503, 248), 0);
+  EXPECT_GE(An(1903, 298), 0);
+  // The mouse gone: beside the originals, each paste one step further.
+  QEvent weg(QEvent::Leave);
+  QApplication::sendEvent(&l, &weg);
+  l.FuegeEin(zeilen);
+  l.FuegeEin(zeilen);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{10, 28}, {410, 78}, {20, 18}, {420, 68}})
+    EXPECT_GE(An(x, y), 0) << x << "," << y;
+  EXPECT_EQ(m.Satz().eintraege.size(), kGrund.size() + 10);
+  PruefeSauber(SchreibeLevelsatz(m.Satz()));
 }
 
 TEST_F(EditorCanvas, ZoomKeepsWholeWorldPixels) {
@@ -412,6 +618,122 @@ TEST(EditorWindow, SavingAnUnchangedShippedLevelChangesNoByte) {
   }
   EXPECT_EQ(lies(), vorher);
   std::filesystem::remove_all(ordner);
+}
+
+// The window on a shipped level, shown, so that its scroll area lays out.
+class EditorView : public testing::Test {
+ protected:
+  void SetUp() override {
+    fenster.Oeffne(QString::fromStdString(std::string(PLIMM_BUILD_DIR) + "/Map1.txt"));
+    fenster.show();
+    rolle = qobject_cast<QScrollArea*>(fenster.centralWidget());
+    ASSERT_NE(rolle, nullptr);
+  }
+  // The world point shown at a viewport position.
+  QPoint WeltBei(QPoint imFenster) {
+    return fenster.Flaeche().InWelt(fenster.Flaeche().mapFrom(rolle->viewport(), imFenster));
+  }
+  Editorfenster fenster{PLIMM_BUILD_DIR, nullptr};
+  QScrollArea* rolle = nullptr;
+};
+
+TEST_F(EditorView, FitLevelShowsEveryRecordInTheViewport) {
+  Leinwand& l = fenster.Flaeche();
+  ASSERT_EQ(l.Stufe(), Leinwand::kStufeEins);
+  l.ZeigeGanzenLevel();
+  EXPECT_LT(l.Massstab(), 1.0) << "Map1 is wider than the window";
+  const QRect sicht = rolle->viewport()->rect();
+  for (int i = 0; i < static_cast<int>(fenster.Modell().Satz().eintraege.size()); ++i) {
+    const QRect r = l.Rechteck(i).translated(l.mapTo(rolle->viewport(), QPoint(0, 0)));
+    EXPECT_TRUE(sicht.contains(r)) << "record " << i << " at " << r.x() << "," << r.y();
+  }
+  // One step larger would not fit.
+  const QRect bereich = l.Levelbereich();
+  l.Zoome(1);
+  EXPECT_TRUE(bereich.width() * l.Massstab() > sicht.width() || bereich.height() * l.Massstab() > sicht.height());
+}
+
+TEST_F(EditorView, CtrlWheelZoomsAroundTheMouseAndTheMiddleButtonPans) {
+  Leinwand& l = fenster.Flaeche();
+  const QPoint imFenster = rolle->viewport()->rect().center() + QPoint(90, 40);
+  const auto rad = [&](int winkel) {
+    const QPointF p = l.mapFrom(rolle->viewport(), imFenster);
+    QWheelEvent e(p, l.mapToGlobal(p), QPoint(), QPoint(0, winkel), Qt::NoButton, Qt::ControlModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&l, &e);
+  };
+  // In the middle of the level, where the scroll bars can keep the point.
+  rolle->horizontalScrollBar()->setValue(6000);
+  const QPoint welt = WeltBei(imFenster);
+  rad(120);
+  EXPECT_EQ(l.Stufe(), Leinwand::kStufeEins + 1);
+  EXPECT_EQ(WeltBei(imFenster), welt);
+  rad(-360);
+  EXPECT_EQ(l.Stufe(), Leinwand::kStufeEins - 2);
+  // A widget pixel is 4 world pixels now; the level is lower than the window, so only X stays.
+  EXPECT_LE(std::abs(WeltBei(imFenster).x() - welt.x()), 4);
+  // Without Ctrl the wheel is the scroll area's.
+  const int stufe = l.Stufe();
+  QWheelEvent ohne(QPointF(10, 10), l.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&l, &ohne);
+  EXPECT_EQ(l.Stufe(), stufe);
+
+  l.SetzeStufe(Leinwand::kStufeEins);
+  rolle->horizontalScrollBar()->setValue(400);
+  rolle->verticalScrollBar()->setValue(0);
+  const std::string vorher = SchreibeLevelsatz(fenster.Modell().Satz());
+  const QPoint p = l.mapFrom(rolle->viewport(), rolle->viewport()->rect().center());
+  Maus(l, p, {p + QPoint(-30, -20)}, Qt::NoModifier, Qt::MiddleButton);
+  EXPECT_EQ(rolle->horizontalScrollBar()->value(), 430);
+  EXPECT_EQ(rolle->verticalScrollBar()->value(), 20);
+  // Space held: the left button pans too, and moves nothing.
+  QKeyEvent leer(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(&l, &leer);
+  const QPoint q = l.mapFrom(rolle->viewport(), rolle->viewport()->rect().center());
+  Maus(l, q, {q + QPoint(25, 0)});
+  QKeyEvent los(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(&l, &los);
+  EXPECT_EQ(rolle->horizontalScrollBar()->value(), 405);
+  EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), vorher);
+  EXPECT_EQ(fenster.Modell().Stapel().count(), 0);
+}
+
+TEST_F(EditorView, EscapeInTheWindowEndsPlacing) {
+  fenster.Flaeche().SetzePlatzieren(7);
+  QAction* escape = nullptr;
+  for (QAction* a : fenster.findChildren<QAction*>())
+    if (a->shortcut() == QKeySequence(Qt::Key_Escape)) escape = a;
+  ASSERT_NE(escape, nullptr);
+  escape->trigger();
+  EXPECT_EQ(fenster.Flaeche().Platzieren(), 0);
+}
+
+// Zoomed out the scene is the 1:1 scene averaged down: each widget pixel near the mean of its
+// 4 × 4 world pixels.
+TEST(EditorCanvasZoomedOut, SceneIsTheFullSceneScaledDown) {
+  Editormodell m;
+  m.Lade(LeseLevelsatz(Text(kGrund)));
+  HeadlessPlattform hp{PLIMM_BUILD_DIR};
+  Leinwand l{m, hp.p};
+  l.SetzeGitter(false);
+  l.SetzeStufe(Leinwand::kStufeEins - 2);
+  ASSERT_EQ(l.Massstab(), 0.25);
+  const QImage bild = l.grab().toImage();
+  const QPoint a = l.AufLeinwand(0, 500);
+  const QImage voll = l.Szene(QRect(0, 500, 800, 500));
+  long summe = 0, anzahl = 0;
+  for (int y = 0; y < 125; ++y)
+    for (int x = 0; x < 200; ++x) {
+      for (int k = 0; k < 3; ++k) {
+        long mittel = 0;
+        for (int dy = 0; dy < 4; ++dy)
+          for (int dx = 0; dx < 4; ++dx) mittel += (voll.pixel(4 * x + dx, 4 * y + dy) >> (8 * k)) & 255;
+        summe += std::abs(static_cast<long>((bild.pixel(a.x() + x, a.y() + y) >> (8 * k)) & 255) - mittel / 16);
+        ++anzahl;
+      }
+    }
+  EXPECT_LT(summe / anzahl, 6);
 }
 
 // Answers every modal box as Escape would (cancel, no) and remembers the titles.
