@@ -668,7 +668,7 @@ std::string Brett(const std::string& minX, const std::string& maxX, const std::s
       {"2", "0", "60", "40", "1", "20", "1", "0", "false", "brett", "1", minX, maxX, minY, maxY, schrittX, schrittY});
 }
 std::string Ding(const std::string& art, const std::string& x, const std::string& y, const std::string& feld8) {
-  return Zeile({art, x, y, "30", "1", "30", "1", feld8, "false", art == "14" ? "tor" : "kiste", "0"});
+  return Zeile({art, x, y, "30", "1", "30", "1", feld8, "false", "kiste", "0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
