@@ -123,7 +123,14 @@ TEST(KindTable, DefaultRecordBuildsTheTablesClassInTheTablesList) {
   for (const Artinfo& a : Arten()) {
     SCOPED_TRACE(a.name);
     Geladen g(LevelMit(a));
-    EXPECT_TRUE(g.warnungen.empty()) << g.warnungen.front();
+    // Alone in a level a door has no key and a receiver no sender; that is all the checker says.
+    if (a.art == 13 || a.art == 14 || a.art == 17) {
+      ASSERT_EQ(g.warnungen.size(), 1u);
+      EXPECT_NE(g.warnungen.front().find(a.art == 13 ? "kein Teleporter" : "kein Schlüssel"), std::string::npos)
+          << g.warnungen.front();
+    } else {
+      EXPECT_TRUE(g.warnungen.empty()) << g.warnungen.front();
+    }
     if (a.liste == Liste::Gegner) {
       ASSERT_EQ(g.s.GegnerListe.size(), 1u);
     } else {

@@ -143,3 +143,102 @@ TEST(FileReader, AnEmptyPathIsAFehler) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Inhalt(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST_F(FileFolder, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  // A chain of two links, the last one relative: the text lands in the file at its end.
+  fs::create_directories(ordner / "echt");
+  std::ofstream(ordner / "echt" / "level.txt") << "alt\n";
+  fs::create_symlink("echt/level.txt", ordner / "zwischen.txt");
+  fs::create_symlink(ordner / "zwischen.txt", ordner / "link.txt");
+  SchreibeDateiGanz(ordner / "link.txt", "neu\n");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "link.txt")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "zwischen.txt")));
+  EXPECT_EQ(Inhalt(ordner / "echt" / "level.txt"), "neu\n");
+  // Nothing left beside the target or the link.
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner / "echt"), fs::directory_iterator{}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 3);
+}
+
+TEST_F(FileFolder, SavingKeepsModeAndOwner) {
+  const fs::path datei = ordner / "geheim.txt";
+  for (const mode_t modus : {0600, 0640, 0755}) {
+    std::ofstream(datei) << "alt";
+    ASSERT_EQ(chmod(datei.c_str(), modus), 0);
+    struct stat vorher {};
+    ASSERT_EQ(stat(datei.c_str(), &vorher), 0);
+    SchreibeDateiGanz(datei, "neu");
+    struct stat nachher {};
+    ASSERT_EQ(stat(datei.c_str(), &nachher), 0);
+    EXPECT_EQ(nachher.st_mode & 07777, modus);
+    EXPECT_EQ(nachher.st_uid, vorher.st_uid);
+    EXPECT_EQ(nachher.st_gid, vorher.st_gid);
+    EXPECT_EQ(Inhalt(datei), "neu");
+  }
+}
+
+TEST_F(FileFolder, ANewFileIsCreated) {
+  SchreibeDateiGanz(ordner / "neu.txt", "eins\r\nzwei");
+  EXPECT_EQ(Inhalt(ordner / "neu.txt"), "eins\r\nzwei");
+}
+
+struct Sperrfall {
+  const char* name;
+  mode_t modus;
+  bool fremd;  // owned by another user (only root can set that up)
+  const char* grund;
+};
+
+class FileSaving : public FileFolder, public testing::WithParamInterface<Sperrfall> {};
+
+TEST_P(FileSaving, RefusesAFileThatIsNotWritableAndLeavesItAlone) {
+  // Decided by the mode bits for the effective user, so root is refused too.
+  const auto& f = GetParam();
+  if (f.fremd && geteuid() != 0) GTEST_SKIP() << "nur root kann einer Datei einen anderen Besitzer geben";
+  const fs::path datei = ordner / "gesperrt.txt";
+  std::ofstream(datei) << "alt";
+  if (f.fremd) ASSERT_EQ(chown(datei.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(datei.c_str(), f.modus), 0);
+  fs::create_symlink("gesperrt.txt", ordner / "link.txt");
+  for (const char* pfad : {"gesperrt.txt", "link.txt"}) {
+    const auto grund = NichtBeschreibbar(ordner / pfad);
+    if (!f.grund) {
+      EXPECT_FALSE(grund) << *grund;
+      continue;
+    }
+    ASSERT_TRUE(grund) << pfad;
+    EXPECT_NE(grund->find(f.grund), std::string::npos) << *grund;
+    try {
+      SchreibeDateiGanz(ordner / pfad, "neu");
+      ADD_FAILURE() << "überschrieben: " << pfad;
+    } catch (const Fehler& e) {
+      EXPECT_NE(std::string(e.what()).find(f.grund), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(pfad), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Inhalt(datei), "alt");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileWriter, FileSaving,
+                         testing::Values(Sperrfall{"OwnReadOnly", 0444, false, "schreibgeschützt"},
+                                         Sperrfall{"OwnWithoutOwnerWrite", 0466, false, "schreibgeschützt"},
+                                         Sperrfall{"OwnWritable", 0644, false, nullptr},
+                                         Sperrfall{"ForeignReadOnly", 0644, true, "anderen Benutzer"},
+                                         Sperrfall{"ForeignWritableForOthers", 0646, true, nullptr}),
+                         [](const testing::TestParamInfo<Sperrfall>& i) { return std::string(i.param.name); });
+
+TEST_F(FileFolder, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  // A folder in the way of the target: the rename fails after the text is written.
+  fs::create_directories(ordner / "ordner.txt");
+  EXPECT_THROW(SchreibeDateiGanz(ordner / "ordner.txt", "neu"), Fehler);
+  EXPECT_TRUE(fs::is_directory(ordner / "ordner.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);
+}

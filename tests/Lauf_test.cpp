@@ -661,6 +661,16 @@ TEST_P(LevelCheck, ReportsEachProblemWithLineAndField) {
 
 const std::string kBlock = Zeile({"7", "0", "60", "40", "1", "20", "1", "0", "false", "kiste", "1"});
 
+// A moving block (slot 1, after the start) with its bounds and steps.
+std::string Brett(const std::string& minX, const std::string& maxX, const std::string& minY, const std::string& maxY,
+                  const std::string& schrittX, const std::string& schrittY) {
+  return Zeile(
+      {"2", "0", "60", "40", "1", "20", "1", "0", "false", "brett", "1", minX, maxX, minY, maxY, schrittX, schrittY});
+}
+std::string Ding(const std::string& art, const std::string& x, const std::string& y, const std::string& feld8) {
+  return Zeile({art, x, y, "30", "1", "30", "1", feld8, "false", "kiste", "0"});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, LevelCheck,
     testing::Values(
@@ -710,6 +720,77 @@ INSTANTIATE_TEST_SUITE_P(
                   {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1",
                    ":4: Warnung: Feld 11: Nummer 7", ": in Ordnung (3 Objekte, 0 Gegner)"},
                   true},
+        // Loads, but cannot be meant: each a warning with its place.
+        Prueffall{"min_over_max.txt",
+                  Level({kStart, Brett("100", "0", "60", "60", "1", "0")}),
+                  {":3: Warnung: Feld 12: MinX (100) ist größer als MaxX (0)", ": in Ordnung"},
+                  true},
+        Prueffall{"min_over_max_y.txt",
+                  Level({kStart, Brett("0", "100", "80", "40", "1", "0")}),
+                  {":3: Warnung: Feld 14: MinY (80) ist größer als MaxY (40)", ": in Ordnung"},
+                  true},
+        Prueffall{"step_over_range.txt",
+                  Level({kStart, Brett("0", "950", "60", "60", "2147483647", "0")}),
+                  {":3: Warnung: Feld 16: SchrittX (2147483647) ist größer als der Weg", ": in Ordnung"},
+                  true},
+        Prueffall{"step_over_range_y.txt",
+                  Level({kStart, Brett("0", "100", "60", "70", "1", "-11")}),
+                  {":3: Warnung: Feld 17: SchrittY (-11) ist größer als der Weg", ": in Ordnung"},
+                  true},
+        Prueffall{
+            "step_equal_range.txt", Level({kStart, Brett("0", "100", "60", "60", "100", "0")}), {": in Ordnung"}, true},
+        Prueffall{"far_y.txt",
+                  Level({kStart, Ding("3", "0", "2147483647", "1")}),
+                  {":3: Warnung: Feld 3: Y 2147483647 liegt außerhalb von ±1.000.000", ": in Ordnung"},
+                  true},
+        Prueffall{"far_edge.txt", Level({kStart, Ding("3", "-1000000", "1000000", "1")}), {": in Ordnung"}, true},
+        Prueffall{"far_x.txt",
+                  Level({kStart, Ding("3", "-1000001", "0", "1")}),
+                  {":3: Warnung: Feld 2: X -1000001", ": in Ordnung"},
+                  true},
+        Prueffall{"wide.txt",
+                  Level({kStart, Zeile({"7", "0", "60", "4000000", "2", "20", "1", "0", "false", "kiste", "1"})}),
+                  {":3: Warnung: Feld 4: die Breite 2000000", ": in Ordnung"},
+                  true},
+        Prueffall{"far_bound.txt",
+                  Level({kStart, Brett("0", "100", "-5000000", "60", "1", "1")}),
+                  {":3: Warnung: Feld 14: MinY -5000000", ": in Ordnung"},
+                  true},
+        Prueffall{"door_without_key.txt",
+                  Level({kStart, Ding("11", "0", "0", "2"), Ding("17", "100", "0", "3")}),
+                  {":4: Warnung: Feld 8: die Tür öffnet nur der Schlüssel mit der Nummer 3", ": in Ordnung"},
+                  true},
+        Prueffall{"door_with_key.txt",
+                  Level({kStart, Ding("17", "100", "0", "3"), Ding("11", "0", "0", "3")}),
+                  {": in Ordnung"},
+                  true},
+        Prueffall{"gate_without_key.txt",
+                  Level({kStart, Ding("11", "0", "0", "4"), Ding("14", "100", "0", "0")}),
+                  {":4: Warnung: das Tor öffnet nur der Schlüssel mit der Nummer 5", ": in Ordnung"},
+                  true},
+        Prueffall{"gate_with_key.txt",
+                  Level({kStart, Ding("14", "100", "0", "0"), Ding("11", "0", "0", "5")}),
+                  {": in Ordnung"},
+                  true},
+        Prueffall{"receiver_alone.txt",
+                  Level({kStart, Ding("13", "0", "0", "4"), Ding("13", "100", "0", "5"), Ding("12", "200", "0", "5")}),
+                  {":3: Warnung: Feld 8: kein Teleporter (sendet, Art 12) führt zu diesem Ziel mit der Nummer 4",
+                   ": in Ordnung"},
+                  true},
+        Prueffall{"receiver_shadowed.txt",
+                  // The sender goes to the later receiver of its number; the earlier one is never reached.
+                  Level({kStart, Ding("13", "0", "0", "4"), Ding("13", "100", "0", "4"), Ding("12", "200", "0", "4")}),
+                  {":3: Warnung: Feld 8: kein Teleporter", ": in Ordnung"},
+                  true},
+        Prueffall{"stacked.txt",
+                  Level({kStart, Ding("3", "10", "20", "1"), Ding("6", "10", "20", "0"), Ding("3", "10", "20", "5")}),
+                  {":5: Warnung: liegt genau auf dem Objekt aus Zeile 3 (Plimm an derselben Stelle X 10, Y 20)",
+                   ": in Ordnung"},
+                  true},
+        Prueffall{"control_bytes.txt",
+                  "\x1b]0;Titel\x07\n" + kStart + "\nhg\n",
+                  {":1: Anzahl der Datensätze als ganze Zahl erwartet, gefunden \"\\x1b]0;Titel\\x07\"."},
+                  false},
         Prueffall{"warning_then_error.txt",
                   Level({kBlock, Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false", "gibtsnicht"})}),
                   {":2: Warnung: der erste Datensatz", ":2: Warnung: Feld 11: Nummer 1", ":3: Feld 10: Bilddatei"},

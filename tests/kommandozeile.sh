@@ -64,6 +64,13 @@ laufe --check "$tmp/warnung.txt"
 [ "$status" = 0 ] || falsch "--check mit Warnung endet mit $status"
 grep -q "^$tmp/warnung.txt:2: Warnung: " "$tmp/aus" || falsch "keine Warnung: $(cat "$tmp/aus")"
 
+# Control bytes from a file reach the terminal escaped: this line would set the window title.
+printf '\033]0;gekapert\007\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/steuer.txt"
+laufe --check "$tmp/steuer.txt"
+[ "$status" = 1 ] || falsch "--check einer Datei mit Steuerzeichen endet mit $status"
+grep -qF '"\x1b]0;gekapert\x07"' "$tmp/aus" || falsch "Steuerzeichen nicht maskiert: $(cat -v "$tmp/aus")"
+if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$tmp/aus"; then falsch "rohe Steuerzeichen in: $(cat -v "$tmp/aus")"; fi
+
 # A broken replay names its line; nothing is played.
 printf 'plimmjagd-replay 1\n100 Right\n20 Springen\n' >"$tmp/kaputt.txt"
 laufe --headless --replay "$tmp/kaputt.txt"

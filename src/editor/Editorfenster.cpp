@@ -31,7 +31,10 @@
 #include "Editor.h"
 #include "Leinwand.h"
 #include "level/Arten.h"
+#include "level/Leveldatei.h"
 #include "level/Pruefsumme.h"
+#include "platform/Datei.h"
+#include "platform/Druckbar.h"
 #include "platform/Fehler.h"
 #include "platform/Zahlen.h"
 #include "shell/lauf/Beweis.h"
@@ -47,16 +50,29 @@ std::optional<std::string> LiesDatei(const QString& pfad) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-bool SchreibeDatei(const QString& pfad, const std::string& text) {
-  // Written beside and renamed over, so a failed write never leaves half a level.
-  const QString neu = pfad + QStringLiteral(".neu");
-  {
-    std::ofstream f(QFile::encodeName(neu).toStdString(), std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) return false;
+std::filesystem::path Pfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
+
+// Whole or not at all, through links, keeping mode and owner; empty when written, else the reason.
+QString SchreibeDatei(const QString& pfad, const std::string& text) {
+  try {
+    SchreibeDateiGanz(Pfad(pfad), text);
+    return {};
+  } catch (const Fehler& e) {
+    return Q(e.what());
   }
-  return std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) == 0;
+}
+
+// Whether a text's lines end in more than one way (CR LF, LF, CR).
+bool ZeilenendenGemischt(const std::string& text) {
+  bool crlf = false, lf = false, cr = false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+      crlf = true, ++i;
+    else if (text[i] == '\r')
+      cr = true;
+    else if (text[i] == '\n')
+      lf = true;
+  return int(crlf) + int(lf) + int(cr) > 1;
 }
 
 // Picture names in bilder/: every NAME.bmp that has its NAME_n.bmp mask.
@@ -280,7 +296,7 @@ QString Editorfenster::Wiederherstellungsdatei() const {
 void Editorfenster::SchreibeWiederherstellung() {
   if (pfad_.isEmpty() || modell_.Stapel().isClean()) return;
   QDir().mkpath(QFileInfo(Wiederherstellungsdatei()).path());
-  SchreibeDatei(Wiederherstellungsdatei(), Text());
+  (void)SchreibeDatei(Wiederherstellungsdatei(), Text());
 }
 
 QString Editorfenster::Name() const {
@@ -300,14 +316,35 @@ void Editorfenster::Oeffne(const QString& pfad) {
     satz = LeseLevelsatz(*text);
     const Pruefbericht b = PruefeLeveltext(*text, Name().toStdString(), plattform_.p);
     const bool verlustfrei = SchreibeLevelsatz(satz) == *text;
-    ladefehler_ = !b.laedt || !verlustfrei;
+    // Say only what is true: what fails to load, and what saving would write differently.
+    QString anders;
+    if (!verlustfrei && ZeilenendenGemischt(*text))
+      anders += QStringLiteral(
+          "Ihre Zeilen enden nicht einheitlich; Speichern schreibt alle Zeilenenden wie das der "
+          "ersten Zeile.\n");
+    const bool bom = text->rfind("\xEF\xBB\xBF", 0) == 0;
+    if (!verlustfrei && bom)
+      anders += QStringLiteral(
+          "Die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); Speichern lässt sie "
+          "weg.\n");
+    else if (!verlustfrei && satz.anzahl != TeileZeilen(SchreibeLevelsatz(satz)).front())
+      anders += QStringLiteral(
+                    "Die Anzahl der Datensätze in Zeile 1 passt nicht zu den Zeilen der Datei; Speichern "
+                    "schreibt dort die Zahl der Datensätze, die der Editor liest (%1).\n")
+                    .arg(satz.eintraege.size());
+    if (!verlustfrei && anders.isEmpty())
+      anders = QStringLiteral("Speichern schreibt die Datei nicht Byte für Byte so zurück, wie sie gelesen wurde.\n");
+    ladefehler_ = !b.laedt;
     if (ladefehler_) {
       QString meldung = QStringLiteral("Die Datei lädt nicht fehlerfrei; sie ist so weit wie möglich geöffnet.\n\n");
-      for (const auto& z : b.zeilen) meldung += Q(z) + QLatin1Char('\n');
-      if (!verlustfrei)
-        meldung += QStringLiteral("\nIhre Zeilen enden nicht einheitlich; Speichern schreibt sie neu.\n");
+      for (const auto& z : b.zeilen) meldung += Q(Druckbar(z)) + QLatin1Char('\n');
+      if (!anders.isEmpty()) meldung += QLatin1Char('\n') + anders;
       meldung += QStringLiteral("\nSpeichern über diese Datei fragt vorher nach.");
       QMessageBox::warning(this, QStringLiteral("Level mit Fehlern"), meldung);
+    } else if (!verlustfrei) {
+      QMessageBox::information(this, QStringLiteral("Level wird beim Speichern angeglichen"),
+                               QStringLiteral("Die Datei lädt fehlerfrei.\n\n") + anders +
+                                   QStringLiteral("\nSolange Sie nicht speichern, bleibt sie, wie sie ist."));
     }
   }
   modell_.Lade(satz);
@@ -340,11 +377,20 @@ bool Editorfenster::Speichere() {
         this, QStringLiteral("Datei mit Fehlern überschreiben?"),
         QStringLiteral("%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.").arg(Name()),
         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (antwort != QMessageBox::Save) return SpeichereUnter();
+    if (antwort != QMessageBox::Save) return false;
   }
-  if (!SchreibeDatei(pfad_, Text())) {
-    QMessageBox::critical(this, QStringLiteral("Speichern"),
-                          QStringLiteral("%1 kann nicht geschrieben werden.").arg(pfad_));
+  if (const auto grund = NichtBeschreibbar(ZielDerVerknuepfung(Pfad(pfad_)))) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Datei nicht beschreibbar"),
+                    QStringLiteral("%1 kann nicht gespeichert werden: %2.\n\nUnter einem anderen Namen speichern?")
+                        .arg(pfad_, Q(*grund)),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern unter…"));
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() != QMessageBox::Save) return false;
+    return SpeichereUnter();
+  }
+  if (const QString fehler = SchreibeDatei(pfad_, Text()); !fehler.isEmpty()) {
+    QMessageBox::critical(this, QStringLiteral("Speichern"), fehler);
     return false;
   }
   ladefehler_ = false;
@@ -577,7 +623,7 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
         break;
       }
   }
-  if (!SchreibeDatei(testlevel_, SchreibeLevelsatz(satz))) return;
+  if (!SchreibeDatei(testlevel_, SchreibeLevelsatz(satz)).isEmpty()) return;
   if (!spiel_) {
     QMessageBox::critical(this, QStringLiteral("Testen"), QStringLiteral("Das Spiel lässt sich nicht starten."));
     return;
@@ -620,7 +666,7 @@ void Editorfenster::TestlaufEnde(bool beweisen) {
   const std::filesystem::path beweis = BeweisPfad(QFile::encodeName(pfad_).toStdString());
   const std::string name = Name().toStdString();
   try {
-    if (!text || !SchreibeDatei(QFile::decodeName(beweis.string().c_str()), Beweistext(*text, name, Text())))
+    if (!text || !SchreibeDatei(QFile::decodeName(beweis.string().c_str()), Beweistext(*text, name, Text())).isEmpty())
       throw Fehler(beweis.string() + " kann nicht geschrieben werden.");
   } catch (const Fehler& e) {
     QMessageBox::critical(this, QStringLiteral("Beweis"), Q(e.what()));

@@ -8,6 +8,7 @@
 #include "../objects/uGegner.h"
 #include "../objects/uMap.h"
 #include "../objects/uNichtLebende.h"
+#include "../platform/Druckbar.h"
 
 void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht) {
   if (bericht && datei.bom)
@@ -20,7 +21,7 @@ void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht) {
     const std::string& hintergrund = HintergrundName(datei, n);
     // A count too small leaves a record where the picture's name belongs.
     if (hintergrund.find(',') != std::string::npos)
-      throw Fehler("\"" + (hintergrund.size() > 30 ? hintergrund.substr(0, 30) + "…" : hintergrund) +
+      throw Fehler("\"" + Druckbar(hintergrund.size() > 30 ? hintergrund.substr(0, 30) + "…" : hintergrund) +
                    "\" ist kein Bildname, sondern sieht aus wie ein Datensatz; vermutlich ist die Anzahl der "
                    "Datensätze in Zeile 1 (" +
                    std::to_string(n) + ") zu klein.");

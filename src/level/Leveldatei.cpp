@@ -1,12 +1,16 @@
 #include "Leveldatei.h"
 
+#include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "../objects/Welt.h"
 #include "../objects/uGegner.h"
 #include "../objects/uNichtLebende.h"
 #include "../platform/Datei.h"
+#include "../platform/Druckbar.h"
 #include "../platform/Fehler.h"
 #include "../platform/Zahlen.h"
 #include "Arten.h"
@@ -49,7 +53,8 @@ namespace {
   throw LevelFehler(ort + ": " + was, zeile + 1, feld, was);
 }
 
-std::string Kurz(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "…" : s; }
+// A field's text as a message quotes it: short, and with what a terminal would obey escaped.
+std::string Kurz(const std::string& s) { return Druckbar(s.size() > 40 ? s.substr(0, 40) + "…" : s); }
 
 // An object as the list its kind goes to holds it; a table row whose factory builds something else
 // is a fault of the program, not of the level.
@@ -59,6 +64,41 @@ std::unique_ptr<T> Als(std::unique_ptr<TMap> o, int art) {
   if (!t) throw std::logic_error("Art " + std::to_string(art) + " baut kein Objekt für ihre Liste");
   o.release();
   return std::unique_ptr<T>(t);
+}
+
+// Values the loader takes but the game cannot sensibly play: far outside any level, or a moving
+// block whose bounds are crossed or whose step jumps past them.
+template <class Warne>
+void PruefeWerte(const Datensatz& f, int art, std::int32_t x, std::int32_t y, std::int32_t b, std::int32_t h,
+                 Warne warne) {
+  constexpr std::int64_t kWeit = 1000000;
+  auto weit = [&](int feld, const char* was, std::int64_t wert) {
+    if (wert < -kWeit || wert > kWeit)
+      warne(feld, std::string(was) + " " + std::to_string(wert) + " liegt außerhalb von ±1.000.000.");
+  };
+  weit(2, "X", x);
+  weit(3, "Y", y);
+  weit(4, "die Breite", b);
+  weit(6, "die Höhe", h);
+  if (art != 2) return;
+  const char* const grenzen[] = {"MinX", "MaxX", "MinY", "MaxY"};
+  for (int feld = 12; feld <= 15; ++feld) weit(feld, grenzen[feld - 12], f.Zahl(feld));
+  auto achse = [&](int minFeld, int schrittFeld, const char* achsname) {
+    const std::int64_t lo = f.Zahl(minFeld), hi = f.Zahl(minFeld + 1), schritt = f.Zahl(schrittFeld);
+    const std::string minName = std::string("Min") + achsname, maxName = std::string("Max") + achsname;
+    if (lo > hi) {
+      warne(minFeld,
+            minName + " (" + std::to_string(lo) + ") ist größer als " + maxName + " (" + std::to_string(hi) + ").");
+      return;
+    }
+    const std::int64_t betrag = schritt < 0 ? -schritt : schritt;
+    if (betrag > hi - lo)
+      warne(schrittFeld, std::string("Schritt") + achsname + " (" + std::to_string(schritt) +
+                             ") ist größer als der Weg von " + minName + " bis " + maxName + " (" +
+                             std::to_string(hi - lo) + ").");
+  };
+  achse(12, 16, "X");
+  achse(14, 17, "Y");
 }
 
 }  // namespace
@@ -120,6 +160,26 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
   auto warne = [&](std::size_t zeile, const std::string& was) {
     if (warnungen) warnungen->push_back(d.name + ":" + std::to_string(zeile + 1) + ": Warnung: " + was);
   };
+  auto warneFeld = [&](std::size_t zeile, int feld, const std::string& was) {
+    warne(zeile, (feld > 0 ? "Feld " + std::to_string(feld) + ": " : std::string()) + was);
+  };
+  // What the warnings that look across records need: doors and their keys, teleporters, places.
+  struct Tuer {
+    std::size_t zeile;
+    int feld;
+    std::int32_t schluessel;
+  };
+  struct Teleporter {
+    std::size_t zeile;
+    int art;
+    std::int32_t nummer;
+    bool hatSender = false;
+  };
+  std::vector<Tuer> tueren;
+  std::set<std::int32_t> schluessel;
+  std::vector<Teleporter> teleporter;
+  std::map<std::tuple<int, std::int32_t, std::int32_t>, std::size_t> plaetze;
+
   const Bildquelle bilder = s.Bilder();
   for (std::int32_t r = 1; r <= n; ++r) {
     const auto zeile = static_cast<std::size_t>(r);
@@ -151,9 +211,37 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
       if (fi.typ == Feldinfo::Platz && f.Zahl(fi.feld) != slot)
         warne(zeile, "Feld " + std::to_string(fi.feld) + ": Nummer " + std::to_string(f.Zahl(fi.feld)) +
                          " ist nicht der Platz " + std::to_string(slot) + " des Blocks in der Objektliste.");
+    PruefeWerte(f, art, x, y, b, h, [&](int feld, const std::string& was) { warneFeld(zeile, feld, was); });
+    if (art == 11) schluessel.insert(f.Zahl(8));
+    if (art == 14) tueren.push_back({zeile, 0, 5});
+    if (art == 17) tueren.push_back({zeile, 8, f.Zahl(8)});
+    if (art == 12 || art == 13) {
+      // A sender goes to the last earlier teleporter of its number, as the factory links it.
+      if (art == 12)
+        for (auto t = teleporter.rbegin(); t != teleporter.rend(); ++t)
+          if (t->nummer == f.Zahl(8)) {
+            t->hatSender = true;
+            break;
+          }
+      teleporter.push_back({zeile, art, f.Zahl(8)});
+    }
+    const auto [erster, neu] = plaetze.emplace(std::make_tuple(art, x, y), zeile);
+    if (!neu)
+      warne(zeile, "liegt genau auf dem Objekt aus Zeile " + std::to_string(erster->second + 1) + " (" + a.name +
+                       " an derselben Stelle X " + std::to_string(x) + ", Y " + std::to_string(y) + ").");
     if (a.liste == Liste::Gegner)
       s.GegnerListe.push_back(Als<TGegner>(std::move(o), art));
     else
       s.ObjektListe.push_back(Als<TNichtLebende>(std::move(o), art));
   }
+  for (const Tuer& t : tueren)
+    if (!schluessel.count(t.schluessel))
+      warneFeld(t.zeile, t.feld,
+                (t.feld ? "die Tür" : "das Tor") + std::string(" öffnet nur der Schlüssel mit der Nummer ") +
+                    std::to_string(t.schluessel) + ", aber kein Schlüssel (Art 11) im Level trägt sie.");
+  for (const Teleporter& t : teleporter)
+    if (t.art == 13 && !t.hatSender)
+      warneFeld(t.zeile, 8,
+                "kein Teleporter (sendet, Art 12) führt zu diesem Ziel mit der Nummer " + std::to_string(t.nummer) +
+                    "; es wird nie erreicht.");
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -78,4 +79,99 @@ std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art,
 std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const std::string& art,
                                      const std::string& name) {
   return Lies<std::vector<unsigned char>>(pfad, art, name);
+}
+
+namespace {
+
+bool InGruppe(gid_t gruppe) {
+  if (getegid() == gruppe) return true;
+  const int n = getgroups(0, nullptr);
+  if (n <= 0) return false;
+  std::vector<gid_t> gruppen(static_cast<std::size_t>(n));
+  const int m = getgroups(n, gruppen.data());
+  for (int i = 0; i < m; ++i)
+    if (gruppen[static_cast<std::size_t>(i)] == gruppe) return true;
+  return false;
+}
+
+Fehler Schreibfehler(const std::filesystem::path& pfad, const std::string& grund) {
+  return Fehler("Datei \"" + pfad.string() + "\" kann nicht geschrieben werden: " + grund + ".");
+}
+
+}  // namespace
+
+std::filesystem::path ZielDerVerknuepfung(const std::filesystem::path& pfad) {
+  std::filesystem::path p = pfad;
+  // As many steps as the kernel follows before it gives up (ELOOP).
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return p;
+    const std::filesystem::path ziel = std::filesystem::read_symlink(p, ec);
+    if (ec) return p;
+    p = ziel.is_absolute() ? ziel : p.parent_path() / ziel;
+  }
+  throw Schreibfehler(pfad, "zu viele symbolische Verknüpfungen hintereinander");
+}
+
+std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad) {
+  struct stat st {};
+  if (stat(pfad.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) return "das ist ein Ordner, keine Datei";
+  const uid_t ich = geteuid();
+  if (st.st_uid == ich) {
+    if (st.st_mode & S_IWUSR) return std::nullopt;
+    return std::string("die Datei ist schreibgeschützt (keine Schreibrechte für ihren Besitzer)");
+  }
+  if ((st.st_mode & S_IWGRP) && InGruppe(st.st_gid)) return std::nullopt;
+  if (st.st_mode & S_IWOTH) return std::nullopt;
+  return "die Datei gehört einem anderen Benutzer (Nummer " + std::to_string(st.st_uid) +
+         ") und ist für Sie nicht beschreibbar";
+}
+
+void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text) {
+  if (pfad.empty()) throw Schreibfehler(pfad, "kein Name angegeben");
+  const std::filesystem::path ziel = ZielDerVerknuepfung(pfad);
+  if (auto grund = NichtBeschreibbar(ziel)) throw Schreibfehler(pfad, *grund);
+  struct stat alt {};
+  const bool gibtEs = stat(ziel.c_str(), &alt) == 0;
+  if (gibtEs && !S_ISREG(alt.st_mode)) throw Schreibfehler(pfad, "das ist keine gewöhnliche Datei");
+
+  // In the target's folder, so the rename stays on one file system and replaces atomically.
+  static std::atomic<unsigned> zaehler{0};
+  const std::filesystem::path ordner = ziel.parent_path().empty() ? "." : ziel.parent_path();
+  std::filesystem::path neu;
+  Deskriptor d{-1};
+  for (int versuch = 0; d.fd < 0; ++versuch) {
+    neu = ordner /
+          ("." + ziel.filename().string() + "." + std::to_string(getpid()) + "-" + std::to_string(zaehler++) + ".neu");
+    d.fd = open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (d.fd < 0 && (errno != EEXIST || versuch > 100))
+      throw Schreibfehler(pfad, errno == EACCES ? "keine Schreibrechte im Ordner" : std::strerror(errno));
+  }
+  auto scheitere = [&](const std::string& grund) {
+    unlink(neu.c_str());
+    return Schreibfehler(pfad, grund);
+  };
+  for (std::size_t geschrieben = 0; geschrieben < text.size();) {
+    const ssize_t n = write(d.fd, text.data() + geschrieben, text.size() - geschrieben);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw scheitere(std::string("Schreibfehler, ") + std::strerror(errno));
+    geschrieben += static_cast<std::size_t>(n);
+  }
+  if (gibtEs) {
+    if (fchmod(d.fd, alt.st_mode & 07777) != 0) throw scheitere(std::string("Rechte: ") + std::strerror(errno));
+    // Only root may give a file away; a member may still keep the group.
+    if (fchown(d.fd, alt.st_uid, alt.st_gid) != 0) {
+      const int nurGruppe = fchown(d.fd, static_cast<uid_t>(-1), alt.st_gid);
+      (void)nurGruppe;
+    }
+  }
+  if (fsync(d.fd) != 0) throw scheitere(std::string("Schreibfehler, ") + std::strerror(errno));
+  const int fd = d.fd;
+  d.fd = -1;
+  if (close(fd) != 0) throw scheitere(std::string("Schreibfehler, ") + std::strerror(errno));
+  if (rename(neu.c_str(), ziel.c_str()) != 0) throw scheitere(std::strerror(errno));
+  // The rename itself is on disk only once the folder is.
+  Deskriptor o{open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (o.fd >= 0) fsync(o.fd);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,19 @@ std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const st
 
 // Larger files are refused before anything is read (nothing the game reads comes near it).
 constexpr std::uintmax_t kGroessteDatei = 256u << 20;
+
+// Why the user may not overwrite the file at pfad (through symbolic links), in German; nothing
+// when it may be written or does not exist yet. Decided by the mode bits for the effective user,
+// also for root: a file without its owner's write bit, or another user's file without write for
+// group or others, counts as not writable, so a protected level is not overwritten by accident.
+std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad);
+
+// The file a path names once its symbolic links are followed; the path itself when it is none.
+// The end of the chain need not exist yet.
+std::filesystem::path ZielDerVerknuepfung(const std::filesystem::path& pfad);
+
+// Writes text whole or not at all: into a new file beside the link's target, synced and renamed
+// over it, so a link stays a link and the target keeps its mode, and owner and group where
+// permitted. A file that is not writable (NichtBeschreibbar) is refused. Any fault is a Fehler
+// whose German text names the file and the reason.
+void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text);

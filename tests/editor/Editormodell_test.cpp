@@ -3,6 +3,7 @@
 #include "editor/Editormodell.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -45,12 +46,16 @@ std::string Text(const std::vector<std::string>& saetze) {
   return t + "hg_wiese\n";
 }
 
-// Loads, and nothing to warn about: blocks carry their slots, teleporters have partners.
+// Loads, and nothing to warn about: blocks carry their slots, senders have partners. A receiver
+// that relinking or deleting leaves without a sender stays (the maker may link it again); the
+// checker only warns about it.
 void PruefeSauber(const std::string& text) {
   HeadlessPlattform hp(PLIMM_BUILD_DIR);
   const Pruefbericht b = PruefeLeveltext(text, "test.txt", hp.p);
   EXPECT_TRUE(b.laedt) << text;
-  for (const auto& f : b.befunde) ADD_FAILURE() << f.zeile << ": " << f.text;
+  for (const auto& f : b.befunde)
+    if (f.text.find("kein Teleporter (sendet, Art 12) führt zu diesem Ziel") == std::string::npos)
+      ADD_FAILURE() << f.zeile << ": " << f.text;
 }
 
 struct Fall {
@@ -745,6 +750,7 @@ class Wegklicker : public QObject {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titel.push_back(d->windowTitle().toStdString());
         auto* box = qobject_cast<QMessageBox*>(d);
+        texte.push_back(box ? box->text().toStdString() : std::string());
         if (ja && box && box->button(QMessageBox::Yes))
           box->button(QMessageBox::Yes)->click();
         else
@@ -754,6 +760,7 @@ class Wegklicker : public QObject {
     takt_.start(30);
   }
   std::vector<std::string> titel;
+  std::vector<std::string> texte;
 
  private:
   QTimer takt_;
@@ -781,8 +788,108 @@ TEST(EditorWindow, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
   EXPECT_FALSE(fenster.Speichere());
   std::ifstream f(datei, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), text);
-  EXPECT_EQ(klicker.titel, (std::vector<std::string>{"Level mit Fehlern", "Datei mit Fehlern überschreiben?",
-                                                     "Level speichern unter"}));
+  // Cancel cancels: no Save As behind it.
+  EXPECT_EQ(klicker.titel, (std::vector<std::string>{"Level mit Fehlern", "Datei mit Fehlern überschreiben?"}));
+  std::filesystem::remove_all(ordner);
+}
+
+struct Oeffnenfall {
+  const char* name;
+  std::string text;
+  std::vector<std::string> titel;  // the boxes opening shows
+  const char* steht;               // in the box
+  const char* stehtNicht;
+};
+
+class OpeningMessages : public testing::TestWithParam<Oeffnenfall> {};
+
+TEST_P(OpeningMessages, SayWhatIsTrueOfTheFile) {
+  const auto& f = GetParam();
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-oeffnen-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "level.txt";
+  std::ofstream(datei, std::ios::binary) << f.text;
+  Wegklicker klicker;
+  {
+    Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
+    fenster.Oeffne(QString::fromStdString(datei.string()));
+    EXPECT_EQ(klicker.titel, f.titel);
+    ASSERT_EQ(klicker.texte.size(), 1u);
+    EXPECT_NE(klicker.texte[0].find(f.steht), std::string::npos) << klicker.texte[0];
+    EXPECT_EQ(klicker.texte[0].find(f.stehtNicht), std::string::npos) << klicker.texte[0];
+    // A file that loads is saved without asking whether to overwrite a broken one.
+    if (f.titel.front() != "Level mit Fehlern") EXPECT_TRUE(fenster.Speichere());
+  }
+  std::filesystem::remove_all(ordner);
+}
+
+std::string MitZeilenenden(const std::vector<std::string>& zeilen, const std::vector<const char*>& enden) {
+  std::string t;
+  for (std::size_t i = 0; i < zeilen.size(); ++i) t += zeilen[i] + enden[i % enden.size()];
+  return t;
+}
+
+std::vector<std::string> GanzerLevel() {
+  std::vector<std::string> z = {std::to_string(kGrund.size())};
+  z.insert(z.end(), kGrund.begin(), kGrund.end());
+  z.push_back("hg_wiese");
+  return z;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditorWindow, OpeningMessages,
+    testing::Values(
+        Oeffnenfall{"MixedEndingsLoad",
+                    MitZeilenenden(GanzerLevel(), {"\r\n", "\n"}),
+                    {"Level wird beim Speichern angeglichen"},
+                    "Zeilen enden nicht einheitlich",
+                    "Fehler"},
+        Oeffnenfall{
+            "CountTooLargeWithLf", "9\n" + Text(kGrund).substr(2), {"Level mit Fehlern"}, "Anzahl", "einheitlich"},
+        Oeffnenfall{
+            "CountTooSmallWithLf", "2\n" + Text(kGrund).substr(2), {"Level mit Fehlern"}, "Anzahl", "einheitlich"},
+        Oeffnenfall{"ControlBytesEscaped",
+                    "\x1b]0;Titel\x07\n" + Text(kGrund).substr(2),
+                    {"Level mit Fehlern"},
+                    "\\x1b]0;Titel\\x07",
+                    "\x1b"}),
+    [](const testing::TestParamInfo<Oeffnenfall>& i) { return std::string(i.param.name); });
+
+TEST(EditorWindow, SavingKeepsLinkAndModeAndRefusesAReadOnlyFile) {
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-rechte-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "level.txt", link = ordner / "link.txt";
+  std::ofstream(datei, std::ios::binary) << Text(kGrund);
+  std::filesystem::create_symlink("level.txt", link);
+  ASSERT_EQ(::chmod(datei.c_str(), 0600), 0);
+  Wegklicker klicker;
+  {
+    Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
+    fenster.Oeffne(QString::fromStdString(link.string()));
+    fenster.Modell().Verschiebe({1}, 10, 0);
+    EXPECT_TRUE(fenster.Speichere());
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+    struct stat st {};
+    ASSERT_EQ(::stat(datei.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    std::ifstream geschrieben(datei, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(geschrieben)), std::istreambuf_iterator<char>()),
+              SchreibeLevelsatz(fenster.Modell().Satz()));
+
+    // Read-only (even for root): refused with the reason, Save As offered; Escape saves nothing.
+    ASSERT_EQ(::chmod(datei.c_str(), 0444), 0);
+    std::ifstream f(datei, std::ios::binary);
+    const std::string vorher((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    fenster.Modell().Verschiebe({1}, 10, 0);
+    EXPECT_FALSE(fenster.Speichere());
+    std::ifstream g(datei, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(g)), std::istreambuf_iterator<char>()), vorher);
+    EXPECT_EQ(klicker.titel, std::vector<std::string>{"Datei nicht beschreibbar"});
+    ASSERT_EQ(klicker.texte.size(), 1u);
+    EXPECT_NE(klicker.texte[0].find("schreibgeschützt"), std::string::npos) << klicker.texte[0];
+    EXPECT_NE(klicker.texte[0].find("anderen Namen"), std::string::npos) << klicker.texte[0];
+    EXPECT_TRUE(fenster.isWindowModified());
+  }
   std::filesystem::remove_all(ordner);
 }
 

@@ -8,6 +8,7 @@
 #include "../../objects/uMap.h"
 #include "../../objects/uNichtLebende.h"
 #include "../../platform/Datei.h"
+#include "../../platform/Druckbar.h"
 #include "../../platform/headless/Headless.h"
 #include "Beweis.h"
 #include "Wiedergabe.h"
@@ -42,13 +43,13 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
   Welt s;
   s.P = &p;
   auto problem = [&](std::size_t zeile, int feld, const std::string& was) {
-    b.befunde.push_back(Befund{zeile, feld, true, was});
-    b.zeilen.push_back(Zeile(name, b.befunde.back()));
+    b.befunde.push_back(Befund{zeile, feld, true, Druckbar(was)});
+    b.zeilen.push_back(Zeile(Druckbar(name), b.befunde.back()));
   };
   auto warne = [&](const std::vector<std::string>& warnungen) {
     for (const auto& w : warnungen) {
-      b.befunde.push_back(AlsBefund(w, name));
-      b.zeilen.push_back(w);
+      b.befunde.push_back(AlsBefund(Druckbar(w), Druckbar(name)));
+      b.zeilen.push_back(Druckbar(w));
     }
   };
 
@@ -154,7 +155,8 @@ int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::p
   int status = 0;
   for (const auto& pfad : pfade) {
     const Pruefbericht b = PruefeLevel(pfad, exeOrdner);
-    for (const auto& z : b.zeilen) aus << z << "\n";
+    // Names and texts come from files and the command line; a terminal must not obey them.
+    for (const auto& z : b.zeilen) aus << Druckbar(z) << "\n";
     if (!b.laedt || b.beweisFalsch) status = 1;
   }
   aus.flush();

@@ -5,6 +5,7 @@
 #include "../../level/Leveldatei.h"
 #include "../../level/Pruefsumme.h"
 #include "../../platform/Datei.h"
+#include "../../platform/Druckbar.h"
 #include "../../platform/Zahlen.h"
 
 const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
@@ -74,7 +75,7 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
   std::vector<std::string> zeilen = TeileZeilen(text);
   std::size_t nr = 1;
   auto fehler = [&](const std::string& was) -> WiedergabeFehler {
-    return WiedergabeFehler(name + ":" + std::to_string(nr) + ": " + was);
+    return WiedergabeFehler(name + ":" + std::to_string(nr) + ": " + Druckbar(was));
   };
 
   std::string kopf = zeilen.empty() ? std::string() : zeilen[0];
