@@ -306,3 +306,27 @@ const Artinfo* ArtInfo(int art) {
   return art >= 1 && static_cast<std::size_t>(art) <= arten.size() ? &arten[static_cast<std::size_t>(art - 1)]
                                                                    : nullptr;
 }
+
+const char* ArtBeschreibung(int art) {
+  static const char* const kBeschreibung[] = {
+      "Hier beginnt der Spieler; es gibt nur eine.",
+      "Fährt in Schritten zwischen MinX/MaxX und MinY/MaxY hin und her.",
+      "Sammelstück mit einem Wert.",
+      "Maschinengewehr zum Aufheben.",
+      "Laser zum Aufheben.",
+      "Heilt den Spieler.",
+      "Fester Block zum Stehen; auf Wunsch tödlich.",
+      "Munition für Maschinengewehr oder Laser.",
+      "Ein Leben mehr.",
+      "Hier geht es nach einem verlorenen Leben weiter.",
+      "Öffnet Türen mit derselben Schlüsselnummer (Tore mit Nummer 5).",
+      "Bringt den Spieler zu dem Teleporter, zu dem er sendet.",
+      "Kommt an, was ein sendender Teleporter schickt.",
+      "Tor, das der Schlüssel mit Nummer 5 öffnet.",
+      "Wer es erreicht, hat den Level geschafft.",
+      "Gegner, der sich mit TempoX und TempoY bewegt.",
+      "Tür, die der Schlüssel mit ihrer Schlüsselnummer öffnet.",
+  };
+  constexpr int kAnzahl = static_cast<int>(sizeof kBeschreibung / sizeof kBeschreibung[0]);
+  return art >= 1 && art <= kAnzahl ? kBeschreibung[art - 1] : "";
+}

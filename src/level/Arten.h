@@ -59,3 +59,5 @@ struct Artinfo {
 const std::vector<Artinfo>& Arten();
 // The row of a kind; nullptr for a number that is no kind.
 const Artinfo* ArtInfo(int art);
+// One German line on what an object of the kind does, for the editor's palette; "" for none.
+const char* ArtBeschreibung(int art);
