@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,6 +207,12 @@ void Editorfenster::Hinweis(const QString& text) {
 }
 
 bool Editorfenster::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+    if (auto* edit = qobject_cast<QLineEdit*>(o); edit && edit->property("angewandt").isValid()) {
+      edit->setText(edit->property("angewandt").toString());
+      emit edit->textEdited(edit->text());  // marks it anew
+      return true;
+    }
   // The press placed or linked already; the release comes after it.
   if (o == leinwand_ && e->type() == QEvent::MouseButtonRelease && hinweisLaeuft_ && palette_->currentRow() <= 0) {
     hinweisLaeuft_ = false;
@@ -314,7 +321,7 @@ void Editorfenster::BauePalette() {
     item->setToolTip(QStringLiteral("<b>%1</b> (Art %2)<br>%3")
                          .arg(QString::fromUtf8(a.name).toHtmlEscaped())
                          .arg(a.art)
-                         .arg(QString::fromUtf8(ArtBeschreibung(a.art)).toHtmlEscaped()));
+                         .arg(QString::fromUtf8(a.beschreibung).toHtmlEscaped()));
     palette_->addItem(item);
   }
   palette_->setCurrentRow(0);
@@ -636,15 +643,9 @@ QWidget* Editorfenster::Zahlfeld(const QString& objektname, const QString& angew
     // Applying rebuilds the panel, this field with it: after the signal has returned.
     QTimer::singleShot(0, this, [setze, v = *wert] { setze(v); });
   });
-  // Escape puts back the applied value.
-  auto* zurueck = new QAction(edit);
-  zurueck->setShortcut(QKeySequence(Qt::Key_Escape));
-  zurueck->setShortcutContext(Qt::WidgetShortcut);
-  connect(zurueck, &QAction::triggered, edit, [edit, angewandt, markiere] {
-    edit->setText(angewandt);
-    markiere();
-  });
-  edit->addAction(zurueck);
+  // Escape puts back the applied value (see eventFilter).
+  edit->setProperty("angewandt", angewandt);
+  edit->installEventFilter(this);
   return feld;
 }
 
@@ -659,6 +660,10 @@ QComboBox* Editorfenster::Bildwahl(const QString& objektname, const std::string&
     combo->setCurrentIndex(-1);
   } else if (const int i = combo->findData(Q(jetzt)); i >= 0) {
     combo->setCurrentIndex(i);
+  } else if (const QIcon eigen = Vorschau(plattform_.p, jetzt); hintergrund && !jetzt.empty() && !eigen.isNull()) {
+    // Any picture serves as a background; one not named hg_* is shown as it is.
+    combo->insertItem(0, eigen, Q(jetzt), Q(jetzt));
+    combo->setCurrentIndex(0);
   } else {
     // A name without a picture stays what the level holds, marked as missing.
     combo->insertItem(0, BildFehlt(), QStringLiteral("%1 – Bild fehlt").arg(Q(jetzt)), Q(jetzt));

@@ -680,6 +680,13 @@ TEST_F(EditorPanel, NumberFieldsApplyValidValuesAsOneNamedStepAndRefuseTheRest) 
     if (f.schritt) m().Stapel().undo();
     EXPECT_EQ(Level(), vorher);
   }
+  // Escape takes back what was typed.
+  m().Waehle({0});
+  Tippe("feld2", "5x");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(Feld<QLineEdit>("feld2"), &escape);
+  EXPECT_EQ(Feld<QLineEdit>("feld2")->text(), "100");
+  EXPECT_TRUE(Feld<QLineEdit>("feld2")->styleSheet().isEmpty());
 }
 
 TEST_F(EditorPanel, SeveralSelectedShowTheirCommonFieldsAndOneValueSetsThemAllInOneStep) {
@@ -797,8 +804,9 @@ TEST_F(EditorPanel, StatusHintsLastWhileTheirActionAndTooltipsTellWhatIsThere) {
   for (int z = 1; z < palette->count(); ++z) {
     const int art = palette->item(z)->data(Qt::UserRole).toInt();
     EXPECT_TRUE(palette->item(z)->toolTip().contains(QString::fromUtf8(ArtName(art)).toHtmlEscaped())) << art;
-    EXPECT_TRUE(palette->item(z)->toolTip().contains(QString::fromUtf8(ArtBeschreibung(art)).toHtmlEscaped())) << art;
-    EXPECT_FALSE(QString::fromUtf8(ArtBeschreibung(art)).isEmpty()) << art;
+    EXPECT_TRUE(palette->item(z)->toolTip().contains(QString::fromUtf8(ArtInfo(art)->beschreibung).toHtmlEscaped()))
+        << art;
+    EXPECT_FALSE(QString::fromUtf8(ArtInfo(art)->beschreibung).isEmpty()) << art;
   }
   // Canvas: kind, line and position of what is under the mouse; nothing over empty space.
   const QString tipp = fenster.Flaeche().Tipp(fenster.Flaeche().Rechteck(2).center());
@@ -839,10 +847,8 @@ TEST(EditorWindow, SizeAndPlaceAreRememberedFromTheLastClose) {
 int main(int argc, char** argv) {
   // Test discovery runs the program without the test environment: never ask for a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);  // recovery files into a test cache
-  // The window's place is kept in the settings: never in the user's own.
-  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
-    qputenv("XDG_CONFIG_HOME", QDir::temp().filePath(QStringLiteral("plimm-editor-test-%1").arg(::getpid())).toUtf8());
+  // Recovery files into a test cache, the window's place into test settings.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
