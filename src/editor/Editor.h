@@ -1,8 +1,11 @@
 #pragma once
+#include <QIcon>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,8 @@ class Leinwand;
 class QListWidget;
 class QScrollArea;
 class QLabel;
+class QLineEdit;
+class QComboBox;
 class QFormLayout;
 class QWidget;
 
@@ -51,14 +56,30 @@ class Editorfenster : public QMainWindow {
   const Pruefbericht& Bericht() const { return bericht_; }
   // The recovery file of the open level (beside nothing: in the user's cache).
   QString Wiederherstellungsdatei() const;
+  // Scrolls the canvas so that the selection stands in the middle of the view.
+  void ZentriereAuswahl();
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void BaueMenues();
   void BauePalette();
   void ZeigeEigenschaften();
+  // A number field that checks what is typed; setze gets a valid value on Enter or leaving.
+  QWidget* Zahlfeld(const QString& objektname, const QString& angewandt, const QString& leer, bool nurLesen,
+                    std::function<void(std::int32_t)> setze);
+  // Pictures to choose from: the backgrounds (hg_*) or the sprites; a name without a picture is
+  // shown as missing.
+  QComboBox* Bildwahl(const QString& objektname, const std::string& jetzt, bool hintergrund, bool verschieden,
+                      std::function<void(const std::string&)> setze);
+  QIcon Vorschaubild(const QString& name);
+  void BaueObjektliste();
+  void FuelleObjektliste();
+  void ZeigeAuswahlInListe();
+  // A hint for an action under way (placing, choosing a target): gone once the action is.
+  void Hinweis(const QString& text);
   void Pruefe();
   void AktualisiereTitel();
   bool FrageSpeichern();
@@ -79,6 +100,11 @@ class Editorfenster : public QMainWindow {
   QFormLayout* formular_ = nullptr;
   QListWidget* befunde_ = nullptr;
   QLabel* position_ = nullptr;
+  QLineEdit* suche_ = nullptr;
+  QListWidget* objektliste_ = nullptr;
+  bool listeFolgt_ = false;  // the list is following the model's selection
+  bool hinweisLaeuft_ = false;
+  std::map<QString, QIcon> vorschauen_;
 
   QString pfad_;
   // The file as opened had faults of the loader (or would not be written back as it was):

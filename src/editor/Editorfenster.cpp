@@ -12,21 +12,26 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "Editor.h"
 #include "Leinwand.h"
@@ -75,14 +80,16 @@ bool ZeilenendenGemischt(const std::string& text) {
   return int(crlf) + int(lf) + int(cr) > 1;
 }
 
-// Picture names in bilder/: every NAME.bmp that has its NAME_n.bmp mask.
-QStringList Bildnamen(const std::filesystem::path& exeOrdner) {
+// Picture names in bilder/. Backgrounds are the hg_*.bmp; sprites every other NAME.bmp that has
+// its NAME_n.bmp mask.
+QStringList Bildnamen(const std::filesystem::path& exeOrdner, bool hintergrund) {
   QDir d(QFile::decodeName((exeOrdner / "bilder").string().c_str()));
   QStringList namen;
   for (const QString& datei : d.entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name)) {
     const QString name = datei.chopped(4);
-    if (name.endsWith(QStringLiteral("_n"))) continue;
-    if (d.exists(name + QStringLiteral("_n.bmp"))) namen << name;
+    if (name.startsWith(QStringLiteral("hg_")) != hintergrund) continue;
+    if (hintergrund || (!name.endsWith(QStringLiteral("_n")) && d.exists(name + QStringLiteral("_n.bmp"))))
+      namen << name;
   }
   return namen;
 }
@@ -91,13 +98,31 @@ QIcon Vorschau(Plattform& p, const std::string& name) {
   try {
     const BildPtr b = p.bilder.Lade(p.exeOrdner / "bilder" / (name + ".bmp"));
     QImage bild(b->Width, b->Height, QImage::Format_RGB32);
-    for (int y = 0; y < b->Height; ++y)
-      for (int x = 0; x < b->Width; ++x) bild.setPixel(x, y, 0xFF000000u | b->Pixel(x, y));
-    return QIcon(QPixmap::fromImage(bild.scaled(32, 32, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    for (int y = 0; y < b->Height; ++y) {
+      auto* zeile = reinterpret_cast<std::uint32_t*>(bild.scanLine(y));
+      for (int x = 0; x < b->Width; ++x) zeile[x] = 0xFF000000u | b->Pixel(x, y);
+    }
+    return QIcon(QPixmap::fromImage(bild.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   } catch (const Fehler&) {
     return {};
   }
 }
+
+// The mark of a picture that is not there: a red cross, never some other picture.
+QIcon BildFehlt() {
+  QPixmap bild(32, 32);
+  bild.fill(Qt::white);
+  QPainter g(&bild);
+  g.setPen(QPen(QColor(200, 0, 0), 3));
+  g.drawRect(1, 1, 29, 29);
+  g.drawLine(6, 6, 25, 25);
+  g.drawLine(25, 6, 6, 25);
+  return QIcon(bild);
+}
+
+const QString kGanzzahl = QStringLiteral("ganze Zahl von −2147483648 bis 2147483647 erwartet");
+const QString kRot = QStringLiteral("background: #fbb");
+const QString kWartet = QStringLiteral("background: #ffe9a8");
 
 }  // namespace
 
@@ -133,6 +158,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   auto* unten = new QDockWidget(QStringLiteral("Prüfung"), this);
   unten->setObjectName(QStringLiteral("pruefung"));
   befunde_ = new QListWidget;
+  befunde_->setObjectName(QStringLiteral("befunde"));
   unten->setWidget(befunde_);
   addDockWidget(Qt::RightDockWidgetArea, unten);
   connect(befunde_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -142,6 +168,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
     const QRect r = leinwand_->Rechteck(index);
     rolle_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 100, r.height() / 2 + 100);
   });
+  BaueObjektliste();
 
   position_ = new QLabel;
   statusBar()->addPermanentWidget(position_);
@@ -149,6 +176,8 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
           [this](QPoint w) { position_->setText(QStringLiteral("X %1  Y %2").arg(w.x()).arg(w.y())); });
   connect(leinwand_, &Leinwand::Platziert, this, [this] { palette_->setCurrentRow(0); });
   connect(leinwand_, &Leinwand::Abgebrochen, this, [this] { palette_->setCurrentRow(0); });
+  // A click on the canvas ends placing and choosing a target: their hints go with them.
+  leinwand_->installEventFilter(this);
 
   BaueMenues();
 
@@ -160,13 +189,17 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   connect(&sicherungsTakt_, &QTimer::timeout, this, &Editorfenster::SchreibeWiederherstellung);
   connect(&modell_, &Editormodell::Geaendert, this, [this] {
     pruefTakt_.start();
+    FuelleObjektliste();
     ZeigeEigenschaften();
   });
   // After the step is on the stack (while it runs the stack still counts as clean).
   connect(&modell_.Stapel(), &QUndoStack::indexChanged, this, [this] {
     if (!modell_.Stapel().isClean()) sicherungsTakt_.start();
   });
-  connect(&modell_, &Editormodell::AuswahlGeaendert, this, &Editorfenster::ZeigeEigenschaften);
+  connect(&modell_, &Editormodell::AuswahlGeaendert, this, [this] {
+    ZeigeAuswahlInListe();
+    ZeigeEigenschaften();
+  });
   connect(&modell_.Stapel(), &QUndoStack::cleanChanged, this, [this](bool sauber) {
     // Back at the saved text: nothing left to recover.
     if (sauber) {
@@ -175,9 +208,116 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
     }
     AktualisiereTitel();
   });
+
+  // Where the window stood and how its docks lay when it was last closed.
+  QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Plimmjagd"),
+                          QStringLiteral("editor"));
+  restoreGeometry(einstellungen.value(QStringLiteral("fenster/geometrie")).toByteArray());
+  restoreState(einstellungen.value(QStringLiteral("fenster/docks")).toByteArray());
 }
 
 Editorfenster::~Editorfenster() = default;
+
+void Editorfenster::Hinweis(const QString& text) {
+  statusBar()->showMessage(text);
+  hinweisLaeuft_ = true;
+}
+
+bool Editorfenster::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+    if (auto* edit = qobject_cast<QLineEdit*>(o); edit && edit->property("angewandt").isValid()) {
+      edit->setText(edit->property("angewandt").toString());
+      emit edit->textEdited(edit->text());  // marks it anew
+      return true;
+    }
+  // The press placed or linked already; the release comes after it.
+  if (o == leinwand_ && e->type() == QEvent::MouseButtonRelease && hinweisLaeuft_ && palette_->currentRow() <= 0) {
+    hinweisLaeuft_ = false;
+    statusBar()->clearMessage();
+  }
+  return QMainWindow::eventFilter(o, e);
+}
+
+void Editorfenster::BaueObjektliste() {
+  auto* dock = new QDockWidget(QStringLiteral("Objektliste"), this);
+  dock->setObjectName(QStringLiteral("objektliste"));
+  auto* inhalt = new QWidget;
+  auto* spalte = new QVBoxLayout(inhalt);
+  spalte->setContentsMargins(2, 2, 2, 2);
+  suche_ = new QLineEdit;
+  suche_->setObjectName(QStringLiteral("suche"));
+  suche_->setPlaceholderText(QStringLiteral("Suchen: Art, Bild oder Zeile"));
+  suche_->setClearButtonEnabled(true);
+  objektliste_ = new QListWidget;
+  objektliste_->setObjectName(QStringLiteral("objekte"));
+  objektliste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  auto* zentriere = new QPushButton(QStringLiteral("Auf Auswahl zentrieren"));
+  zentriere->setObjectName(QStringLiteral("zentrieren"));
+  spalte->addWidget(suche_);
+  spalte->addWidget(objektliste_);
+  spalte->addWidget(zentriere);
+  dock->setWidget(inhalt);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  connect(suche_, &QLineEdit::textChanged, this, [this] { FuelleObjektliste(); });
+  connect(zentriere, &QPushButton::clicked, this, [this] { ZentriereAuswahl(); });
+  connect(objektliste_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (listeFolgt_) return;
+    // Hidden rows keep their part of the selection: a search narrows what is shown, not what is chosen.
+    std::vector<int> auswahl;
+    for (int z = 0; z < objektliste_->count(); ++z) {
+      const QListWidgetItem* item = objektliste_->item(z);
+      if (item->isSelected()) auswahl.push_back(item->data(Qt::UserRole).toInt());
+    }
+    modell_.Waehle(auswahl);
+  });
+}
+
+void Editorfenster::FuelleObjektliste() {
+  const QString suche = suche_->text().trimmed();
+  bool istZahl = false;
+  const int zeile = suche.toInt(&istZahl);
+  listeFolgt_ = true;
+  objektliste_->clear();
+  const auto& eintraege = modell_.Satz().eintraege;
+  for (std::size_t i = 0; i < eintraege.size(); ++i) {
+    const Eintrag& e = eintraege[i];
+    const QString art = QString::fromUtf8(ArtName(e.Art()));
+    const QString bild = Q(BildDesEintrags(e));
+    // Record i stands on line i + 2 of the file.
+    const int nummer = static_cast<int>(i) + 2;
+    const bool passt = suche.isEmpty() || (istZahl ? zeile == nummer
+                                                   : art.contains(suche, Qt::CaseInsensitive) ||
+                                                         bild.contains(suche, Qt::CaseInsensitive));
+    auto* item = new QListWidgetItem(QStringLiteral("Zeile %1: %2 (%3)").arg(nummer).arg(art, bild));
+    item->setData(Qt::UserRole, static_cast<int>(i));
+    objektliste_->addItem(item);
+    item->setHidden(!passt);
+  }
+  listeFolgt_ = false;
+  ZeigeAuswahlInListe();
+}
+
+void Editorfenster::ZeigeAuswahlInListe() {
+  listeFolgt_ = true;
+  const auto& auswahl = modell_.Auswahl();
+  QListWidgetItem* erstes = nullptr;
+  for (int z = 0; z < objektliste_->count(); ++z) {
+    QListWidgetItem* item = objektliste_->item(z);
+    const bool drin = std::binary_search(auswahl.begin(), auswahl.end(), item->data(Qt::UserRole).toInt());
+    item->setSelected(drin);
+    if (drin && !erstes) erstes = item;
+  }
+  if (erstes && !erstes->isHidden()) objektliste_->scrollToItem(erstes);
+  listeFolgt_ = false;
+}
+
+void Editorfenster::ZentriereAuswahl() {
+  QRect r;
+  for (int i : modell_.Auswahl()) r = r.united(leinwand_->Rechteck(i));
+  if (r.isNull()) return;
+  rolle_->horizontalScrollBar()->setValue(r.center().x() - rolle_->viewport()->width() / 2);
+  rolle_->verticalScrollBar()->setValue(r.center().y() - rolle_->viewport()->height() / 2);
+}
 
 std::string Editorfenster::Text() const { return SchreibeLevelsatz(modell_.Satz()); }
 
@@ -185,20 +325,31 @@ void Editorfenster::BauePalette() {
   auto* links = new QDockWidget(QStringLiteral("Objekte"), this);
   links->setObjectName(QStringLiteral("palette"));
   palette_ = new QListWidget;
+  palette_->setObjectName(QStringLiteral("paletteliste"));
   palette_->setIconSize(QSize(32, 32));
-  palette_->addItem(new QListWidgetItem(QStringLiteral("Auswählen")));
+  auto* waehlen = new QListWidgetItem(QStringLiteral("Auswählen"));
+  waehlen->setToolTip(QStringLiteral("Objekte anklicken, ziehen oder mit einem Rahmen wählen"));
+  palette_->addItem(waehlen);
   for (const Artinfo& a : Arten()) {
     const Eintrag e = NeuerEintrag(a.art, 0, 0);
-    auto* item = new QListWidgetItem(Vorschau(plattform_.p, BildDesEintrags(e)),
+    auto* item = new QListWidgetItem(Vorschaubild(Q(BildDesEintrags(e))),
                                      QStringLiteral("%1 %2").arg(a.art).arg(QString::fromUtf8(a.name)));
     item->setData(Qt::UserRole, a.art);
+    item->setToolTip(QStringLiteral("<b>%1</b> (Art %2)<br>%3")
+                         .arg(QString::fromUtf8(a.name).toHtmlEscaped())
+                         .arg(a.art)
+                         .arg(QString::fromUtf8(a.beschreibung).toHtmlEscaped()));
     palette_->addItem(item);
   }
   palette_->setCurrentRow(0);
   connect(palette_, &QListWidget::currentRowChanged, this, [this](int zeile) {
     leinwand_->SetzePlatzieren(zeile > 0 ? zeile : 0);
-    if (zeile > 0)
-      statusBar()->showMessage(QStringLiteral("Klicken, um %1 zu setzen").arg(palette_->item(zeile)->text()));
+    if (zeile > 0) {
+      Hinweis(QStringLiteral("Klicken, um %1 zu setzen").arg(palette_->item(zeile)->text()));
+    } else if (hinweisLaeuft_) {
+      hinweisLaeuft_ = false;
+      statusBar()->clearMessage();
+    }
   });
   links->setWidget(palette_);
   addDockWidget(Qt::LeftDockWidgetArea, links);
@@ -311,7 +462,7 @@ void Editorfenster::Oeffne(const QString& pfad) {
   Levelsatz satz;
   if (!text || !QFileInfo(pfad_).isFile()) {
     satz = NeuerLevelsatz();
-    statusBar()->showMessage(QStringLiteral("Neuer Level: %1").arg(Name()));
+    statusBar()->showMessage(QStringLiteral("Neuer Level: %1").arg(Name()), 4000);
   } else {
     satz = LeseLevelsatz(*text);
     const Pruefbericht b = PruefeLeveltext(*text, Name().toStdString(), plattform_.p);
@@ -429,10 +580,15 @@ bool Editorfenster::FrageSpeichern() {
 }
 
 void Editorfenster::closeEvent(QCloseEvent* e) {
-  if (FrageSpeichern())
-    e->accept();
-  else
+  if (!FrageSpeichern()) {
     e->ignore();
+    return;
+  }
+  QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Plimmjagd"),
+                          QStringLiteral("editor"));
+  einstellungen.setValue(QStringLiteral("fenster/geometrie"), saveGeometry());
+  einstellungen.setValue(QStringLiteral("fenster/docks"), saveState());
+  e->accept();
 }
 
 void Editorfenster::Pruefe() {
@@ -446,6 +602,8 @@ void Editorfenster::Pruefe() {
     auto* item = new QListWidgetItem((b.fehler ? QStringLiteral("Fehler: ") : QString()) +
                                      (ort.isEmpty() ? QString() : ort + QStringLiteral(": ")) + Q(b.text));
     item->setForeground(b.fehler ? QColor(200, 0, 0) : QColor(160, 100, 0));
+    // A dock is narrow; the whole text where it is cut off.
+    item->setToolTip(item->text());
     // Line 1 holds the count; record r stands on line r + 1.
     const int index =
         b.zeile >= 2 && b.zeile - 2 < modell_.Satz().eintraege.size() ? static_cast<int>(b.zeile) - 2 : -1;
@@ -454,6 +612,7 @@ void Editorfenster::Pruefe() {
   }
   if (bericht_.laedt) {
     auto* ok = new QListWidgetItem(Q(bericht_.zeilen.back()));
+    ok->setToolTip(ok->text());
     ok->setData(Qt::UserRole, -1);
     befunde_->addItem(ok);
   }
@@ -470,112 +629,240 @@ void Editorfenster::Pruefe() {
       stand = e.what();
     }
     auto* item = new QListWidgetItem(Q(stand));
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, -1);
     befunde_->addItem(item);
   }
+}
+
+QIcon Editorfenster::Vorschaubild(const QString& name) {
+  // Backgrounds are large; each is converted once.
+  auto it = vorschauen_.find(name);
+  if (it == vorschauen_.end()) {
+    QIcon bild = Vorschau(plattform_.p, name.toStdString());
+    it = vorschauen_.emplace(name, bild.isNull() ? BildFehlt() : bild).first;
+  }
+  return it->second;
+}
+
+QWidget* Editorfenster::Zahlfeld(const QString& objektname, const QString& angewandt, const QString& leer,
+                                 bool nurLesen, std::function<void(std::int32_t)> setze) {
+  auto* feld = new QWidget;
+  auto* spalte = new QVBoxLayout(feld);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(1);
+  auto* edit = new QLineEdit(angewandt);
+  edit->setObjectName(objektname);
+  edit->setReadOnly(nurLesen);
+  edit->setPlaceholderText(leer);
+  auto* grund = new QLabel;
+  grund->setObjectName(objektname + QStringLiteral("Grund"));
+  grund->setStyleSheet(QStringLiteral("color: #b00000"));
+  grund->setWordWrap(true);
+  grund->hide();
+  spalte->addWidget(edit);
+  spalte->addWidget(grund);
+  // Red with the reason while the text is no value; yellow while a value waits for Enter.
+  auto markiere = [edit, grund, angewandt, leer] {
+    const QString t = edit->text();
+    QString fehler, tipp;
+    if (t.isEmpty() && angewandt.isEmpty()) {
+      // Nothing typed over several values or an unreadable size: the placeholder says which.
+      if (!leer.isEmpty() && leer != QStringLiteral("verschieden")) fehler = leer;
+    } else if (!Ganzzahl<std::int32_t>(t.toStdString())) {
+      fehler = kGanzzahl;
+    } else if (t != angewandt) {
+      tipp = QStringLiteral("Noch nicht übernommen: Enter übernimmt, Escape stellt zurück");
+    }
+    edit->setStyleSheet(!fehler.isEmpty() ? kRot : !tipp.isEmpty() ? kWartet : QString());
+    edit->setToolTip(!fehler.isEmpty() ? fehler : tipp);
+    grund->setText(fehler);
+    grund->setVisible(!fehler.isEmpty());
+  };
+  markiere();
+  connect(edit, &QLineEdit::textEdited, edit, markiere);
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, angewandt, setze, markiere] {
+    if (edit->isReadOnly()) return;
+    const auto wert = Ganzzahl<std::int32_t>(edit->text().toStdString());
+    if (!wert || QString::number(*wert) == angewandt || (edit->text() == angewandt)) {
+      // Refused or unchanged: the field shows what the level holds.
+      edit->setText(angewandt);
+      markiere();
+      return;
+    }
+    // Applying rebuilds the panel, this field with it: after the signal has returned.
+    QTimer::singleShot(0, this, [setze, v = *wert] { setze(v); });
+  });
+  // Escape puts back the applied value (see eventFilter).
+  edit->setProperty("angewandt", angewandt);
+  edit->installEventFilter(this);
+  return feld;
+}
+
+QComboBox* Editorfenster::Bildwahl(const QString& objektname, const std::string& jetzt, bool hintergrund,
+                                   bool verschieden, std::function<void(const std::string&)> setze) {
+  auto* combo = new QComboBox;
+  combo->setObjectName(objektname);
+  combo->setIconSize(QSize(32, 32));
+  for (const QString& name : Bildnamen(exeOrdner_, hintergrund)) combo->addItem(Vorschaubild(name), name, name);
+  if (verschieden) {
+    combo->setPlaceholderText(QStringLiteral("verschieden"));
+    combo->setCurrentIndex(-1);
+  } else if (const int i = combo->findData(Q(jetzt)); i >= 0) {
+    combo->setCurrentIndex(i);
+  } else if (const QIcon eigen = Vorschau(plattform_.p, jetzt); hintergrund && !jetzt.empty() && !eigen.isNull()) {
+    // Any picture serves as a background; one not named hg_* is shown as it is.
+    combo->insertItem(0, eigen, Q(jetzt), Q(jetzt));
+    combo->setCurrentIndex(0);
+  } else {
+    // A name without a picture stays what the level holds, marked as missing.
+    combo->insertItem(0, BildFehlt(), QStringLiteral("%1 – Bild fehlt").arg(Q(jetzt)), Q(jetzt));
+    combo->setItemData(0, QStringLiteral("bilder/%1.bmp fehlt").arg(Q(jetzt)), Qt::ToolTipRole);
+    combo->setCurrentIndex(0);
+    combo->setStyleSheet(kRot);
+    combo->setToolTip(QStringLiteral("Bild fehlt: bilder/%1.bmp").arg(Q(jetzt)));
+  }
+  connect(combo, &QComboBox::activated, this, [this, combo, setze, jetzt, verschieden](int i) {
+    const std::string name = combo->itemData(i).toString().toStdString();
+    if (verschieden || name != jetzt) QTimer::singleShot(0, this, [setze, name] { setze(name); });
+  });
+  return combo;
 }
 
 void Editorfenster::ZeigeEigenschaften() {
   while (formular_->rowCount() > 0) formular_->removeRow(0);
   const auto& auswahl = modell_.Auswahl();
   const auto& satz = modell_.Satz();
-  auto bildwahl = [this](const std::string& jetzt, auto setze) {
-    auto* combo = new QComboBox;
-    combo->setEditable(true);
-    combo->setIconSize(QSize(32, 32));
-    for (const QString& name : Bildnamen(exeOrdner_)) combo->addItem(Vorschau(plattform_.p, name.toStdString()), name);
-    // A name without a picture stays visible as typed text.
-    if (const int i = combo->findText(Q(jetzt)); i >= 0)
-      combo->setCurrentIndex(i);
-    else
-      combo->setCurrentText(Q(jetzt));
-    connect(combo, &QComboBox::textActivated, this, [setze](const QString& t) { setze(t.toStdString()); });
-    return combo;
-  };
   if (auswahl.empty()) {
     formular_->addRow(new QLabel(QStringLiteral("<b>Level</b>")));
     formular_->addRow(QStringLiteral("Hintergrund"),
-                      bildwahl(satz.hintergrund, [this](const std::string& n) { modell_.SetzeHintergrund(n); }));
+                      Bildwahl(QStringLiteral("hintergrund"), satz.hintergrund, true, false,
+                               [this](const std::string& n) { modell_.SetzeHintergrund(n); }));
     formular_->addRow(new QLabel(QStringLiteral("%1 Datensätze").arg(satz.eintraege.size())));
     return;
   }
-  if (auswahl.size() > 1) {
-    formular_->addRow(new QLabel(QStringLiteral("%1 Objekte ausgewählt").arg(auswahl.size())));
-    return;
-  }
-  const int index = auswahl[0];
-  const Eintrag& e = satz.eintraege[static_cast<std::size_t>(index)];
-  formular_->addRow(new QLabel(QStringLiteral("<b>%1</b> (Art %2, Zeile %3)")
-                                   .arg(QString::fromUtf8(ArtName(e.Art())))
-                                   .arg(e.Art())
-                                   .arg(index + 2)));
-  auto zahl = [this, index](int feld, const std::string& jetzt, bool nurLesen) {
-    auto* edit = new QLineEdit(Q(jetzt));
-    edit->setValidator(new QIntValidator(INT32_MIN, INT32_MAX, edit));
-    edit->setReadOnly(nurLesen);
-    if (!StrToInt(jetzt)) edit->setStyleSheet(QStringLiteral("background: #fbb"));
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, index, feld] {
-      const std::string neu = edit->text().toStdString();
-      if (index < static_cast<int>(modell_.Satz().eintraege.size()) &&
-          modell_.Satz().eintraege[static_cast<std::size_t>(index)].Text(feld) != neu)
-        QTimer::singleShot(0, this, [this, index, feld, neu] { modell_.SetzeFeld(index, feld, neu); });
-    });
-    return edit;
+  std::vector<const Eintrag*> eintraege;
+  for (int i : auswahl) eintraege.push_back(&satz.eintraege[static_cast<std::size_t>(i)]);
+  const Eintrag& e = *eintraege[0];
+  if (auswahl.size() == 1)
+    formular_->addRow(new QLabel(QStringLiteral("<b>%1</b> (Art %2, Zeile %3)")
+                                     .arg(QString::fromUtf8(ArtName(e.Art())))
+                                     .arg(e.Art())
+                                     .arg(auswahl[0] + 2)));
+  else
+    formular_->addRow(new QLabel(QStringLiteral("<b>%1 Objekte ausgewählt</b>").arg(auswahl.size())));
+  // A field's text when all selected records agree; nullopt where they differ.
+  auto gemeinsam = [&eintraege](auto wert) -> std::optional<decltype(wert(*eintraege[0]))> {
+    const auto erster = wert(*eintraege[0]);
+    for (const Eintrag* ein : eintraege)
+      if (wert(*ein) != erster) return std::nullopt;
+    return erster;
   };
-  formular_->addRow(QStringLiteral("X"), zahl(2, e.Text(2), false));
-  formular_->addRow(QStringLiteral("Y (Oberkante)"), zahl(3, e.Text(3), false));
-  auto mass = [this, index](bool breite, std::optional<std::int32_t> jetzt) {
-    auto* edit = new QLineEdit(jetzt ? QString::number(*jetzt) : QString());
-    edit->setValidator(new QIntValidator(1, INT32_MAX, edit));
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, index, breite] {
-      const Eintrag& ein = modell_.Satz().eintraege[static_cast<std::size_t>(index)];
-      const int wert = edit->text().toInt();
-      const int b = breite ? wert : ein.Breite().value_or(1), h = breite ? ein.Hoehe().value_or(1) : wert;
-      if (b != ein.Breite() || h != ein.Hoehe())
-        QTimer::singleShot(0, this, [this, index, b, h] { modell_.SetzeGroesse(index, b, h); });
-    });
-    return edit;
+  const std::vector<int> indizes = auswahl;
+  auto zahl = [this, &gemeinsam, indizes](int feld, bool nurLesen) {
+    const auto jetzt = gemeinsam([feld](const Eintrag& ein) { return ein.Text(feld); });
+    // An empty field is no number either.
+    const QString leer = !jetzt ? QStringLiteral("verschieden") : jetzt->empty() ? kGanzzahl : QString();
+    return Zahlfeld(QStringLiteral("feld%1").arg(feld), jetzt ? Q(*jetzt) : QString(), leer, nurLesen,
+                    [this, indizes, feld](std::int32_t v) { modell_.SetzeFeld(indizes, feld, std::to_string(v)); });
   };
-  formular_->addRow(QStringLiteral("Breite"), mass(true, e.Breite()));
-  formular_->addRow(QStringLiteral("Höhe"), mass(false, e.Hoehe()));
-  const Artinfo* art = ArtInfo(e.Art());
-  // A record of no kind shows its picture field, which is all the loader would tell of it.
+  formular_->addRow(QStringLiteral("X"), zahl(2, false));
+  formular_->addRow(QStringLiteral("Y (Oberkante)"), zahl(3, false));
+  auto mass = [this, &gemeinsam, indizes](bool breite) {
+    const auto jetzt = gemeinsam([breite](const Eintrag& ein) { return breite ? ein.Breite() : ein.Hoehe(); });
+    // A size the loader cannot compute: which of its two fields is at fault.
+    QString leer = QStringLiteral("verschieden");
+    if (jetzt && !*jetzt) {
+      const Eintrag& ein = modell_.Satz().eintraege[static_cast<std::size_t>(indizes[0])];
+      leer = ein.Zahl(breite ? 5 : 7) == 0 ? QStringLiteral("Teiler darf nicht 0 sein (Feld %1)").arg(breite ? 5 : 7)
+                                           : QStringLiteral("Zähler oder Teiler ist keine ganze Zahl");
+    }
+    return Zahlfeld(breite ? QStringLiteral("breite") : QStringLiteral("hoehe"),
+                    jetzt && *jetzt ? QString::number(**jetzt) : QString(), leer, false,
+                    [this, indizes, breite](std::int32_t v) { modell_.SetzeMass(indizes, breite, v); });
+  };
+  formular_->addRow(QStringLiteral("Breite"), mass(true));
+  formular_->addRow(QStringLiteral("Höhe"), mass(false));
+  // The fields every selected kind has under the same number and label; a record of no kind
+  // shows its picture field, which is all the loader would tell of it.
   static const std::vector<Feldinfo> nurBild = {{10, "Bild", Feldinfo::Bild}};
-  for (const Feldinfo& f : art ? art->eigenschaften : nurBild) {
+  auto felderVon = [](const Eintrag& ein) -> const std::vector<Feldinfo>& {
+    const Artinfo* art = ArtInfo(ein.Art());
+    return art ? art->eigenschaften : nurBild;
+  };
+  std::vector<Feldinfo> felder = felderVon(e);
+  for (const Eintrag* ein : eintraege)
+    std::erase_if(felder, [&](const Feldinfo& f) {
+      const auto& andere = felderVon(*ein);
+      return std::none_of(andere.begin(), andere.end(), [&](const Feldinfo& g) {
+        return g.feld == f.feld && g.typ == f.typ && std::string_view(g.name) == f.name;
+      });
+    });
+  for (const Feldinfo& f : felder) {
     const QString name = QString::fromUtf8(f.name);
+    const auto jetzt = gemeinsam([feld = f.feld](const Eintrag& ein) { return ein.Text(feld); });
     switch (f.typ) {
       case Feldinfo::Zahl:
+        formular_->addRow(name, zahl(f.feld, false));
+        break;
       case Feldinfo::Platz:
-        formular_->addRow(name, zahl(f.feld, e.Text(f.feld), f.typ == Feldinfo::Platz));
+        // Slots belong to one record each.
+        if (indizes.size() == 1) formular_->addRow(name, zahl(f.feld, true));
         break;
       case Feldinfo::Flag: {
         auto* box = new QCheckBox;
-        box->setChecked(e.Text(f.feld) == "true");
-        connect(box, &QCheckBox::toggled, this, [this, index, feld = f.feld](bool an) {
+        box->setObjectName(QStringLiteral("feld%1").arg(f.feld));
+        if (!jetzt) {
+          box->setTristate(true);
+          box->setCheckState(Qt::PartiallyChecked);
+          box->setText(QStringLiteral("verschieden"));
+        } else {
+          box->setChecked(*jetzt == "true");
+          if (*jetzt != "true" && *jetzt != "false") {
+            box->setStyleSheet(kRot);
+            box->setText(QStringLiteral("„%1“ ist weder true noch false").arg(Q(*jetzt)));
+          }
+        }
+        connect(box, &QCheckBox::clicked, this, [this, indizes, feld = f.feld](bool an) {
           QTimer::singleShot(0, this,
-                             [this, index, feld, an] { modell_.SetzeFeld(index, feld, an ? "true" : "false"); });
+                             [this, indizes, feld, an] { modell_.SetzeFeld(indizes, feld, an ? "true" : "false"); });
         });
         formular_->addRow(name, box);
         break;
       }
       case Feldinfo::Bild:
-        formular_->addRow(name, bildwahl(e.Text(f.feld), [this, index, feld = f.feld](const std::string& n) {
-                            QTimer::singleShot(0, this, [this, index, feld, n] { modell_.SetzeFeld(index, feld, n); });
-                          }));
+        formular_->addRow(name, Bildwahl(QStringLiteral("feld%1").arg(f.feld), jetzt.value_or(std::string()), false,
+                                         !jetzt, [this, indizes, feld = f.feld](const std::string& n) {
+                                           modell_.SetzeFeld(indizes, feld, n);
+                                         }));
         break;
       case Feldinfo::Waffe: {
         auto* combo = new QComboBox;
+        combo->setObjectName(QStringLiteral("feld%1").arg(f.feld));
         combo->addItems({QStringLiteral("mg"), QStringLiteral("laser")});
-        combo->setCurrentText(Q(e.Text(f.feld)));
-        connect(combo, &QComboBox::textActivated, this, [this, index, feld = f.feld](const QString& t) {
-          QTimer::singleShot(0, this, [this, index, feld, n = t.toStdString()] { modell_.SetzeFeld(index, feld, n); });
+        if (!jetzt) {
+          combo->setPlaceholderText(QStringLiteral("verschieden"));
+          combo->setCurrentIndex(-1);
+        } else if (const int i = combo->findText(Q(*jetzt)); i >= 0) {
+          combo->setCurrentIndex(i);
+        } else {
+          combo->insertItem(0, QStringLiteral("%1 – unbekannte Waffe").arg(Q(*jetzt)));
+          combo->setCurrentIndex(0);
+          combo->setStyleSheet(kRot);
+        }
+        connect(combo, &QComboBox::activated, this, [this, combo, indizes, feld = f.feld](int i) {
+          if (i < 0 || combo->itemText(i).contains(QLatin1Char(' '))) return;
+          QTimer::singleShot(0, this, [this, indizes, feld, n = combo->itemText(i).toStdString()] {
+            modell_.SetzeFeld(indizes, feld, n);
+          });
         });
         formular_->addRow(name, combo);
         break;
       }
     }
   }
-  if (e.Art() == 12 || e.Art() == 13) {
+  if (indizes.size() == 1 && (e.Art() == 12 || e.Art() == 13)) {
+    const int index = indizes[0];
     const auto partner = Teleporterpartner(satz);
     const int p = partner[static_cast<std::size_t>(index)];
     formular_->addRow(QStringLiteral("sendet zu"),
@@ -583,7 +870,7 @@ void Editorfenster::ZeigeEigenschaften() {
     auto* waehle = new QPushButton(QStringLiteral("Ziel anklicken…"));
     connect(waehle, &QPushButton::clicked, this, [this, index] {
       leinwand_->WaehleZiel(index);
-      statusBar()->showMessage(QStringLiteral("Den Teleporter anklicken, zu dem dieser sendet"));
+      Hinweis(QStringLiteral("Den Teleporter anklicken, zu dem dieser sendet"));
     });
     formular_->addRow(waehle);
     if (p >= 0) {

@@ -65,8 +65,8 @@ void Versetze(Eintrag& e, std::int32_t dx, std::int32_t dy) {
 }
 
 // Numerator for a size with the record's divisor, so that numerator div divisor is the size.
-void SetzeMass(Eintrag& e, int zaehler, int nenner, std::int32_t mass) {
-  mass = std::max<std::int32_t>(mass, 1);
+// Any size the loader reads is kept, a negative one with its sign.
+void SetzeMassfelder(Eintrag& e, int zaehler, int nenner, std::int32_t mass) {
   const auto n = e.Zahl(nenner);
   const std::int64_t z = n && *n != 0 ? static_cast<std::int64_t>(mass) * *n : mass;
   if (!n || *n == 0 || z < std::numeric_limits<std::int32_t>::min() || z > std::numeric_limits<std::int32_t>::max()) {
@@ -78,6 +78,28 @@ void SetzeMass(Eintrag& e, int zaehler, int nenner, std::int32_t mass) {
 }
 
 }  // namespace
+
+QString Feldname(int art, int feld) {
+  switch (feld) {
+    case 2:
+      return QStringLiteral("X");
+    case 3:
+      return QStringLiteral("Y");
+    case 4:
+    case 5:
+      return QStringLiteral("Breite");
+    case 6:
+    case 7:
+      return QStringLiteral("Höhe");
+    default:
+      break;
+  }
+  if (const Artinfo* a = ArtInfo(art))
+    for (const Feldinfo& f : a->eigenschaften)
+      if (f.feld == feld) return QString::fromUtf8(f.name);
+  if (feld == 10) return QStringLiteral("Bild");
+  return QStringLiteral("Feld %1").arg(feld);
+}
 
 Editormodell::Editormodell(QObject* eltern) : QObject(eltern) {}
 
@@ -186,8 +208,9 @@ void Editormodell::AendereGroesseAb(const Levelsatz& ab, int index, std::int64_t
   if (index < 0 || index >= static_cast<int>(ab.eintraege.size())) return;
   Levelsatz l = ab;
   Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
-  if (db != 0) SetzeMass(e, 4, 5, Klemme(static_cast<std::int64_t>(e.Breite().value_or(1)) + db));
-  if (dh != 0) SetzeMass(e, 6, 7, Klemme(static_cast<std::int64_t>(e.Hoehe().value_or(1)) + dh));
+  // The handle never drags a size below one pixel; typed sizes may be anything the reader takes.
+  if (db != 0) SetzeMassfelder(e, 4, 5, std::max(Klemme(static_cast<std::int64_t>(e.Breite().value_or(1)) + db), 1));
+  if (dh != 0) SetzeMassfelder(e, 6, 7, std::max(Klemme(static_cast<std::int64_t>(e.Hoehe().value_or(1)) + dh), 1));
   Schritt(QStringLiteral("Größe ändern"), std::move(l), {index}, zug);
 }
 
@@ -195,8 +218,8 @@ void Editormodell::SetzeGroesse(int index, std::int32_t breite, std::int32_t hoe
   if (index < 0 || index >= static_cast<int>(satz_.eintraege.size())) return;
   Levelsatz l = satz_;
   Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
-  if (e.Breite() != breite) SetzeMass(e, 4, 5, breite);
-  if (e.Hoehe() != hoehe) SetzeMass(e, 6, 7, hoehe);
+  if (e.Breite() != breite) SetzeMassfelder(e, 4, 5, breite);
+  if (e.Hoehe() != hoehe) SetzeMassfelder(e, 6, 7, hoehe);
   Schritt(QStringLiteral("Größe ändern"), std::move(l), {index}, zug);
 }
 
@@ -257,8 +280,33 @@ std::vector<int> Editormodell::Dupliziere(const std::vector<int>& indizes, std::
 void Editormodell::SetzeFeld(int index, int feld, const std::string& text, int zug) {
   if (index < 0 || index >= static_cast<int>(satz_.eintraege.size()) || feld < 2) return;
   Levelsatz l = satz_;
-  l.eintraege[static_cast<std::size_t>(index)].Setze(feld, text);
-  Schritt(QStringLiteral("Feld %1 ändern").arg(feld), std::move(l), {index}, zug);
+  Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
+  e.Setze(feld, text);
+  Schritt(QStringLiteral("%1 ändern").arg(Feldname(e.Art(), feld)), std::move(l), {index}, zug);
+}
+
+void Editormodell::SetzeFeld(const std::vector<int>& indizes, int feld, const std::string& text) {
+  if (feld < 2) return;
+  Levelsatz l = satz_;
+  QString name;
+  for (int i : indizes)
+    if (i >= 0 && i < static_cast<int>(l.eintraege.size())) {
+      Eintrag& e = l.eintraege[static_cast<std::size_t>(i)];
+      e.Setze(feld, text);
+      if (name.isEmpty()) name = Feldname(e.Art(), feld);
+    }
+  if (name.isEmpty()) return;
+  Schritt(QStringLiteral("%1 ändern").arg(name), std::move(l), auswahl_);
+}
+
+void Editormodell::SetzeMass(const std::vector<int>& indizes, bool breite, std::int32_t wert) {
+  Levelsatz l = satz_;
+  for (int i : indizes)
+    if (i >= 0 && i < static_cast<int>(l.eintraege.size())) {
+      Eintrag& e = l.eintraege[static_cast<std::size_t>(i)];
+      if ((breite ? e.Breite() : e.Hoehe()) != wert) SetzeMassfelder(e, breite ? 4 : 6, breite ? 5 : 7, wert);
+    }
+  Schritt(breite ? QStringLiteral("Breite ändern") : QStringLiteral("Höhe ändern"), std::move(l), auswahl_);
 }
 
 void Editormodell::SetzeHintergrund(const std::string& name) {

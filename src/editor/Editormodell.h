@@ -11,6 +11,10 @@
 // level before and after (a level is a few kilobytes of text), so undo gives back the very bytes.
 // After every change that adds, removes or reorders records, block numbers are their slots again
 // and teleporters keep their partners.
+// The label of a field of a record of a kind, as the property panel shows it (X, Y, Breite,
+// Höhe, then the kind's own fields); "Feld n" for a field the table does not name.
+QString Feldname(int art, int feld);
+
 class Editormodell : public QObject {
   Q_OBJECT
  public:
@@ -45,8 +49,13 @@ class Editormodell : public QObject {
   // Records as lines of a level file, and back (for the clipboard).
   std::string Kopiere(const std::vector<int>& indizes) const;
   std::vector<int> FuegeEin(const std::string& zeilen, std::int32_t dx, std::int32_t dy);
-  // One field as text; zug merges steps (a range handle dragged).
+  // One field as text; zug merges steps (a range handle dragged). The step is named after the
+  // field's label.
   void SetzeFeld(int index, int feld, const std::string& text, int zug = 0);
+  // The same field of several records set to one text, as one step.
+  void SetzeFeld(const std::vector<int>& indizes, int feld, const std::string& text);
+  // Width (or height) of several records as the loader computes it, as one step; divisors stay.
+  void SetzeMass(const std::vector<int>& indizes, bool breite, std::int32_t wert);
   void SetzeHintergrund(const std::string& name);
   // Sender sends to ziel; ziel -1 removes the sender's link.
   void VerbindeTeleporter(int sender, int ziel);

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -319,6 +320,31 @@ QImage Leinwand::Szene(const QRect& welt, int zoom) const {
   for (const auto& v : vorschau) sprites.push_back(&v);
   ZeichneLevelteil(puffer, welt.x(), welt.y(), zoom, hintergrund ? &*hintergrund : nullptr, sprites);
   return AlsBild(puffer);
+}
+
+QString Leinwand::Tipp(QPoint p) const {
+  const int i = Treffer(p);
+  if (i < 0) return {};
+  const Eintrag& e = m_.Satz().eintraege[static_cast<std::size_t>(i)];
+  // Line 1 holds the count; record i stands on line i + 2.
+  return QStringLiteral("%1 (Art %2), Zeile %3\nX %4  Y %5")
+      .arg(QString::fromUtf8(ArtName(e.Art())))
+      .arg(e.Art())
+      .arg(i + 2)
+      .arg(QString::fromStdString(e.Text(2)), QString::fromStdString(e.Text(3)));
+}
+
+bool Leinwand::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    const auto* hilfe = static_cast<QHelpEvent*>(e);
+    const QString text = Tipp(hilfe->pos());
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(hilfe->globalPos(), text, this, Rechteck(Treffer(hilfe->pos())));
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void Leinwand::paintEvent(QPaintEvent* ereignis) {

@@ -66,6 +66,9 @@ class Leinwand : public QWidget {
   // The record drawn on top at a widget point, -1 for none.
   int Treffer(QPoint p) const;
 
+  // What the tooltip tells of the record under a widget point: kind, line, position; "" for none.
+  QString Tipp(QPoint p) const;
+
   // The level as the game draws it over the world rectangle, each world pixel zoom × zoom.
   QImage Szene(const QRect& welt, int zoom = 1) const;
 
@@ -75,6 +78,7 @@ class Leinwand : public QWidget {
   void MausBewegt(QPoint welt);
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -41,6 +41,7 @@ using Fabrik = std::unique_ptr<TMap> (*)(const Baukontext&);
 struct Artinfo {
   int art;                              // field 1
   const char* name;                     // German, for lists and menus
+  const char* beschreibung;             // one German line on what it does, for the palette
   int felder;                           // comma-closed fields the reader reads
   std::vector<Feldinfo> eigenschaften;  // fields beyond 1 to 7, in field order
   // The record a new object of the kind gets at (0, 0), with the sizes and pictures of the shipped

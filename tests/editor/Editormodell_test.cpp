@@ -8,16 +8,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
@@ -27,6 +35,7 @@
 
 #include "editor/Editor.h"
 #include "editor/Leinwand.h"
+#include "level/Arten.h"
 #include "level/Leveldatei.h"
 #include "objects/uFigur.h"
 #include "platform/headless/Headless.h"
@@ -946,12 +955,327 @@ TEST(EditorWindow, RecoveryFileIsOfferedAndTakenAsOneStep) {
   std::filesystem::remove_all(ordner);
 }
 
+// The property panel, the object list and the status bar, as the level maker uses them.
+class EditorPanel : public testing::Test {
+ protected:
+  // kGrund with a door (key number 1) at the end: record 6, line 8.
+  void SetUp() override {
+    std::vector<std::string> saetze = kGrund;
+    saetze.push_back("17,700,38,40,1,180,1,1,false,tuer,0,");
+    m().Lade(LeseLevelsatz(Text(saetze)));
+  }
+  Editormodell& m() { return fenster.Modell(); }
+  template <class T>
+  T* Feld(const std::string& name) {
+    return fenster.findChild<T*>(QString::fromStdString(name));
+  }
+  // Types into a number field as keys do (replacing what it shows), without Enter.
+  void Tippe(const std::string& name, const QString& text) {
+    QLineEdit* edit = Feld<QLineEdit>(name);
+    ASSERT_NE(edit, nullptr) << name;
+    edit->selectAll();
+    if (text.isEmpty()) {
+      QKeyEvent taste(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+      QApplication::sendEvent(edit, &taste);
+    }
+    for (const QChar c : text) {
+      QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &taste);
+    }
+  }
+  void Enter(const std::string& name) {
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Feld<QLineEdit>(name), &taste);
+  }
+  // Runs the event loop until bedingung holds, at most ms milliseconds.
+  static bool Warte(const std::function<bool()>& bedingung, int ms = 3000) {
+    for (int i = 0; i < ms / 10 && !bedingung(); ++i) {
+      QEventLoop schleife;
+      QTimer::singleShot(10, &schleife, &QEventLoop::quit);
+      schleife.exec();
+    }
+    return bedingung();
+  }
+  static QImage Bild(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
+  std::string Level() { return SchreibeLevelsatz(fenster.Modell().Satz()); }
+  Editorfenster fenster{PLIMM_BUILD_DIR, nullptr};
+};
+
+TEST_F(EditorPanel, PictureChoosersListBackgroundsOrSpritesAndMarkAMissingPictureAsMissing) {
+  struct Fall {
+    const char* name;
+    std::vector<int> auswahl;
+    const char* feld;
+    bool hintergrund;
+    QString vorhanden, fehlt;
+  };
+  const Fall faelle[] = {{"background", {}, "hintergrund", true, "hg_wiese", "hg_gibtsnicht"},
+                         {"sprite", {1}, "feld10", false, "boden", "gibtsnicht"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    m().Waehle(f.auswahl);
+    QComboBox* combo = Feld<QComboBox>(f.feld);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->count(), 2);
+    EXPECT_EQ(combo->currentData().toString(), f.vorhanden);
+    std::vector<QImage> bilder;
+    for (int i = 0; i < combo->count(); ++i) {
+      EXPECT_EQ(combo->itemText(i).startsWith("hg_"), f.hintergrund) << combo->itemText(i).toStdString();
+      bilder.push_back(Bild(combo->itemIcon(i)));
+    }
+    // Each preview shows its own picture: the shipped pictures all differ.
+    for (std::size_t i = 0; i < bilder.size(); ++i)
+      for (std::size_t j = i + 1; j < bilder.size(); ++j)
+        EXPECT_NE(bilder[i], bilder[j]) << combo->itemText(int(i)).toStdString() << " / "
+                                        << combo->itemText(int(j)).toStdString();
+
+    // A name without a picture: kept, marked, and never shown with another picture's preview.
+    if (f.hintergrund)
+      m().SetzeHintergrund(f.fehlt.toStdString());
+    else
+      m().SetzeFeld(1, 10, f.fehlt.toStdString());
+    combo = Feld<QComboBox>(f.feld);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->currentText().contains("Bild fehlt")) << combo->currentText().toStdString();
+    EXPECT_EQ(combo->currentData().toString(), f.fehlt);
+    const QImage fehlt = Bild(combo->itemIcon(combo->currentIndex()));
+    for (const QImage& b : bilder) EXPECT_NE(fehlt, b);
+    m().Stapel().undo();
+  }
+}
+
+TEST_F(EditorPanel, NumberFieldsApplyValidValuesAsOneNamedStepAndRefuseTheRest) {
+  const QString kGanz = QStringLiteral("ganze Zahl von −2147483648 bis 2147483647 erwartet");
+  struct Fall {
+    const char* name;
+    int index;
+    const char* feld;
+    QString getippt;
+    int datenfeld;         // the record's field that holds the result
+    std::string erwartet;  // its text afterwards
+    const char* schritt;   // the undo step's name; nullptr: refused
+  };
+  const Fall faelle[] = {
+      {"NegativeHeightKeepsItsSign", 1, "hoehe", "-40", 6, "-40", "Höhe ändern"},
+      {"WidthTimesTheDivisor", 3, "breite", "150", 4, "300", "Breite ändern"},
+      {"KeyNumberOfADoor", 6, "feld8", "7", 8, "7", "Schlüsselnummer ändern"},
+      {"EnemySpeed", 2, "feld11", "-3", 11, "-3", "TempoX ändern"},
+      {"X", 0, "feld2", "120", 2, "120", "X ändern"},
+      {"TwentyDigits", 1, "breite", "99999999999999999999", 4, "200", nullptr},
+      {"BeyondInt32", 0, "feld3", "2147483648", 3, "130", nullptr},
+      {"NotANumber", 2, "feld11", "3a", 11, "3", nullptr},
+      {"Empty", 6, "feld8", "", 8, "1", nullptr},
+      {"PlusSign", 0, "feld2", "+5", 2, "100", nullptr},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    m().Waehle({f.index});
+    const int schritte = m().Stapel().index();
+    const std::string vorher = Level();
+    Tippe(f.feld, f.getippt);
+    QLineEdit* edit = Feld<QLineEdit>(f.feld);
+    QLabel* grund = Feld<QLabel>(std::string(f.feld) + "Grund");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(grund, nullptr);
+    EXPECT_EQ(edit->text(), f.getippt);
+    // While typed: red with the reason when invalid, marked as waiting when valid.
+    EXPECT_EQ(edit->styleSheet().contains("#fbb"), f.schritt == nullptr);
+    EXPECT_FALSE(edit->styleSheet().isEmpty());
+    EXPECT_EQ(grund->isHidden(), f.schritt != nullptr);
+    if (!f.schritt) {
+      EXPECT_EQ(grund->text(), kGanz);
+      EXPECT_EQ(edit->toolTip(), kGanz);
+    }
+    Enter(f.feld);
+    if (f.schritt) {
+      ASSERT_TRUE(Warte([&] { return m().Stapel().index() == schritte + 1; }));
+      EXPECT_EQ(m().Stapel().undoText().toStdString(), f.schritt);
+    } else {
+      EXPECT_FALSE(Warte([&] { return m().Stapel().index() != schritte; }, 100));
+      EXPECT_EQ(Level(), vorher);
+    }
+    // The field shows what the level holds, unmarked.
+    edit = Feld<QLineEdit>(f.feld);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(m().Satz().eintraege[std::size_t(f.index)].Text(f.datenfeld), f.erwartet);
+    EXPECT_EQ(edit->text().toStdString(),
+              f.datenfeld == 4 || f.datenfeld == 6
+                  ? std::to_string(*(f.datenfeld == 4 ? m().Satz().eintraege[std::size_t(f.index)].Breite()
+                                                      : m().Satz().eintraege[std::size_t(f.index)].Hoehe()))
+                  : f.erwartet);
+    EXPECT_TRUE(edit->styleSheet().isEmpty()) << edit->styleSheet().toStdString();
+    if (f.schritt) m().Stapel().undo();
+    EXPECT_EQ(Level(), vorher);
+  }
+  // Escape takes back what was typed.
+  m().Waehle({0});
+  Tippe("feld2", "5x");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(Feld<QLineEdit>("feld2"), &escape);
+  EXPECT_EQ(Feld<QLineEdit>("feld2")->text(), "100");
+  EXPECT_TRUE(Feld<QLineEdit>("feld2")->styleSheet().isEmpty());
+}
+
+TEST_F(EditorPanel, SeveralSelectedShowTheirCommonFieldsAndOneValueSetsThemAllInOneStep) {
+  // Two blocks and an enemy: Y 38, 88, 38; widths 200, 50, 100; heights 40, 50, 40; pictures
+  // boden, gegner1, boden. The blocks' flag and slot are not the enemy's, its speeds not theirs.
+  m().Waehle({1, 2, 3});
+  const std::string vorher = Level();
+  for (const char* feld : {"hoehe", "breite", "feld3"}) {
+    QLineEdit* edit = Feld<QLineEdit>(feld);
+    ASSERT_NE(edit, nullptr) << feld;
+    EXPECT_EQ(edit->text(), "") << feld;
+    EXPECT_EQ(edit->placeholderText(), "verschieden") << feld;
+    EXPECT_TRUE(edit->styleSheet().isEmpty()) << feld;
+  }
+  ASSERT_NE(Feld<QComboBox>("feld10"), nullptr);
+  EXPECT_EQ(Feld<QComboBox>("feld10")->currentIndex(), -1);
+  EXPECT_EQ(Feld<QComboBox>("feld10")->placeholderText(), "verschieden");
+  for (const char* fremd : {"feld9", "feld11", "feld12"}) EXPECT_EQ(Feld<QWidget>(fremd), nullptr) << fremd;
+
+  const int schritte = m().Stapel().index();
+  Tippe("hoehe", "60");
+  Enter("hoehe");
+  ASSERT_TRUE(Warte([&] { return m().Stapel().index() == schritte + 1; }));
+  EXPECT_EQ(m().Stapel().undoText(), "Höhe ändern");
+  for (int i : {1, 2, 3}) EXPECT_EQ(m().Satz().eintraege[std::size_t(i)].Hoehe(), 60) << i;
+  EXPECT_EQ(m().Auswahl(), (std::vector<int>{1, 2, 3}));
+  ASSERT_NE(Feld<QLineEdit>("hoehe"), nullptr);
+  EXPECT_EQ(Feld<QLineEdit>("hoehe")->text(), "60");
+  m().Stapel().undo();
+  EXPECT_EQ(Level(), vorher);
+
+  // Where they agree, the value shows.
+  m().Waehle({1, 3});
+  ASSERT_NE(Feld<QLineEdit>("feld3"), nullptr);
+  EXPECT_EQ(Feld<QLineEdit>("feld3")->text(), "38");
+  ASSERT_NE(Feld<QComboBox>("feld10"), nullptr);
+  EXPECT_EQ(Feld<QComboBox>("feld10")->currentData().toString(), "boden");
+  ASSERT_NE(Feld<QCheckBox>("feld9"), nullptr);
+  EXPECT_EQ(Feld<QCheckBox>("feld9")->checkState(), Qt::Unchecked);
+}
+
+TEST_F(EditorPanel, ObjectListSearchesAndFollowsTheSelectionBothWays) {
+  QListWidget* liste = Feld<QListWidget>("objekte");
+  QLineEdit* suche = Feld<QLineEdit>("suche");
+  ASSERT_NE(liste, nullptr);
+  ASSERT_NE(suche, nullptr);
+  ASSERT_EQ(liste->count(), 7);
+  auto sichtbar = [&] {
+    std::vector<int> zeilen;
+    for (int z = 0; z < liste->count(); ++z)
+      if (!liste->item(z)->isHidden()) zeilen.push_back(liste->item(z)->data(Qt::UserRole).toInt());
+    return zeilen;
+  };
+  const std::pair<const char*, std::vector<int>> faelle[] = {
+      {"teleporter", {4, 5}},       // kind names, either case
+      {"BODEN", {1, 3}},            // picture name
+      {"4", {2}},                   // line 4 only, not kind 4 nor X 400
+      {"gegner1", {2}},             // picture, not the kind "Gegner" alone
+      {"", {0, 1, 2, 3, 4, 5, 6}},  // all again
+      {"nichts davon", {}},
+  };
+  for (const auto& [text, erwartet] : faelle) {
+    suche->setText(QString::fromUtf8(text));
+    EXPECT_EQ(sichtbar(), erwartet) << text;
+  }
+  suche->clear();
+  liste->item(3)->setSelected(true);
+  liste->item(5)->setSelected(true);
+  EXPECT_EQ(m().Auswahl(), (std::vector<int>{3, 5}));
+  m().Waehle({2});
+  for (int z = 0; z < liste->count(); ++z) EXPECT_EQ(liste->item(z)->isSelected(), z == 2) << z;
+  // A change to the level keeps the list and its selection in step.
+  m().Platziere(3, 900, 100);
+  ASSERT_EQ(liste->count(), 8);
+  EXPECT_TRUE(liste->item(7)->isSelected());
+}
+
+TEST(EditorWindow, CentringScrollsTheSelectionIntoTheMiddleOfTheView) {
+  Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
+  fenster.Oeffne(QString::fromStdString((std::filesystem::path(PLIMM_BUILD_DIR) / "Map1.txt").string()));
+  fenster.resize(780, 560);
+  fenster.show();
+  QCoreApplication::processEvents();
+  auto* rolle = fenster.findChild<QScrollArea*>();
+  ASSERT_NE(rolle, nullptr);
+  // The record farthest right: far from where the view starts.
+  const auto& e = fenster.Modell().Satz().eintraege;
+  int weit = 0;
+  for (int i = 0; i < int(e.size()); ++i)
+    if (e[std::size_t(i)].Zahl(2) > e[std::size_t(weit)].Zahl(2)) weit = i;
+  fenster.Modell().Waehle({weit});
+  fenster.ZentriereAuswahl();
+  const QRect r = fenster.Flaeche().Rechteck(weit);
+  const int breite = rolle->viewport()->width(), hoehe = rolle->viewport()->height();
+  const int x = rolle->horizontalScrollBar()->value(), y = rolle->verticalScrollBar()->value();
+  EXPECT_LE(std::abs(x + breite / 2 - r.center().x()), 1);
+  EXPECT_TRUE(QRect(x, y, breite, hoehe).contains(r.center())) << r.center().x() << "," << r.center().y();
+}
+
+TEST_F(EditorPanel, StatusHintsLastWhileTheirActionAndTooltipsTellWhatIsThere) {
+  QListWidget* palette = Feld<QListWidget>("paletteliste");
+  ASSERT_NE(palette, nullptr);
+  palette->setCurrentRow(3);
+  EXPECT_TRUE(fenster.statusBar()->currentMessage().contains("Plimm"));
+  const QPoint p = fenster.Flaeche().AufLeinwand(900, 300);
+  for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent maus(art, p, p, Qt::LeftButton, art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&fenster.Flaeche(), &maus);
+  }
+  ASSERT_EQ(m().Satz().eintraege.size(), 8u);
+  EXPECT_EQ(fenster.statusBar()->currentMessage(), "");
+
+  // Palette: the kind and what it does.
+  for (int z = 1; z < palette->count(); ++z) {
+    const int art = palette->item(z)->data(Qt::UserRole).toInt();
+    EXPECT_TRUE(palette->item(z)->toolTip().contains(QString::fromUtf8(ArtName(art)).toHtmlEscaped())) << art;
+    EXPECT_TRUE(palette->item(z)->toolTip().contains(QString::fromUtf8(ArtInfo(art)->beschreibung).toHtmlEscaped()))
+        << art;
+    EXPECT_FALSE(QString::fromUtf8(ArtInfo(art)->beschreibung).isEmpty()) << art;
+  }
+  // Canvas: kind, line and position of what is under the mouse; nothing over empty space.
+  const QString tipp = fenster.Flaeche().Tipp(fenster.Flaeche().Rechteck(2).center());
+  EXPECT_EQ(tipp, "Gegner (Art 16), Zeile 4\nX 400  Y 88");
+  EXPECT_EQ(fenster.Flaeche().Tipp(fenster.Flaeche().AufLeinwand(-150, 500)), "");
+  // Problems: the whole text, however narrow the list.
+  m().SetzeFeld(1, 5, "0");
+  QListWidget* befunde = Feld<QListWidget>("befunde");
+  ASSERT_NE(befunde, nullptr);
+  auto gefunden = [&] {
+    for (int z = 0; z < befunde->count(); ++z)
+      if (befunde->item(z)->text().contains("Teiler")) return true;
+    return false;
+  };
+  ASSERT_TRUE(Warte(gefunden)) << (befunde->count() ? befunde->item(0)->text().toStdString() : "");
+  for (int z = 0; z < befunde->count(); ++z) EXPECT_EQ(befunde->item(z)->toolTip(), befunde->item(z)->text());
+}
+
+TEST(EditorWindow, SizeAndPlaceAreRememberedFromTheLastClose) {
+  QSettings einstellungen(QSettings::IniFormat, QSettings::UserScope, "Plimmjagd", "editor");
+  einstellungen.clear();
+  einstellungen.sync();
+  {
+    Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
+    fenster.Oeffne({});
+    fenster.setGeometry(40, 50, 717, 523);
+    fenster.show();
+    ASSERT_TRUE(fenster.close());
+  }
+  Editorfenster wieder(PLIMM_BUILD_DIR, nullptr);
+  EXPECT_EQ(wieder.size(), QSize(717, 523));
+  einstellungen.sync();
+  einstellungen.clear();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Test discovery runs the program without the test environment: never ask for a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);  // recovery files into a test cache
+  // Recovery files into a test cache, the window's place into test settings.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
