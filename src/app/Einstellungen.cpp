@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <algorithm>
+#include <cstdio>
 
 #include "Ansicht.h"
 
@@ -17,18 +18,35 @@ Einstellungen Einstellungen::Lies() {
   e.klang = std::clamp(s.value("ton/klang", e.klang).toInt(), 0, 100);
   e.tonAus = s.value("ton/aus", e.tonAus).toBool();
   e.chMusik = s.value("spiel/hintergrundmusik", e.chMusik).toBool();
+  e.stand_ = static_cast<const Einstellungswerte&>(e);
   return e;
 }
 
-void Einstellungen::Schreibe() const {
+void Einstellungen::Schreibe() {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "Plimmjagd", "plimmjagd");
-  if (zoom) s.setValue("ansicht/zoom", *zoom);
-  s.setValue("ansicht/vollbild", vollbild);
-  s.setValue("ansicht/vollbildScharf", vollbildScharf);
-  s.setValue("ton/musik", musik);
-  s.setValue("ton/klang", klang);
-  s.setValue("ton/aus", tonAus);
-  s.setValue("spiel/hintergrundmusik", chMusik);
+  const Einstellungswerte& jetzt = *this;
+  bool geaendert = false;
+  // Only a changed key is set: sync merges it into the file as it is now, with what others wrote.
+  auto setze = [&](const char* schluessel, auto Einstellungswerte::*feld, const QVariant& wert) {
+    if (stand_ && (*stand_).*feld == jetzt.*feld) return;
+    s.setValue(schluessel, wert);
+    geaendert = true;
+  };
+  if (zoom) setze("ansicht/zoom", &Einstellungswerte::zoom, *zoom);
+  setze("ansicht/vollbild", &Einstellungswerte::vollbild, vollbild);
+  setze("ansicht/vollbildScharf", &Einstellungswerte::vollbildScharf, vollbildScharf);
+  setze("ton/musik", &Einstellungswerte::musik, musik);
+  setze("ton/klang", &Einstellungswerte::klang, klang);
+  setze("ton/aus", &Einstellungswerte::tonAus, tonAus);
+  setze("spiel/hintergrundmusik", &Einstellungswerte::chMusik, chMusik);
+  if (!geaendert) return;
+  s.sync();
+  stand_ = jetzt;
+  if (s.status() != QSettings::NoError && !gemeldet_) {
+    gemeldet_ = true;
+    std::fprintf(stderr, "Die Einstellungen können nicht gespeichert werden: %s ist nicht beschreibbar.\n",
+                 s.fileName().toLocal8Bit().constData());
+  }
 }
 
 void Einstellungen::Vergiss() {

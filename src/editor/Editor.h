@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Editormodell.h"
@@ -83,6 +86,12 @@ class Editorfenster : public QMainWindow {
   void Pruefe();
   void AktualisiereTitel();
   bool FrageSpeichern();
+  std::optional<QByteArray> StandAufPlatte() const;
+  // Watches the open file again (a save by rename puts a new file under the name).
+  void Beobachte();
+  void BeiDateiGeaendert();
+  // Asks before a save over a file another program changed; false: do not save.
+  bool FrageAussenGeaendert();
   void SchreibeWiederherstellung();
   void Teste(bool abMaus, bool beweisen);
   void TestlaufEnde(bool beweisen);
@@ -107,6 +116,10 @@ class Editorfenster : public QMainWindow {
   std::map<QString, QIcon> vorschauen_;
 
   QString pfad_;
+  // The file's contents as last read or written by this window (none: no file), so a change by
+  // another program is told from the editor's own saves.
+  std::optional<QByteArray> stand_;
+  QFileSystemWatcher waechter_;
   // The file as opened had faults of the loader (or would not be written back as it was):
   // saving over it asks first.
   bool ladefehler_ = false;

@@ -55,6 +55,11 @@ std::optional<std::string> LiesDatei(const QString& pfad) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
+QByteArray Fingerabdruck(const std::string& text) {
+  return QCryptographicHash::hash(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())),
+                                  QCryptographicHash::Sha1);
+}
+
 std::filesystem::path Pfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 
 // Whole or not at all, through links, keeping mode and owner; empty when written, else the reason.
@@ -187,6 +192,7 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   sicherungsTakt_.setSingleShot(true);
   sicherungsTakt_.setInterval(1000);
   connect(&sicherungsTakt_, &QTimer::timeout, this, &Editorfenster::SchreibeWiederherstellung);
+  connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &Editorfenster::BeiDateiGeaendert);
   connect(&modell_, &Editormodell::Geaendert, this, [this] {
     pruefTakt_.start();
     FuelleObjektliste();
@@ -459,6 +465,8 @@ void Editorfenster::Oeffne(const QString& pfad) {
   pfad_ = pfad;
   ladefehler_ = false;
   const auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_);
+  stand_ = text ? std::optional<QByteArray>(Fingerabdruck(*text)) : std::nullopt;
+  Beobachte();
   Levelsatz satz;
   if (!text || !QFileInfo(pfad_).isFile()) {
     satz = NeuerLevelsatz();
@@ -521,8 +529,57 @@ void Editorfenster::Oeffne(const QString& pfad) {
     }
 }
 
+std::optional<QByteArray> Editorfenster::StandAufPlatte() const {
+  const auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_);
+  return text ? std::optional<QByteArray>(Fingerabdruck(*text)) : std::nullopt;
+}
+
+void Editorfenster::Beobachte() {
+  if (!waechter_.files().isEmpty()) waechter_.removePaths(waechter_.files());
+  if (!pfad_.isEmpty() && QFileInfo::exists(pfad_)) waechter_.addPath(pfad_);
+}
+
+void Editorfenster::BeiDateiGeaendert() {
+  // A file replaced by rename is a new one: the old watch went with the old file.
+  if (!waechter_.files().contains(pfad_)) Beobachte();
+  if (StandAufPlatte() != stand_)
+    statusBar()->showMessage(QStringLiteral("Die Datei wurde außerhalb des Editors geändert."));
+}
+
+bool Editorfenster::FrageAussenGeaendert() {
+  // Read again here, not only on the watcher's word: its signal may still be on the way.
+  const auto platte = StandAufPlatte();
+  if (platte == stand_) return true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Datei geändert"),
+                  QStringLiteral("Die Datei wurde außerhalb des Editors geändert. Trotzdem speichern?"),
+                  QMessageBox::NoButton, this);
+  box.setInformativeText(QStringLiteral("%1 auf der Platte ist nicht mehr, was der Editor geöffnet hat.").arg(pfad_));
+  QPushButton* ueberschreiben = box.addButton(QStringLiteral("Überschreiben"), QMessageBox::AcceptRole);
+  QPushButton* neuLaden = box.addButton(QStringLiteral("Neu laden"), QMessageBox::ResetRole);
+  QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  box.setDefaultButton(abbrechen);
+  box.setEscapeButton(abbrechen);
+  box.exec();
+  if (box.clickedButton() == ueberschreiben) return true;
+  if (box.clickedButton() == neuLaden) {
+    const auto text = LiesDatei(pfad_);
+    if (!text) return false;
+    // One step, so undo gets this window's version back.
+    modell_.Ersetze(LeseLevelsatz(*text), QStringLiteral("Neu laden"));
+    modell_.Stapel().setClean();
+    QFile::remove(Wiederherstellungsdatei());
+    stand_ = Fingerabdruck(*text);
+    ladefehler_ = !PruefeLeveltext(*text, Name().toStdString(), plattform_.p).laedt;
+    statusBar()->showMessage(QStringLiteral("Neu geladen: %1").arg(pfad_), 4000);
+    AktualisiereTitel();
+    Pruefe();
+  }
+  return false;
+}
+
 bool Editorfenster::Speichere() {
   if (pfad_.isEmpty()) return SpeichereUnter();
+  if (!FrageAussenGeaendert()) return false;
   if (ladefehler_) {
     const auto antwort = QMessageBox::warning(
         this, QStringLiteral("Datei mit Fehlern überschreiben?"),
@@ -545,6 +602,8 @@ bool Editorfenster::Speichere() {
     return false;
   }
   ladefehler_ = false;
+  stand_ = Fingerabdruck(Text());
+  Beobachte();
   modell_.Stapel().setClean();
   QFile::remove(Wiederherstellungsdatei());
   statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(pfad_), 4000);
@@ -559,6 +618,9 @@ bool Editorfenster::SpeichereUnter() {
   QFile::remove(Wiederherstellungsdatei());
   pfad_ = p;
   ladefehler_ = false;
+  // The dialog asked about overwriting what is there.
+  stand_ = StandAufPlatte();
+  Beobachte();
   return Speichere();
 }
 

@@ -75,6 +75,7 @@ void TForm1::timer_runTimer() {
 void TForm1::Spielschritt() { Weltschritt(S, *this); }
 
 void TForm1::ZeichneSpiel() {
+  gezeigtesMenue_.clear();
   if (!SpielbildZeichnen) return;
   ZeichneSpielbild(S, Image1);
   if (Repaint) Repaint();
@@ -89,7 +90,9 @@ void TForm1::ZeichneMenue() {
     S.GegnerListe.clear();
     S.Neustart = true;
   }
-  if (Repaint) Repaint();
+  if (!Repaint || Image1.Pixels == gezeigtesMenue_) return;
+  gezeigtesMenue_ = Image1.Pixels;
+  Repaint();
 }
 
 void TForm1::SpieleKlang(const std::string& klang, int anzahl) {
@@ -164,6 +167,7 @@ void TForm1::SetzeIntervall(Zeitgeber t, int ms) { Zu(t).SetInterval(ms); }
 void TForm1::Sleep(int ms) { P.Sleep(ms); }
 
 void TForm1::ZeigeStatus(const Statuswerte& w) {
+  gezeigtesMenue_.clear();  // the labels are shown with the next frame
   lblMB.Caption = w.MB;
   lblLebenspunkte.Caption = w.Lebenspunkte;
   lblAnzLeben.Caption = w.AnzLeben;

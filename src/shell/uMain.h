@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,4 +124,7 @@ class TForm1 : public Fensterdienste {
   }
 
   std::vector<Laufbeobachter*> beobachter_;
+  // The menu frame last handed to Repaint; the idle menu redraws the same frame a hundred times
+  // a second, and showing it again would only cost. Anything else shown forgets it.
+  std::vector<std::uint32_t> gezeigtesMenue_;
 };

@@ -753,14 +753,20 @@ TEST(EditorCanvasZoomedOut, SceneIsTheFullSceneScaledDown) {
 // Answers every modal box as Escape would (cancel, no) and remembers the titles.
 class Wegklicker : public QObject {
  public:
-  // ja: a box with a Yes button is answered Yes instead.
-  explicit Wegklicker(bool ja = false) {
-    QObject::connect(&takt_, &QTimer::timeout, this, [this, ja] {
+  // ja: a box with a Yes button is answered Yes instead; knopf: the button of that text is pressed.
+  explicit Wegklicker(bool ja = false, QString knopf = {}) {
+    QObject::connect(&takt_, &QTimer::timeout, this, [this, ja, knopf] {
       if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
         titel.push_back(d->windowTitle().toStdString());
         auto* box = qobject_cast<QMessageBox*>(d);
         texte.push_back(box ? box->text().toStdString() : std::string());
-        if (ja && box && box->button(QMessageBox::Yes))
+        QAbstractButton* gewaehlt = nullptr;
+        if (box && !knopf.isEmpty())
+          for (QAbstractButton* b : box->buttons())
+            if (b->text() == knopf) gewaehlt = b;
+        if (gewaehlt)
+          gewaehlt->click();
+        else if (ja && box && box->button(QMessageBox::Yes))
           box->button(QMessageBox::Yes)->click();
         else
           d->reject();
@@ -898,6 +904,96 @@ TEST(EditorWindow, SavingKeepsLinkAndModeAndRefusesAReadOnlyFile) {
     EXPECT_NE(klicker.texte[0].find("schreibgeschützt"), std::string::npos) << klicker.texte[0];
     EXPECT_NE(klicker.texte[0].find("anderen Namen"), std::string::npos) << klicker.texte[0];
     EXPECT_TRUE(fenster.isWindowModified());
+  }
+  std::filesystem::remove_all(ordner);
+}
+
+namespace {
+std::string Inhalt(const std::filesystem::path& datei) {
+  std::ifstream f(datei, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Lets the event loop run until bedingung holds or two seconds are gone.
+bool WarteBis(const std::function<bool()>& bedingung) {
+  for (int i = 0; i < 200 && !bedingung(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return bedingung();
+}
+}  // namespace
+
+TEST(EditorWindow, ASaveOverAFileAnotherProgramChangedAsksFirstButTheEditorsOwnSavesDoNot) {
+  const auto ordner = std::filesystem::temp_directory_path() / ("plimm-zweiter-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(ordner);
+  const auto datei = ordner / "level.txt";
+  std::ofstream(datei, std::ios::binary) << Text(kGrund);
+  std::vector<std::string> fremd = kGrund;
+  fremd[1] = "7,0,38,240,1,40,1,0,false,boden,1,";
+  const std::string fremderText = Text(fremd);
+  ASSERT_NE(fremderText, Text(kGrund));
+
+  Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
+  fenster.Oeffne(QString::fromStdString(datei.string()));
+  auto gemeldet = [&] { return fenster.statusBar()->currentMessage().contains(QStringLiteral("außerhalb")); };
+  {
+    Wegklicker klicker;
+    for (int i = 0; i < 2; ++i) {
+      fenster.Modell().Verschiebe({1}, 10, 0);
+      EXPECT_TRUE(fenster.Speichere());
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_TRUE(klicker.titel.empty());
+    EXPECT_FALSE(gemeldet());
+  }
+
+  // Changed in place by another program: noticed, and a save asks; Escape cancels.
+  std::ofstream(datei, std::ios::binary) << fremderText;
+  EXPECT_TRUE(WarteBis(gemeldet));
+  fenster.Modell().Verschiebe({1}, 10, 0);
+  {
+    Wegklicker klicker;
+    EXPECT_FALSE(fenster.Speichere());
+    EXPECT_EQ(klicker.titel, std::vector<std::string>{"Datei geändert"});
+    ASSERT_EQ(klicker.texte.size(), 1u);
+    EXPECT_EQ(klicker.texte[0], "Die Datei wurde außerhalb des Editors geändert. Trotzdem speichern?");
+    EXPECT_EQ(Inhalt(datei), fremderText);
+    EXPECT_TRUE(fenster.isWindowModified());
+  }
+
+  // Replaced by rename, then changed in place: the watch follows the name.
+  {
+    const auto neu = ordner / "level.txt.neu";
+    std::ofstream(neu, std::ios::binary) << Text(kGrund);
+    fenster.statusBar()->clearMessage();
+    std::filesystem::rename(neu, datei);
+    EXPECT_TRUE(WarteBis(gemeldet));
+    fenster.statusBar()->clearMessage();
+    std::ofstream(datei, std::ios::binary) << fremderText;
+    EXPECT_TRUE(WarteBis(gemeldet));
+  }
+
+  // Reload takes the file as it is now, saving nothing; undo gets the window's version back.
+  {
+    Wegklicker klicker(false, QStringLiteral("Neu laden"));
+    EXPECT_FALSE(fenster.Speichere());
+    EXPECT_EQ(klicker.titel, std::vector<std::string>{"Datei geändert"});
+    EXPECT_EQ(SchreibeLevelsatz(fenster.Modell().Satz()), fremderText);
+    EXPECT_FALSE(fenster.isWindowModified());
+    EXPECT_EQ(Inhalt(datei), fremderText);
+    fenster.Modell().Stapel().undo();
+    EXPECT_NE(SchreibeLevelsatz(fenster.Modell().Satz()), fremderText);
+  }
+
+  // Overwrite writes this window's level over the other's.
+  std::ofstream(datei, std::ios::binary) << Text(kGrund);
+  {
+    Wegklicker klicker(false, QStringLiteral("Überschreiben"));
+    EXPECT_TRUE(fenster.Speichere());
+    EXPECT_EQ(klicker.titel, std::vector<std::string>{"Datei geändert"});
+    EXPECT_EQ(Inhalt(datei), SchreibeLevelsatz(fenster.Modell().Satz()));
+    // And the save after it is the editor's own again.
+    fenster.Modell().Verschiebe({1}, 10, 0);
+    EXPECT_TRUE(fenster.Speichere());
+    EXPECT_EQ(klicker.titel.size(), 1u);
   }
   std::filesystem::remove_all(ordner);
 }

@@ -17,10 +17,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -245,6 +247,82 @@ TEST(Window, SettingsAreKeptBetweenRunsAndForgottenOnRequest) {
   EXPECT_TRUE(fs::exists(Einstellungsordner() / "Plimmjagd" / "plimmjagd.ini"));
   Einstellungen::Vergiss();
   EXPECT_FALSE(Einstellungen::Lies().zoom);
+}
+
+TEST(Window, TwoWindowsKeepEachOthersSettingsAndClosingWritesOnlyWhatChanged) {
+  App();
+  Einstellungen::Vergiss();
+  Einstellungen a = Einstellungen::Lies();
+  Einstellungen b = Einstellungen::Lies();
+  a.zoom = 2;
+  a.Schreibe();
+  b.musik = 50;
+  b.Schreibe();
+  b.Schreibe();  // a window closing with nothing new
+  EXPECT_EQ(Einstellungen::Lies().zoom, 2);
+  EXPECT_EQ(Einstellungen::Lies().musik, 50);
+
+  // A window open while another changes the zoom leaves that zoom when it closes.
+  Testwelt w(kLevel);
+  QtPlattform qp(w.ordner);
+  TForm1 form(qp.p);
+  ::Fenster f(qp, form, {});
+  Einstellungen andere = Einstellungen::Lies();
+  andere.zoom = 3;
+  andere.tonAus = true;
+  andere.Schreibe();
+  f.close();
+  const Einstellungen danach = Einstellungen::Lies();
+  EXPECT_EQ(danach.zoom, 3);
+  EXPECT_TRUE(danach.tonAus);
+  EXPECT_EQ(danach.musik, 50);
+  Einstellungen::Vergiss();
+}
+
+TEST(Window, AnUnwritableSettingsFolderIsSaidOnceInGerman) {
+  App();
+  const fs::path basis = Einstellungsordner() / "unbeschreibbar";
+  fs::create_directories(basis);
+  const fs::path nurLesen = basis / "nurlesen";
+  fs::create_directories(nurLesen);
+  fs::permissions(nurLesen, fs::perms::owner_read | fs::perms::owner_exec);
+  const fs::path datei = basis / "datei";
+  { std::ofstream(datei) << "kein Ordner"; }
+  struct Fall {
+    const char* name;
+    fs::path ordner;
+  };
+  for (const Fall& fall : {Fall{"read-only folder", nurLesen}, Fall{"a file where the folder belongs", datei}}) {
+    SCOPED_TRACE(fall.name);
+    // The superuser writes into a read-only folder anyway.
+    if (fall.ordner == nurLesen && access(nurLesen.c_str(), W_OK) == 0) continue;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(fall.ordner.string()));
+    testing::internal::CaptureStderr();
+    Einstellungen e = Einstellungen::Lies();
+    e.zoom = 2;
+    e.Schreibe();
+    e.musik = 25;
+    e.Schreibe();
+    e.tonAus = true;
+    e.Schreibe();
+    const std::string fehler = testing::internal::GetCapturedStderr();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(Einstellungsordner().string()));
+    const std::string satz = "Die Einstellungen können nicht gespeichert werden";
+    const auto erst = fehler.find(satz);
+    ASSERT_NE(erst, std::string::npos) << fehler;
+    EXPECT_EQ(fehler.find(satz, erst + 1), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(fall.ordner.string()), std::string::npos) << fehler;
+  }
+  fs::permissions(nurLesen, fs::perms::owner_all);
+  fs::remove_all(basis);
+  // Writable again: nothing said.
+  testing::internal::CaptureStderr();
+  Einstellungen e = Einstellungen::Lies();
+  e.zoom = 2;
+  e.Schreibe();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  Einstellungen::Vergiss();
 }
 
 TEST(Window, TheWindowKeepsItsZoomForTheNextRunAndTheCommandLineWins) {
