@@ -60,8 +60,8 @@ std::optional<std::string> DoppelteAusgabe(const Optionen& o) {
       const auto& [anderer, wasAnderes] = dateien[k];
       if (k == i || !*anderer || **anderer == "-" || (k < i && k < kAusgaben)) continue;
       if (Aufgeloest(**pfad) == Aufgeloest(**anderer))
-        return std::string(was) + " und " + wasAnderes + " sind dieselbe Datei \"" + **pfad +
-               "\"; jede Ausgabe braucht eine eigene.";
+        return std::string(was) + " \"" + **pfad + "\" und " + wasAnderes + " \"" + **anderer +
+               "\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.";
     }
   }
   return std::nullopt;
