@@ -1,14 +1,30 @@
 // Plimmjagd: the game in its window; with arguments also headless runs, replays and checks.
 #include <QApplication>
 #include <QFile>
+#include <QSocketNotifier>
+#include <cstdlib>
+#include <utility>
 
 #include "Einstellungen.h"
 #include "Fenster.h"
 #include "Testspiel.h"
 #include "editor/Editor.h"
+#include "platform/Signale.h"
 #include "platform/qt/QtPlattform.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/uMain.h"
+
+namespace {
+
+// Qt's xcb plugin ends the process with exit(1) when the display goes away, past every frame of
+// the stack: the run's outputs are written from here then. Set while the window runs.
+Sitzung* laufend = nullptr;
+
+void BeimExit() {
+  if (Sitzung* lauf = std::exchange(laufend, nullptr)) lauf->Beende(1);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   const Aufruf aufruf = LeseOptionen(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -31,16 +47,33 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMM_APP_ID));  // icon and name under Wayland
     if (o.zuruecksetzen) Einstellungen::Vergiss();
+    // SIGTERM, SIGINT and SIGHUP close the window as its close button does: the recording is kept.
+    Signalwache wache;
 
     QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                           soundfont ? std::optional<std::filesystem::path>(*soundfont) : std::nullopt);
     TForm1 form(plattform.p);
     lauf.Verbinde(form);
+    QSocketNotifier signalmelder(wache.Lesende(), QSocketNotifier::Read);
+    QObject::connect(&signalmelder, &QSocketNotifier::activated, [&] {
+      wache.Leere();
+      if (form.P.schliessen) form.P.schliessen();
+    });
+    std::atexit(BeimExit);
+    laufend = &lauf;
+    auto ende = [&](int status) {
+      laufend = nullptr;
+      return lauf.Beende(wache.Gefangen() ? 128 + wache.Gefangen() : status);
+    };
     // The music check box as it was left; a replay plays as it was recorded.
     if (lauf.EingabeVomFenster()) form.chMusikChecked = Einstellungen::Lies().chMusik;
     // The first level starts before the window is shown, music and start cue included.
-    if (!form.ProgrammStart()) return 1;
+    if (!form.ProgrammStart()) {
+      laufend = nullptr;
+      return 1;
+    }
     lauf.Gestartet();
+    if (wache.Gefangen()) return ende(0);
     FensterHaken haken;
     haken.eingabe = lauf.EingabeVomFenster();
     haken.schrittweite = [&lauf](std::int64_t echt) { return lauf.Schrittweite(echt); };
@@ -66,6 +99,6 @@ int main(int argc, char* argv[]) {
       StarteEditor(pfad, std::make_unique<Fensterspiel>(plattform.p.exeOrdner), false);
       return true;
     };
-    return lauf.Beende(StarteFenster(plattform, form, haken));
+    return ende(StarteFenster(plattform, form, haken));
   });
 }

@@ -29,6 +29,10 @@ int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesyst
     return 0;
   }
   if (!o.pruefen.empty()) return PruefeLevels(o.pruefen, exeOrdner, aus);
+  if (const auto doppelt = DoppelteAusgabe(o)) {
+    fehler << "plimmjagd: " << *doppelt << "\n";
+    return 2;
+  }
   if (o.dauerlauf) return Dauerlauf(o, exeOrdner, aus, fehler);
   if (o.headless) return LaufeHeadless(o, exeOrdner, aus, fehler);
   Sitzung sitzung(o, fehler, aus);

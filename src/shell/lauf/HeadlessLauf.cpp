@@ -6,6 +6,7 @@
 
 #include "../../objects/uHinderniss.h"
 #include "../../objects/uNichtLebende.h"
+#include "../../platform/Signale.h"
 #include "../../platform/headless/Headless.h"
 #include "../uMain.h"
 #include "Sitzung.h"
@@ -37,6 +38,8 @@ bool LevelSteht(const TForm1& form) { return !form.S.LevelUnvollstaendig && form
 }  // namespace
 
 int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std::ostream& aus, std::ostream& fehler) {
+  // A signal ends the run between two steps, with everything written as at its end.
+  const Signalwache wache;
   Sitzung sitzung(o, fehler, aus);
   if (!sitzung.Bereit()) return 1;
   HeadlessPlattform hp(exeOrdner);
@@ -53,9 +56,11 @@ int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std
     return 1;  // the error box has said why
   }
   sitzung.Gestartet();
-  while (sitzung.Schritt()) {
+  while (!wache.Gefangen() && sitzung.Schritt()) {
   }
-  return sitzung.Beende(0);
+  if (wache.Gefangen())
+    fehler << "plimmjagd: " << Signalname(wache.Gefangen()) << " beendet den Lauf, die Ausgaben werden geschrieben.\n";
+  return sitzung.Beende(wache.Gefangen() ? 128 + wache.Gefangen() : 0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "../../level/Pruefsumme.h"
 #include "../uMain.h"
@@ -12,29 +13,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A character device (/dev/null, /dev/full) is written in place; every other output goes beside
+// its target as NAME.teil and is renamed at the end, so the target is whole or untouched.
+bool Direkt(const std::string& pfad) {
+  std::error_code ec;
+  return fs::is_character_file(pfad, ec);
+}
+
 // Why a file cannot be written at that path, or nothing: checked before the run, so a run never
 // ends with its output lost.
 std::optional<std::string> Unschreibbar(const std::string& pfad) {
   std::error_code ec;
   if (pfad.empty()) return "der Name ist leer";
   if (fs::is_directory(pfad, ec)) return "das ist ein Ordner";
+  if (fs::exists(pfad, ec) && !fs::is_regular_file(pfad, ec) && !Direkt(pfad)) return "das ist keine gewöhnliche Datei";
   fs::path ordner = fs::path(pfad).parent_path();
   if (ordner.empty()) ordner = ".";
   if (!fs::is_directory(ordner, ec)) return "den Ordner \"" + ordner.string() + "\" gibt es nicht";
   return std::nullopt;
 }
 
-// Written beside the target and renamed at the end: the target is whole or untouched.
-std::string Teil(const std::string& pfad) { return pfad + ".teil"; }
+std::string Teil(const std::string& pfad) { return Direkt(pfad) ? pfad : pfad + ".teil"; }
 
-bool Uebernimm(const std::string& pfad) {
+// The file as it will be read back: two outputs or an output and an input with one of these
+// are one file.
+std::string Aufgeloest(const std::string& pfad) {
   std::error_code ec;
-  fs::rename(Teil(pfad), pfad, ec);
-  if (ec) fs::remove(Teil(pfad), ec);
-  return !ec;
+  const fs::path p = fs::weakly_canonical(fs::absolute(pfad, ec), ec);
+  return ec ? pfad : p.string();
 }
 
 }  // namespace
+
+std::optional<std::string> DoppelteAusgabe(const Optionen& o) {
+  const std::pair<const std::optional<std::string>*, const char*> dateien[] = {
+      {&o.aufnahme, "Aufzeichnung"},
+      {&o.bildschirmfoto, "Bildschirmfoto"},
+      {&o.spur, "Spurdatei"},
+      {&o.wiedergabe, "abgespielte Aufzeichnung"},
+      {&o.level, "Level"}};
+  constexpr std::size_t kAusgaben = 3;  // the first ones; the rest are read
+  for (std::size_t i = 0; i < kAusgaben; ++i) {
+    const auto& [pfad, was] = dateien[i];
+    if (!*pfad || **pfad == "-" || Direkt(**pfad)) continue;
+    for (std::size_t k = 0; k < std::size(dateien); ++k) {
+      const auto& [anderer, wasAnderes] = dateien[k];
+      if (k == i || !*anderer || **anderer == "-" || (k < i && k < kAusgaben)) continue;
+      if (Aufgeloest(**pfad) == Aufgeloest(**anderer))
+        return std::string(was) + " \"" + **pfad + "\" und " + wasAnderes + " \"" + **anderer +
+               "\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.";
+    }
+  }
+  return std::nullopt;
+}
 
 // Installed once in place of the game's boxes: they pass through the recording while one runs.
 class Sitzung::Boxen : public Dialoge {
@@ -68,14 +99,17 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
       return;
     }
   }
-  // Better now than after the run has been played: the files are written at the end.
+  // Better now than after the run has been played: every output is created where it goes.
   const std::pair<const std::optional<std::string>*, const char*> ausgaben[] = {
       {&o_.aufnahme, "Aufzeichnung"}, {&o_.bildschirmfoto, "Bildschirmfoto"}, {&o_.spur, "Spurdatei"}};
   for (const auto& [pfad, was] : ausgaben) {
     if (!*pfad || **pfad == "-") continue;
-    if (const auto grund = Unschreibbar(**pfad)) {
+    std::optional<std::string> grund = Unschreibbar(**pfad);
+    if (!grund && !Lege(**pfad)) grund = std::string("die Datei \"") + Teil(**pfad) + "\" lässt sich nicht anlegen";
+    if (grund) {
       meldungen_ << "plimmjagd: " << was << " \"" << **pfad << "\" kann nicht geschrieben werden: " << *grund << ".\n";
       bereit_ = false;
+      Verwirf();
       return;
     }
   }
@@ -83,10 +117,11 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
     if (*o_.spur == "-") {
       spur_ = &ausgabe_;
     } else {
-      spurdatei_.open(Teil(*o_.spur), std::ios::binary);
+      spurdatei_.open(Teil(*o_.spur), std::ios::binary | std::ios::app);
       if (!spurdatei_) {
         meldungen_ << "plimmjagd: Spurdatei \"" << *o_.spur << "\" kann nicht geschrieben werden.\n";
         bereit_ = false;
+        Verwirf();
         return;
       }
       spur_ = &spurdatei_;
@@ -94,7 +129,34 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
   }
 }
 
-Sitzung::~Sitzung() = default;
+Sitzung::~Sitzung() {
+  // A run that ended without Beende (a failed start) leaves nothing half written behind.
+  if (spurdatei_.is_open()) spurdatei_.close();
+  Verwirf();
+}
+
+bool Sitzung::Lege(const std::string& pfad) {
+  if (Direkt(pfad)) return static_cast<bool>(std::ofstream(pfad, std::ios::binary | std::ios::app));
+  if (!std::ofstream(Teil(pfad), std::ios::binary | std::ios::trunc)) return false;
+  angelegt_.push_back(Teil(pfad));
+  return true;
+}
+
+bool Sitzung::Uebernimm(const std::string& pfad) {
+  if (Direkt(pfad)) return true;
+  std::error_code ec;
+  fs::rename(Teil(pfad), pfad, ec);
+  Wirf(pfad);
+  return !ec;
+}
+
+void Sitzung::Wirf(const std::string& pfad) {
+  if (Direkt(pfad)) return;
+  const std::string teil = Teil(pfad);
+  std::error_code ec;
+  fs::remove(teil, ec);
+  std::erase(angelegt_, teil);
+}
 
 void Sitzung::Verbinde(TForm1& form) {
   form_ = &form;
@@ -169,11 +231,18 @@ void Sitzung::NimmAuf() {
 
 bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
   if (aufnahme_ || abspieler_ || !form_) return false;
-  if (!std::ofstream(datei, std::ios::binary | std::ios::app)) {
-    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden.\n";
+  if (const auto grund = Unschreibbar(datei)) {
+    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden: " << *grund << ".\n";
+    return false;
+  }
+  if (!Lege(datei)) {
+    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden: die Datei \""
+               << Teil(datei) << "\" lässt sich nicht anlegen.\n";
     return false;
   }
   o_.aufnahme = datei;
+  teilFest_ = 0;
+  sicherungFehlt_ = false;
   // The run is replayed from a level start: a fresh seed for it, kept in the file.
   saatVorAufnahme_ = o_.saat;
   o_.saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -184,6 +253,7 @@ bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void(
   // Keys held since before the recording are held in it from its start.
   for (int vk = 0; vk < 256; ++vk)
     if (form_->P.tastatur.IstUnten(vk)) aufnahme_->Taste(vk, true);
+  SichereAufnahme();
   return true;
 }
 
@@ -202,7 +272,7 @@ void Sitzung::MerkeLevel() {
   levelSumme_ = PruefsummeDerLeveldatei(level_, form_->P.exeOrdner);
 }
 
-bool Sitzung::SchreibeAufnahme() {
+std::string Sitzung::AufnahmeText(std::size_t* fest) const {
   Wiedergabe w = aufnahme_->Ergebnis();
   if (levelSumme_) {
     // A level in the game's folder is named by its name alone, so the recording travels.
@@ -212,11 +282,47 @@ bool Sitzung::SchreibeAufnahme() {
     w.level = imSpielordner ? pfad.filename().string() : level_;
     w.levelPruefsumme = levelSumme_;
   }
-  const std::string text = SchreibeWiedergabe(w, {"Level: " + level_});
-  std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary);
+  return SchreibeWiedergabe(w, {"Level: " + level_}, fest);
+}
+
+void Sitzung::SichereAufnahme() {
+  if (!aufnahme_ || Direkt(*o_.aufnahme)) return;
+  gesichert_ = form_->P.uhr.Jetzt();
+  std::size_t fest = 0;
+  const std::string text = AufnahmeText(&fest);
+  // The last key line has grown since: it goes, and what came after it is appended. Cut there, the
+  // file is a whole recording up to now.
+  std::error_code ec;
+  fs::resize_file(Teil(*o_.aufnahme), teilFest_, ec);
+  bool ok = !ec;
+  if (ok) {
+    std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary | std::ios::app);
+    datei << std::string_view(text).substr(teilFest_);
+    datei.close();
+    ok = static_cast<bool>(datei);
+  }
+  if (ok) {
+    teilFest_ = fest;
+  } else if (!sicherungFehlt_) {
+    sicherungFehlt_ = true;
+    meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht laufend gesichert werden (\""
+               << Teil(*o_.aufnahme) << "\").\n";
+  }
+}
+
+void Sitzung::BeiUhrschritt(std::int64_t) {
+  // Game time: a second of it is a second of play; in a box the clock stands and nothing is new.
+  if (aufnahme_ && form_->P.uhr.Jetzt() - gesichert_ >= 1000) SichereAufnahme();
+}
+
+bool Sitzung::SchreibeAufnahme() {
+  const std::string text = AufnahmeText(nullptr);
+  std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary | std::ios::trunc);
   datei << text;
   datei.close();
+  teilFest_ = 0;
   if (datei && Uebernimm(*o_.aufnahme)) return true;
+  Wirf(*o_.aufnahme);
   meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
   return false;
 }
@@ -250,7 +356,10 @@ void Sitzung::Gestartet() {
                << (levelSumme_ ? "Prüfsumme " + *levelSumme_ : std::string("nicht lesbar"))
                << "); der Lauf kann anders ausgehen.\n";
   if (abspieler_) abspieler_->Beginne();
-  if (aufnahme_) aufnahme_->Beginne();
+  if (aufnahme_) {
+    aufnahme_->Beginne();
+    SichereAufnahme();
+  }
 }
 
 void Sitzung::Ende() {
@@ -289,10 +398,10 @@ bool Sitzung::Schritt() {
 }
 
 void Sitzung::Verwirf() {
-  if (!spurdatei_.is_open()) return;
-  spurdatei_.close();
+  if (spurdatei_.is_open()) spurdatei_.close();
   std::error_code ec;
-  fs::remove(Teil(*o_.spur), ec);
+  for (const auto& teil : angelegt_) fs::remove(teil, ec);
+  angelegt_.clear();
 }
 
 void Sitzung::Schliesse() {
@@ -315,17 +424,23 @@ int Sitzung::Beende(int status) {
       if (!Uebernimm(*o_.bildschirmfoto))
         fehlschlag("Bildschirmfoto \"" + *o_.bildschirmfoto + "\" kann nicht geschrieben werden.");
     } catch (const Fehler& e) {
-      fehlschlag(e.what());
+      Wirf(*o_.bildschirmfoto);
+      fehlschlag("Bildschirmfoto \"" + *o_.bildschirmfoto + "\" kann nicht geschrieben werden.");
     }
   }
   if (spur_) {
     spur_->flush();
-    if (!*spur_) fehlschlag("Spur \"" + *o_.spur + "\" konnte nicht vollständig geschrieben werden.");
-    if (spurdatei_.is_open()) {
-      spurdatei_.close();
-      if (!Uebernimm(*o_.spur)) fehlschlag("Spur \"" + *o_.spur + "\" kann nicht geschrieben werden.");
+    const bool ganz = static_cast<bool>(*spur_);
+    if (spurdatei_.is_open()) spurdatei_.close();
+    // A trace cut mid-line never gets its name.
+    if (!ganz || spurdatei_.fail()) {
+      if (o_.spur && *o_.spur != "-") Wirf(*o_.spur);
+      fehlschlag("Spurdatei \"" + *o_.spur + "\" konnte nicht vollständig geschrieben werden.");
+    } else if (*o_.spur != "-" && !Uebernimm(*o_.spur)) {
+      fehlschlag("Spurdatei \"" + *o_.spur + "\" kann nicht geschrieben werden.");
     }
   }
+  Verwirf();
   meldungen_.flush();
   return status;
 }

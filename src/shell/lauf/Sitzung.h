@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Abspieler.h"
 #include "Aufnahme.h"
@@ -14,6 +15,9 @@
 #include "Spur.h"
 
 class TForm1;
+
+// Why two outputs, or an output and an input, of these options are one file; nothing if none.
+std::optional<std::string> DoppelteAusgabe(const Optionen& o);
 
 // One run of the game as the command line asks for it, in the window or headless: seed, start
 // level, recording, replay, trace, tick limit and screenshot. Without options it changes nothing.
@@ -81,6 +85,17 @@ class Sitzung : private Laufbeobachter {
   // The level played now and its checksum, for the recording's header.
   void MerkeLevel();
   bool SchreibeAufnahme();
+  // The recording's text up to now; fest as SchreibeWiedergabe gives it.
+  std::string AufnahmeText(std::size_t* fest) const;
+  // Brings NAME.teil up to now, so a run killed any time leaves a recording that replays.
+  void SichereAufnahme();
+  void BeiUhrschritt(std::int64_t ms) override;
+  // Creates the output (as NAME.teil unless it is a device); false when that fails.
+  bool Lege(const std::string& pfad);
+  // Renames NAME.teil to its name; false when that fails. The .teil is gone either way.
+  bool Uebernimm(const std::string& pfad);
+  // Removes NAME.teil.
+  void Wirf(const std::string& pfad);
 
   Optionen o_;
   std::ostream& meldungen_;
@@ -104,4 +119,8 @@ class Sitzung : private Laufbeobachter {
   bool ende_ = false;
   bool geschlossen_ = false;
   std::optional<bool> aufnahmeGeschrieben_;  // by Schliesse: whether it worked
+  std::vector<std::string> angelegt_;        // the .teil files not yet renamed or removed
+  std::size_t teilFest_ = 0;                 // the recording's .teil up to here stays as it is
+  std::int64_t gesichert_ = 0;               // game time of its last update
+  bool sicherungFehlt_ = false;              // said once
 };

@@ -233,7 +233,7 @@ std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei,
   }
 }
 
-std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar) {
+std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar, std::size_t* fest) {
   std::string aus = "plimmjagd-replay 1\n";
   for (const auto& k : kommentar) aus += "# " + k + "\n";
   if (w.saat) aus += "saat " + std::to_string(*w.saat) + "\n";
@@ -297,6 +297,7 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
         break;
     }
   }
+  if (fest) *fest = aus.size();
   bis(w.dauer);
   return aus;
 }

@@ -62,7 +62,9 @@ std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::pat
 // The checksum of a level file as level start opens it (relative to the game's folder); none when
 // it cannot be read.
 std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei, const std::filesystem::path& exeOrdner);
-// The file text; kommentar lines (without "#") go below the first line.
-std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar = {});
+// The file text; kommentar lines (without "#") go below the first line. fest gets the length of
+// the text before its last key line, the part a recording still running adds to no more.
+std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::string>& kommentar = {},
+                               std::size_t* fest = nullptr);
 // The word of a box in the file ("meldung", "fehlermeldung", "eingabe").
 const char* Fensterwort(Ereignis::Fenster f);
