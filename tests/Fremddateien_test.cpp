@@ -81,7 +81,7 @@ TEST(LevelBudget, TooManyLinesAndRecordsNameTheLine) {
   }
 }
 
-TEST(PictureCache, OnePictureNamedManyWaysIsReadOnce) {
+TEST(PictureCacheByFile, OnePictureNamedManyWaysIsReadOnce) {
   namespace fs = std::filesystem;
   const fs::path o = fs::temp_directory_path() / ("plimm_fremd_" + std::to_string(::getpid()));
   fs::remove_all(o);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files from strangers: each bad file gives a German message and exit status 1 within seconds,
 # with memory capped; nothing aborts, hangs or shows a file it was not asked to read.
-# Usage: fremddateien.sh PLIMMJAGD QUELLORDNER
+# Usage: fremddateien.sh PLIMMJAGD QUELLORDNER (ZEIGE=1 prints every message)
 set -u
 exe="$1"
 ordner="$(cd "$(dirname "$exe")" && pwd)"
