@@ -52,9 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Textfall{"SumOverTheLimit", kKopf + std::to_string(Grenzen::kSpielzeit) + "\n" + "10\n", "r.txt:3:", "Stunden"},
         Textfall{"NearOverflow", kKopf + "10\n9223372036854775800\n", "r.txt:3:", "zu lang"},
         Textfall{"TooManyLines", kKopf + Wiederholt("0\n", Grenzen::kZeilen), "r.txt:2000001:", "Zeilen"},
-        Textfall{"LongLine", kKopf + "10 " + std::string(Grenzen::kZeilenlaenge, ' ') + "\n", "r.txt:2:", "länger"},
-        Textfall{"LevelElsewhere", kKopf + "level /etc/passwd 0123456789abcdef\n", "r.txt:2:", "bloßen"},
-        Textfall{"LevelAbove", kKopf + "level ../M.txt 0123456789abcdef\n", "r.txt:2:", "bloßen"}),
+        Textfall{"LongLine", kKopf + "10 " + std::string(Grenzen::kZeilenlaenge, ' ') + "\n", "r.txt:2:", "länger"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(RecordingBudget, JustInsideIsRead) {

@@ -64,7 +64,6 @@ print(f"{h:016x}")' "$d/Beweis.txt")
 printf 'plimmjagd-replay 1\nlevel Beweis.txt %s\n999999999990\n' "$summe" >"$d/Beweis.gewinn.txt"
 # Recordings whose level line names a file elsewhere.
 printf 'plimmjagd-replay 1\nlevel /etc/passwd 0000000000000000\n10\n' >"$d/passwd.txt"
-printf 'plimmjagd-replay 1\nlevel ../Map1.txt 0000000000000000\n10\n' >"$d/hoch.txt"
 
 # name | expected words in the message | arguments
 faelle=(
@@ -85,8 +84,7 @@ faelle=(
   "Ordner als Level|Ordner|--check $d/ordner.txt"
   "Gerät als Level|keine gewöhnliche Datei|--check /dev/zero"
   "Beweis ohne Ende|Stunden|--check $d/Beweis.txt"
-  "Level außerhalb: /etc/passwd|bloßen Dateinamen|--check $d/passwd.txt"
-  "Level außerhalb: ..|bloßen Dateinamen|--headless --replay $d/hoch.txt"
+  "Level außerhalb: /etc/passwd|nicht gelesen|--check $d/passwd.txt"
 )
 
 for fall in "${faelle[@]}"; do

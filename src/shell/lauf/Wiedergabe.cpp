@@ -145,9 +145,6 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       const std::size_t anfang = zeile.find(woerter[1], zeile.find(erstes) + erstes.size());
       const std::size_t ende = zeile.rfind(summe);
       w.level = zeile.substr(anfang, zeile.find_last_not_of(" \t", ende - 1) + 1 - anfang);
-      // A level beside the game or the recording, by its plain name: nothing else is opened.
-      if (auto grund = KeinSchlichterName(*w.level))
-        throw fehler("der Level muss mit seinem bloßen Dateinamen genannt sein: " + *grund + ".");
       w.levelPruefsumme = summe;
       continue;
     }
@@ -224,12 +221,14 @@ Wiedergabe LeseWiedergabedatei(const std::string& pfad) {
 std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner) {
   if (!w.level) return {};
   namespace fs = std::filesystem;
-  const fs::path level(*w.level);
+  // Only the plain name counts, looked for beside the game or the recording: nothing else is opened.
+  const fs::path level = fs::path(*w.level).filename();
+  if (KeinSchlichterName(level.string())) return {};
   std::error_code ec;
-  if (fs::exists(exeOrdner / level, ec)) return *w.level;
+  if (fs::exists(exeOrdner / level, ec)) return level.string();
   const fs::path daneben = fs::absolute(fs::path(w.name), ec).parent_path() / level;
   if (!ec && fs::exists(daneben, ec)) return daneben.string();
-  return *w.level;
+  return level.string();
 }
 
 std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei,
