@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(FileReader, FileReading,
                                                       return o / "x";
                                                     },
                                                     std::nullopt, "keine gewöhnliche Datei"},
+                                           Lesefall{"FifoWithoutWriter",
+                                                    [](const fs::path& o) {
+                                                      // Opening it would wait for a writer forever.
+                                                      mkfifo((o / "x").c_str(), 0600);
+                                                      return o / "x";
+                                                    },
+                                                    std::nullopt, "keine gewöhnliche Datei"},
                                            Lesefall{"Empty",
                                                     [](const fs::path& o) {
                                                       std::ofstream{o / "x"};
@@ -135,6 +142,34 @@ TEST_F(FileFolder, ALargeFileIsReadWhole) {
   for (int i = 0; i < 40000; ++i) text += std::to_string(i) + ",";
   std::ofstream(ordner / "gross.txt", std::ios::binary) << text;
   EXPECT_EQ(LeseDatei(ordner / "gross.txt"), text);
+}
+
+TEST_F(FileFolder, AFileOverItsKindsLimitIsRefusedBeforeReading) {
+  // Sparse: the size alone must refuse it, at one byte over and not at the limit.
+  const fs::path pfad = ordner / "gross.txt";
+  std::ofstream{pfad};
+  fs::resize_file(pfad, 1000);
+  EXPECT_EQ(LeseDatei(pfad, "Leveldatei", "x", 1000).size(), 1000u);
+  fs::resize_file(pfad, 1001);
+  try {
+    LeseDatei(pfad, "Leveldatei", "x", 1000);
+    ADD_FAILURE() << "read a file over the limit";
+  } catch (const Fehler& e) {
+    EXPECT_NE(std::string(e.what()).find("zu groß (1001 Bytes, erlaubt sind höchstens 1000)"), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST(PlainNames, OnlyANameInsideTheFolderPasses) {
+  struct Fall {
+    const char* name;
+    bool schlicht;
+  };
+  for (const Fall& f : {Fall{"start", true}, Fall{"hg_wiese", true}, Fall{"a.b", true}, Fall{"", false},
+                        Fall{"..", false}, Fall{"a..b", false}, Fall{"../start", false}, Fall{"/etc/passwd", false},
+                        Fall{"bilder/start", false}, Fall{"c:\\x", false}, Fall{"a\\b", false}})
+    EXPECT_EQ(!KeinSchlichterName(f.name), f.schlicht) << f.name;
+  EXPECT_TRUE(KeinSchlichterName(std::string("a\0b", 3)));
 }
 
 TEST(FileReader, AnEmptyPathIsAFehler) {

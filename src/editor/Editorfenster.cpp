@@ -41,6 +41,7 @@
 #include "platform/Datei.h"
 #include "platform/Druckbar.h"
 #include "platform/Fehler.h"
+#include "platform/Grenzen.h"
 #include "platform/Zahlen.h"
 #include "shell/lauf/Beweis.h"
 #include "shell/lauf/Wiedergabe.h"
@@ -49,10 +50,16 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::optional<std::string> LiesDatei(const QString& pfad) {
-  std::ifstream f(QFile::encodeName(pfad).toStdString(), std::ios::binary);
-  if (!f) return std::nullopt;
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+// Through the game's one reader, so a FIFO, device or folder is refused and the size bounded;
+// the reason, when it fails, goes to fehler.
+std::optional<std::string> LiesDatei(const QString& pfad, std::string* fehler = nullptr) {
+  try {
+    return LeseDatei(QFile::encodeName(pfad).toStdString(), "Datei", pfad.toStdString(),
+                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung));
+  } catch (const Fehler& e) {
+    if (fehler) *fehler = e.what();
+    return std::nullopt;
+  }
 }
 
 QByteArray Fingerabdruck(const std::string& text) {
@@ -464,7 +471,23 @@ void Editorfenster::Oeffne(const QString& pfad) {
   // Without a path: a new level that is saved under a name asked for then.
   pfad_ = pfad;
   ladefehler_ = false;
-  const auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_);
+  std::string lesefehler;
+  auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_, &lesefehler);
+  if (text && text->size() > Grenzen::kLeveldatei)
+    lesefehler =
+        "Die Datei ist zu groß für einen Level (höchstens " + std::to_string(Grenzen::kLeveldatei) + " Bytes).";
+  else if (const auto zeilen = text ? UeberZeilengrenzen(*text) : std::nullopt)
+    lesefehler = "Zeile " + std::to_string(zeilen->zeile) + ": " + zeilen->grund;
+  std::error_code ec;
+  if (!pfad_.isEmpty() && !lesefehler.empty() && (text || std::filesystem::exists(Pfad(pfad_), ec))) {
+    // Something is there but is no level: said, and a new level instead, which never writes there.
+    QMessageBox::warning(
+        this, QStringLiteral("Öffnen"),
+        QStringLiteral("%1 kann nicht als Level geöffnet werden:\n%2\n\nEin neuer Level wird angelegt.")
+            .arg(pfad_, Q(Druckbar(lesefehler))));
+    pfad_.clear();
+    text.reset();
+  }
   stand_ = text ? std::optional<QByteArray>(Fingerabdruck(*text)) : std::nullopt;
   Beobachte();
   Levelsatz satz;

@@ -11,6 +11,8 @@
 #include "../platform/Druckbar.h"
 
 void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht) {
+  // A level's pictures together have one budget; pictures of an earlier level do not count.
+  if (s.P) s.P->bilder.BeginneLevel();
   if (bericht && datei.bom)
     bericht->warnungen.push_back(datei.name +
                                  ":1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); sie "

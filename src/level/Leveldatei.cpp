@@ -12,9 +12,28 @@
 #include "../platform/Datei.h"
 #include "../platform/Druckbar.h"
 #include "../platform/Fehler.h"
+#include "../platform/Grenzen.h"
 #include "../platform/Zahlen.h"
 #include "Arten.h"
 #include "Datensatz.h"
+
+std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text) {
+  std::size_t zeile = 1, laenge = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      if (++laenge > Grenzen::kZeilenlaenge)
+        return Zeilenfehler{zeile, "die Zeile ist länger als " + std::to_string(Grenzen::kZeilenlaenge) + " Zeichen."};
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    laenge = 0;
+    // A line end with text after it opens one more line.
+    if (i + 1 < text.size() && ++zeile > Grenzen::kZeilen)
+      return Zeilenfehler{zeile, "die Datei hat mehr als " + std::to_string(Grenzen::kZeilen) + " Zeilen."};
+  }
+  return std::nullopt;
+}
 
 std::vector<std::string> TeileZeilen(const std::string& text) {
   std::vector<std::string> zeilen;
@@ -37,12 +56,14 @@ std::vector<std::string> TeileZeilen(const std::string& text) {
 }
 
 Leveldatei LeveldateiAusText(const std::string& text, const std::string& name) {
+  if (auto f = UeberZeilengrenzen(text))
+    throw LevelFehler(name + ", Zeile " + std::to_string(f->zeile) + ": " + f->grund, f->zeile, 0, f->grund);
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
   return Leveldatei{name, TeileZeilen(bom ? text.substr(3) : text), bom};
 }
 
 Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name) {
-  return LeveldateiAusText(LeseDatei(pfad, "Leveldatei", name), name);
+  return LeveldateiAusText(LeseDatei(pfad, "Leveldatei", name, Grenzen::kLeveldatei), name);
 }
 
 namespace {
@@ -144,6 +165,10 @@ std::int32_t LeseAnzahl(const Leveldatei& d) {
   auto n = StrToInt(d.zeilen[0]);
   if (!n) Melde(d, 0, 0, "Anzahl der Datensätze als ganze Zahl erwartet, gefunden \"" + Kurz(d.zeilen[0]) + "\".");
   if (*n < 1) Melde(d, 0, 0, "die Anzahl der Datensätze muss mindestens 1 sein, gefunden " + std::to_string(*n) + ".");
+  if (*n > Grenzen::kDatensaetze)
+    Melde(d, 0, 0,
+          "höchstens " + std::to_string(Grenzen::kDatensaetze) + " Datensätze sind erlaubt, gefunden " +
+              std::to_string(*n) + ".");
   if (static_cast<std::int64_t>(*n) + 2 > static_cast<std::int64_t>(d.zeilen.size()))
     Melde(d, d.zeilen.size() - 1, 0,
           "zu wenige Zeilen: " + std::to_string(*n) + " Datensätze und die Zeile mit dem Hintergrundbild brauchen " +

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,18 @@ struct Leveldatei {
 // The lines of a level's text under a name.
 Leveldatei LeveldateiAusText(const std::string& text, const std::string& name);
 
+// The first line of text beyond the line limits of Grenzen.h (too many, or too long), with the
+// reason in German; found by one pass before any line is copied. None when the text is inside.
+struct Zeilenfehler {
+  std::size_t zeile;  // from 1
+  std::string grund;
+};
+std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text);
+
 // Splits text at CR LF, LF or CR.
 std::vector<std::string> TeileZeilen(const std::string& text);
-// Reads the file; a file that cannot be opened is a Fehler naming it.
+// Reads the file; a file that cannot be opened or is beyond the limits of Grenzen.h is a Fehler
+// naming it.
 Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name);
 // N from line 0; checks that the file has N + 2 lines.
 std::int32_t LeseAnzahl(const Leveldatei& datei);
@@ -46,5 +56,4 @@ int FelderDerArt(int art);
 // Builds records 1..N into the two lists of the state, in file order. Stops with a Fehler naming
 // file, line and field at the first bad record; what was built stays in the lists. Things the
 // loader accepts but a level should not do are added to warnungen when given.
-void BaueDatensaetze(const Leveldatei& datei, std::int32_t n, Welt& s,
-                     std::vector<std::string>* warnungen = nullptr);
+void BaueDatensaetze(const Leveldatei& datei, std::int32_t n, Welt& s, std::vector<std::string>* warnungen = nullptr);

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "../platform/Bildcache.h"
+#include "../platform/Datei.h"
+#include "../platform/Druckbar.h"
+#include "../platform/Fehler.h"
 
 // Where sprites find their pictures: a picture folder read through a cache that every world of
 // the process may share.
@@ -10,8 +13,11 @@ class Bildquelle {
  public:
   Bildquelle(Bildcache& cache, std::filesystem::path ordner) : cache_(&cache), ordner_(std::move(ordner)) {}
 
-  // Name + ending, e.g. ("spieler", "_n.bmp").
+  // Name + ending, e.g. ("spieler", "_n.bmp"). The name comes from a level: a plain name inside
+  // the picture folder, nothing that leads out of it.
   BildPtr LadeBild(const std::string& name, const std::string& endung) const {
+    if (auto grund = KeinSchlichterName(name))
+      throw Fehler("Bildname \"" + Druckbar(name) + "\" ist kein Bild im Ordner bilder/: " + *grund + ".");
     return cache_->Lade(ordner_ / (name + endung));
   }
   // A sprite's picture and its mask ("name.bmp", "name_n.bmp"), the picture read first, so with

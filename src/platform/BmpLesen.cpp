@@ -239,3 +239,17 @@ class Leser {
 }  // namespace
 
 Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name) { return Leser(daten, name).Lies(); }
+
+std::optional<std::pair<std::int64_t, std::int64_t>> BmpGroesse(const std::vector<unsigned char>& b) {
+  if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;
+  auto zahl = [&](std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+    return v;
+  };
+  const std::uint32_t kopf = zahl(14, 4);
+  if (kopf == 12) return std::make_pair(std::int64_t{zahl(18, 2)}, std::int64_t{zahl(20, 2)});
+  const std::int64_t breite = static_cast<std::int32_t>(zahl(18, 4));
+  const std::int64_t hoehe = static_cast<std::int32_t>(zahl(22, 4));
+  return std::make_pair(breite < 0 ? -breite : breite, hoehe < 0 ? -hoehe : hoehe);
+}

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bitmap.h"
@@ -15,3 +18,7 @@ Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name)
 // Pictures larger than this are refused before any memory is taken for them.
 constexpr int kGroessteBmpKante = 16384;
 constexpr long long kMeisteBmpPunkte = 1LL << 24;
+
+// Width and height as the header states them (height without its sign), read without decoding;
+// none when the header is too short to say. Not checked: LeseBmp does that.
+std::optional<std::pair<std::int64_t, std::int64_t>> BmpGroesse(const std::vector<unsigned char>& daten);

@@ -36,24 +36,34 @@ std::string Grund(int fehler) {
 }
 
 template <class Puffer>
-Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std::string& name) {
+Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std::string& name,
+            std::uintmax_t groesste) {
   const std::string gezeigt = name.empty() ? pfad.string() : name;
   auto fehler = [&](const std::string& grund) {
     std::string text = art + " \"" + gezeigt + "\" kann nicht geöffnet werden";
     if (gezeigt != pfad.string()) text += " (" + pfad.string() + ")";
     return Fehler(text + ": " + grund + ".");
   };
+  auto pruefe = [&](const struct stat& st) {
+    // A folder opens like a file on Linux and fails only at the first read.
+    if (S_ISDIR(st.st_mode)) throw fehler(Grund(EISDIR));
+    // A FIFO without a writer blocks the open, a device like /dev/zero never ends.
+    if (!S_ISREG(st.st_mode)) throw fehler("das ist keine gewöhnliche Datei");
+    if (static_cast<std::uintmax_t>(st.st_size) > groesste)
+      throw fehler("zu groß (" + std::to_string(st.st_size) + " Bytes, erlaubt sind höchstens " +
+                   std::to_string(groesste) + ")");
+  };
   if (pfad.empty()) throw fehler("kein Name angegeben");
-  Deskriptor d{open(pfad.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Looked at before the open, so nothing that is not a plain file is ever opened.
+  struct stat vorher {};
+  if (stat(pfad.c_str(), &vorher) != 0) throw fehler(Grund(errno));
+  pruefe(vorher);
+  // Non-blocking in case the path was swapped for a FIFO in between; a plain file ignores it.
+  Deskriptor d{open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (d.fd < 0) throw fehler(Grund(errno));
   struct stat st {};
   if (fstat(d.fd, &st) != 0) throw fehler(Grund(errno));
-  // A folder opens like a file on Linux and fails only at the first read.
-  if (S_ISDIR(st.st_mode)) throw fehler(Grund(EISDIR));
-  // Pipes are fine (a shell's <(...)); devices like /dev/zero would never end.
-  if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) throw fehler("das ist keine gewöhnliche Datei");
-  if (static_cast<std::uintmax_t>(st.st_size) > kGroessteDatei)
-    throw fehler("zu groß (" + std::to_string(st.st_size >> 20) + " MB)");
+  pruefe(st);
   Puffer inhalt;
   inhalt.reserve(static_cast<std::size_t>(st.st_size));
   char stueck[65536];
@@ -64,7 +74,7 @@ Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std
       if (errno == EINTR) continue;
       throw fehler("Lesefehler, " + Grund(errno));
     }
-    if (inhalt.size() + static_cast<std::size_t>(n) > kGroessteDatei) throw fehler("zu groß");
+    if (inhalt.size() + static_cast<std::size_t>(n) > groesste) throw fehler("zu groß");
     inhalt.insert(inhalt.end(), stueck, stueck + n);
   }
   return inhalt;
@@ -72,13 +82,23 @@ Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std
 
 }  // namespace
 
-std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art, const std::string& name) {
-  return Lies<std::string>(pfad, art, name);
+std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art, const std::string& name,
+                      std::uintmax_t groesste) {
+  return Lies<std::string>(pfad, art, name, groesste);
 }
 
-std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const std::string& art,
-                                     const std::string& name) {
-  return Lies<std::vector<unsigned char>>(pfad, art, name);
+std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const std::string& art, const std::string& name,
+                                     std::uintmax_t groesste) {
+  return Lies<std::vector<unsigned char>>(pfad, art, name, groesste);
+}
+
+std::optional<std::string> KeinSchlichterName(const std::string& name) {
+  if (name.empty()) return std::string("der Name ist leer");
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+    return std::string("ein Name ohne Ordner wird erwartet (kein \"/\" oder \"\\\")");
+  if (name.find("..") != std::string::npos) return std::string("\"..\" ist in einem Namen nicht erlaubt");
+  if (name.find('\0') != std::string::npos) return std::string("der Name enthält ein Nullzeichen");
+  return std::nullopt;
 }
 
 namespace {

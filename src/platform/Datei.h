@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+// Larger files are refused before anything is read (the kinds of files have smaller limits in
+// Grenzen.h).
+constexpr std::uintmax_t kGroessteDatei = 256u << 20;
+
 // The one way the game reads a file from disk: all of it at once. A missing file, a folder, a
-// file without read permission, a failed read or an absurdly large file is a Fehler whose German
+// FIFO or device (refused before it is opened, so nothing blocks), a file without read
+// permission, a failed read or a file larger than groesste is a Fehler whose German
 // text names the file: `ART "NAME" kann nicht geöffnet werden (PFAD): GRUND.` (NAME is the path
 // when empty; the path in brackets only when it differs). Never aborts.
-std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art = "Datei",
-                      const std::string& name = {});
+std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art = "Datei", const std::string& name = {},
+                      std::uintmax_t groesste = kGroessteDatei);
 std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const std::string& art = "Datei",
-                                     const std::string& name = {});
+                                     const std::string& name = {}, std::uintmax_t groesste = kGroessteDatei);
 
-// Larger files are refused before anything is read (nothing the game reads comes near it).
-constexpr std::uintmax_t kGroessteDatei = 256u << 20;
+// Why name is not a plain file name inside one folder (empty, a separator '/' or '\\', "..",
+// absolute), in German; nothing when it is one. Names from files must not lead elsewhere.
+std::optional<std::string> KeinSchlichterName(const std::string& name);
 
 // Why the user may not overwrite the file at pfad (through symbolic links), in German; nothing
 // when it may be written or does not exist yet. Decided by the mode bits for the effective user,

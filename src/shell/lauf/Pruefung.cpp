@@ -1,5 +1,6 @@
 #include "Pruefung.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "../../level/LevelStart.h"
@@ -9,6 +10,7 @@
 #include "../../objects/uNichtLebende.h"
 #include "../../platform/Datei.h"
 #include "../../platform/Druckbar.h"
+#include "../../platform/Grenzen.h"
 #include "../../platform/headless/Headless.h"
 #include "Beweis.h"
 #include "Wiedergabe.h"
@@ -133,7 +135,9 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
   try {
     std::error_code ec;
     const auto absolut = std::filesystem::absolute(pfad, ec);
-    text = LeseDatei(ec ? std::filesystem::path(pfad) : absolut, "Leveldatei", pfad);
+    // A level or a recording: the larger limit here, the level's once it is known to be one.
+    text = LeseDatei(ec ? std::filesystem::path(pfad) : absolut, "Leveldatei", pfad,
+                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung));
   } catch (const Fehler& e) {
     Pruefbericht b;
     b.befunde.push_back(Befund{0, 0, true, e.what()});
@@ -142,6 +146,14 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
   }
   const std::size_t anfang = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
   if (text.compare(anfang, 16, "plimmjagd-replay") == 0) return PruefeAufzeichnung(pfad, text, exeOrdner);
+  if (text.size() > Grenzen::kLeveldatei) {
+    Pruefbericht b;
+    const std::string was = "Leveldatei \"" + pfad + "\" ist zu groß (" + std::to_string(text.size()) +
+                            " Bytes, erlaubt sind höchstens " + std::to_string(Grenzen::kLeveldatei) + ").";
+    b.befunde.push_back(Befund{0, 0, true, was});
+    b.zeilen.push_back(pfad + ": " + was);
+    return b;
+  }
   Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
   if (!b.laedt) return b;
   const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner);

@@ -6,6 +6,7 @@
 #include "../../level/Pruefsumme.h"
 #include "../../platform/Datei.h"
 #include "../../platform/Druckbar.h"
+#include "../../platform/Grenzen.h"
 #include "../../platform/Zahlen.h"
 
 const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
@@ -26,9 +27,6 @@ Tastensatz TastenBit(int vk) {
 }
 
 namespace {
-
-// Far beyond any real run, and far from overflowing a sum of them.
-constexpr std::int64_t kLaengsteZeit = 1'000'000'000'000;
 
 bool Leer(char c) { return c == ' ' || c == '\t'; }
 
@@ -72,11 +70,15 @@ const char* Fensterwort(Ereignis::Fenster f) {
 Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
   Wiedergabe w;
   w.name = name;
-  std::vector<std::string> zeilen = TeileZeilen(text);
   std::size_t nr = 1;
   auto fehler = [&](const std::string& was) -> WiedergabeFehler {
     return WiedergabeFehler(name + ":" + std::to_string(nr) + ": " + Druckbar(was));
   };
+  if (auto f = UeberZeilengrenzen(text)) {
+    nr = f->zeile;
+    throw fehler(f->grund);
+  }
+  std::vector<std::string> zeilen = TeileZeilen(text);
 
   std::string kopf = zeilen.empty() ? std::string() : zeilen[0];
   if (kopf.rfind("\xEF\xBB\xBF", 0) == 0) kopf.erase(0, 3);
@@ -106,7 +108,10 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       if (!dauer) throw fehler("Dauer \"" + erstes + "\" ist keine ganze Zahl.");
       if (*dauer < 0) throw fehler("Dauer " + erstes + " ist negativ.");
       if (*dauer % 10 != 0) throw fehler("Dauer " + erstes + " ist kein Vielfaches von 10 ms.");
-      if (*dauer > kLaengsteZeit || zeit + *dauer > kLaengsteZeit) throw fehler("Dauer " + erstes + " ist zu lang.");
+      // Both sides stay below the limit, so the sum cannot overflow.
+      if (*dauer > Grenzen::kSpielzeit || zeit + *dauer > Grenzen::kSpielzeit)
+        throw fehler("Dauer " + erstes + " ist zu lang: die Aufzeichnung dauerte damit länger als " +
+                     std::to_string(Grenzen::kSpielzeit / 3'600'000) + " Stunden Spielzeit.");
       for (std::size_t i = 1; i < woerter.size(); ++i) {
         Tastensatz bit = 0;
         for (std::size_t k = 0; k < Tasten.size(); ++k)
@@ -147,7 +152,7 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
     if (wort == "uhr") {
       genau(2, "uhr MS");
       const auto ms = Ganzzahl<std::int64_t>(woerter[1]);
-      if (!ms || *ms < 10 || *ms % 10 != 0 || *ms > kLaengsteZeit)
+      if (!ms || *ms < 10 || *ms % 10 != 0 || *ms > Grenzen::kSpielzeit)
         throw fehler("Uhrschritt \"" + woerter[1] + "\" ist kein Vielfaches von 10 ms ab 10.");
       e.art = Ereignis::Art::Uhr;
       e.ms = *ms;
@@ -210,24 +215,26 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
 }
 
 Wiedergabe LeseWiedergabedatei(const std::string& pfad) {
-  return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung"), pfad);
+  return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung", {}, Grenzen::kAufzeichnung), pfad);
 }
 
 std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner) {
   if (!w.level) return {};
   namespace fs = std::filesystem;
-  const fs::path level(*w.level);
+  // Only the plain name counts, looked for beside the game or the recording: nothing else is opened.
+  const fs::path level = fs::path(*w.level).filename();
+  if (KeinSchlichterName(level.string())) return {};
   std::error_code ec;
-  if (level.is_absolute() || fs::exists(exeOrdner / level, ec)) return *w.level;
+  if (fs::exists(exeOrdner / level, ec)) return level.string();
   const fs::path daneben = fs::absolute(fs::path(w.name), ec).parent_path() / level;
   if (!ec && fs::exists(daneben, ec)) return daneben.string();
-  return *w.level;
+  return level.string();
 }
 
 std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei,
                                                    const std::filesystem::path& exeOrdner) {
   try {
-    return LevelPruefsumme(LeseDatei(exeOrdner / mapDatei, "Leveldatei"));
+    return LevelPruefsumme(LeseDatei(exeOrdner / mapDatei, "Leveldatei", {}, Grenzen::kLeveldatei));
   } catch (const Fehler&) {
     return std::nullopt;
   }

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// What one file from a stranger may ask of the game, in one place. Every reader checks its limit
+// before it takes the memory or the time, and stops with a German message naming file and line.
+// The shipped content stays far inside (levels of 7 KB, recordings of 70 s, pictures well under a
+// megapixel); the values are listed for players in docs/LEVELFORMAT.md.
+namespace Grenzen {
+
+// File sizes, refused from the file's size before anything is read.
+constexpr std::uintmax_t kLeveldatei = 16u << 20;
+constexpr std::uintmax_t kAufzeichnung = 32u << 20;  // proofs are recordings
+// The largest picture LeseBmp takes, 32 bits per pixel, and room for its headers.
+constexpr std::uintmax_t kBilddatei = 72u << 20;
+
+// Lines of a level or recording, and the length of one line.
+constexpr std::size_t kZeilen = 2'000'000;
+constexpr std::size_t kZeilenlaenge = 4096;
+
+// Records one level may hold.
+constexpr std::int32_t kDatensaetze = 250'000;
+
+// Pixels of all pictures one level build loads together (each counted once): 256 MB decoded.
+constexpr std::int64_t kBildpunkteJeLevel = std::int64_t{1} << 26;
+
+// Game time a recording or proof may ask for, in ms: six hours.
+constexpr std::int64_t kSpielzeit = 6LL * 60 * 60 * 1000;
+
+}  // namespace Grenzen
