@@ -87,10 +87,14 @@ faelle=(
   "Level außerhalb: /etc/passwd|nicht gelesen|--check $d/passwd.txt"
 )
 
+# Memory capped at 4 GB, as a careful user would; a sanitizer build reserves terabytes of address
+# space for its shadow memory and cannot start under a cap, so it runs with its own allocator limits.
+grenze=4000000
+if ldd "$exe" 2>/dev/null | grep -q 'libasan'; then grenze=unlimited; fi
 for fall in "${faelle[@]}"; do
   IFS='|' read -r name erwartet argumente <<<"$fall"
   # shellcheck disable=SC2086
-  (ulimit -v 4000000 && exec timeout -k 5 20 "$exe" $argumente) >"$tmp/aus" 2>&1 </dev/null
+  (ulimit -v "$grenze" && exec timeout -k 5 20 "$exe" $argumente) >"$tmp/aus" 2>&1 </dev/null
   status=$?
   [ -n "${ZEIGE:-}" ] && { echo "== $name"; head -c 300 "$tmp/aus"; }
   if [ "$status" -ne 1 ]; then

@@ -229,7 +229,12 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   restoreState(einstellungen.value(QStringLiteral("fenster/docks")).toByteArray());
 }
 
-Editorfenster::~Editorfenster() = default;
+Editorfenster::~Editorfenster() {
+  // The members go before the QObject base cuts the connections: the model's last signals (its
+  // undo stack clears as it goes) must not reach the timers and widgets already gone.
+  QObject::disconnect(&modell_.Stapel(), nullptr, nullptr, nullptr);
+  QObject::disconnect(&modell_, nullptr, nullptr, nullptr);
+}
 
 void Editorfenster::Hinweis(const QString& text) {
   statusBar()->showMessage(text);
