@@ -254,95 +254,97 @@ std::optional<QPoint> Griffpunkt(const Leinwand& l, int i) {
 // without snapping, arrow-key nudges there and back, the resize and range handles there and back,
 // a click, and undoing it all leave the written file as it was to the byte. A drag by 50 moves
 // by exactly 50 and nothing else, 37 snapped by 40, with Ctrl by 37.
-TEST(EditorCanvasShippedLevels, MovesThereAndBackChangeNoByte) {
-  for (const char* level : {"Map101.txt", "Map1.txt", "Map2.txt"}) {
-    const std::string text = LiesLevel(level);
-    Editormodell m;
-    m.Lade(LeseLevelsatz(text));
-    ASSERT_EQ(SchreibeLevelsatz(m.Satz()), text) << level;
-    HeadlessPlattform hp{PLIMM_BUILD_DIR};
-    Leinwand l{m, hp.p};
-    std::set<int> arten;
-    for (int i = 0; i < static_cast<int>(m.Satz().eintraege.size()); ++i) {
-      const Eintrag original = m.Satz().eintraege[static_cast<std::size_t>(i)];
-      if (!arten.insert(original.Art()).second) continue;
-      SCOPED_TRACE(std::string(level) + " Zeile " + std::to_string(i + 2) + " Art " + std::to_string(original.Art()));
-      const auto p = Griffpunkt(l, i);
-      ASSERT_TRUE(p) << "no free point on the record";
-      const auto x = *original.Zahl(2);
-      struct Fall {
-        int d;
-        Qt::KeyboardModifiers tasten;
-        int weg;
-      };
-      for (const Fall f :
-           {Fall{50, Qt::NoModifier, 50}, Fall{37, Qt::NoModifier, 40}, Fall{37, Qt::ControlModifier, 37},
-            Fall{-50, Qt::NoModifier, -50}, Fall{-37, Qt::NoModifier, -40}}) {
-        SCOPED_TRACE("d " + std::to_string(f.d));
-        m.Waehle({});
-        // There and back in one drag: no step at all.
-        const auto stufe = m.Stapel().index();
-        Maus(l, *p, {*p + QPoint(f.d / 2, 0), *p + QPoint(f.d, 0), *p}, f.tasten);
-        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-        EXPECT_EQ(m.Stapel().index(), stufe);
-        EXPECT_FALSE(m.Stapel().canRedo());
-        // There, then back from where it went.
-        Maus(l, *p, {*p + QPoint(f.d, 0)}, f.tasten);
-        const Eintrag& jetzt = m.Satz().eintraege[static_cast<std::size_t>(i)];
-        EXPECT_EQ(jetzt.Zahl(2), x + f.weg);
-        for (int feld = 3; feld <= static_cast<int>(original.felder.size()); ++feld)
-          if (feld != 12 && feld != 13) EXPECT_EQ(jetzt.Text(feld), original.Text(feld)) << "field " << feld;
-        // Where it went it may lie under another record: grabbed where it is on top.
-        // Covered all over there: undone instead.
-        if (const auto dort = Griffpunkt(l, i))
-          Maus(l, *dort, {*dort - QPoint(f.d, 0)}, f.tasten);
-        else
-          m.Stapel().undo();
-        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-      }
-      // A click without a move.
-      Maus(l, *p, {});
+class EditorCanvasShippedLevels : public testing::TestWithParam<const char*> {};
+
+TEST_P(EditorCanvasShippedLevels, MovesThereAndBackChangeNoByte) {
+  const char* level = GetParam();
+  const std::string text = LiesLevel(level);
+  Editormodell m;
+  m.Lade(LeseLevelsatz(text));
+  ASSERT_EQ(SchreibeLevelsatz(m.Satz()), text) << level;
+  HeadlessPlattform hp{PLIMM_BUILD_DIR};
+  Leinwand l{m, hp.p};
+  std::set<int> arten;
+  for (int i = 0; i < static_cast<int>(m.Satz().eintraege.size()); ++i) {
+    const Eintrag original = m.Satz().eintraege[static_cast<std::size_t>(i)];
+    if (!arten.insert(original.Art()).second) continue;
+    SCOPED_TRACE(std::string(level) + " Zeile " + std::to_string(i + 2) + " Art " + std::to_string(original.Art()));
+    const auto p = Griffpunkt(l, i);
+    ASSERT_TRUE(p) << "no free point on the record";
+    const auto x = *original.Zahl(2);
+    struct Fall {
+      int d;
+      Qt::KeyboardModifiers tasten;
+      int weg;
+    };
+    for (const Fall f : {Fall{50, Qt::NoModifier, 50}, Fall{37, Qt::NoModifier, 40}, Fall{37, Qt::ControlModifier, 37},
+                         Fall{-50, Qt::NoModifier, -50}, Fall{-37, Qt::NoModifier, -40}}) {
+      SCOPED_TRACE("d " + std::to_string(f.d));
+      m.Waehle({});
+      // There and back in one drag: no step at all.
+      const auto stufe = m.Stapel().index();
+      Maus(l, *p, {*p + QPoint(f.d / 2, 0), *p + QPoint(f.d, 0), *p}, f.tasten);
       EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-      // Nudges: right, Shift+right, then back; up and down.
-      m.Waehle({i});
-      Taste(l, Qt::Key_Right);
-      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(2), x + 1);
-      Taste(l, Qt::Key_Right, Qt::ShiftModifier);
-      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(2), x + 11);
-      Taste(l, Qt::Key_Up);
-      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(3), *original.Zahl(3) + 1);
-      Taste(l, Qt::Key_Left, Qt::ShiftModifier);
-      Taste(l, Qt::Key_Down);
-      Taste(l, Qt::Key_Left);
+      EXPECT_EQ(m.Stapel().index(), stufe);
+      EXPECT_FALSE(m.Stapel().canRedo());
+      // There, then back from where it went.
+      Maus(l, *p, {*p + QPoint(f.d, 0)}, f.tasten);
+      const Eintrag& jetzt = m.Satz().eintraege[static_cast<std::size_t>(i)];
+      EXPECT_EQ(jetzt.Zahl(2), x + f.weg);
+      for (int feld = 3; feld <= static_cast<int>(original.felder.size()); ++feld)
+        if (feld != 12 && feld != 13) EXPECT_EQ(jetzt.Text(feld), original.Text(feld)) << "field " << feld;
+      // Where it went it may lie under another record: grabbed where it is on top.
+      // Covered all over there: undone instead.
+      if (const auto dort = Griffpunkt(l, i))
+        Maus(l, *dort, {*dort - QPoint(f.d, 0)}, f.tasten);
+      else
+        m.Stapel().undo();
       EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-      // The resize handle there and back, snapped and free.
-      for (const auto tasten : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
-        const QPoint ecke = l.Rechteck(i).bottomRight();
-        Maus(l, ecke, {ecke + QPoint(23, 17)}, tasten);
-        EXPECT_NE(SchreibeLevelsatz(m.Satz()), text);
-        const QPoint neu = l.Rechteck(i).bottomRight();
-        Maus(l, neu, {neu - QPoint(23, 17)}, tasten);
-        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-      }
-      // A moving block's range handle, right edge: by 50 exactly, and back.
-      if (original.Art() == 2) {
-        const Eintrag& e = m.Satz().eintraege[static_cast<std::size_t>(i)];
-        const QRect bereich = QRect(l.AufLeinwand(*e.Zahl(12), *e.Zahl(15)),
-                                    l.AufLeinwand(*e.Zahl(13) + *e.Breite(), *e.Zahl(14) - *e.Hoehe()))
-                                  .normalized();
-        const QPoint griff(bereich.right(), bereich.center().y());
-        Maus(l, griff, {griff + QPoint(50, 3)});
-        EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(13), *original.Zahl(13) + 50);
-        Maus(l, griff + QPoint(50, 0), {griff + QPoint(7, 0), griff});
-        EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-      }
-      while (m.Stapel().canUndo()) m.Stapel().undo();
-      EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
-      EXPECT_TRUE(m.Stapel().isClean());
     }
-    EXPECT_GE(arten.size(), 5u) << level;
+    // A click without a move.
+    Maus(l, *p, {});
+    EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+    // Nudges: right, Shift+right, then back; up and down.
+    m.Waehle({i});
+    Taste(l, Qt::Key_Right);
+    EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(2), x + 1);
+    Taste(l, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(2), x + 11);
+    Taste(l, Qt::Key_Up);
+    EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(3), *original.Zahl(3) + 1);
+    Taste(l, Qt::Key_Left, Qt::ShiftModifier);
+    Taste(l, Qt::Key_Down);
+    Taste(l, Qt::Key_Left);
+    EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+    // The resize handle there and back, snapped and free.
+    for (const auto tasten : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+      const QPoint ecke = l.Rechteck(i).bottomRight();
+      Maus(l, ecke, {ecke + QPoint(23, 17)}, tasten);
+      EXPECT_NE(SchreibeLevelsatz(m.Satz()), text);
+      const QPoint neu = l.Rechteck(i).bottomRight();
+      Maus(l, neu, {neu - QPoint(23, 17)}, tasten);
+      EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+    }
+    // A moving block's range handle, right edge: by 50 exactly, and back.
+    if (original.Art() == 2) {
+      const Eintrag& e = m.Satz().eintraege[static_cast<std::size_t>(i)];
+      const QRect bereich = QRect(l.AufLeinwand(*e.Zahl(12), *e.Zahl(15)),
+                                  l.AufLeinwand(*e.Zahl(13) + *e.Breite(), *e.Zahl(14) - *e.Hoehe()))
+                                .normalized();
+      const QPoint griff(bereich.right(), bereich.center().y());
+      Maus(l, griff, {griff + QPoint(50, 3)});
+      EXPECT_EQ(m.Satz().eintraege[static_cast<std::size_t>(i)].Zahl(13), *original.Zahl(13) + 50);
+      Maus(l, griff + QPoint(50, 0), {griff + QPoint(7, 0), griff});
+      EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+    }
+    while (m.Stapel().canUndo()) m.Stapel().undo();
+    EXPECT_EQ(SchreibeLevelsatz(m.Satz()), text);
+    EXPECT_TRUE(m.Stapel().isClean());
   }
+  EXPECT_GE(arten.size(), 5u) << level;
 }
+INSTANTIATE_TEST_SUITE_P(Levels, EditorCanvasShippedLevels, testing::Values("Map101.txt", "Map1.txt", "Map2.txt"),
+                         [](const auto& i) { return std::string(i.param).substr(0, std::string(i.param).find('.')); });
 
 // The canvas: snapping, Ctrl, and the drawing.
 class EditorCanvas : public testing::Test {
