@@ -408,6 +408,44 @@ TEST_F(Drawing, TheFrameIsShownThroughTheRepaintHook) {
   EXPECT_EQ(neu, 2);
 }
 
+TEST_F(Drawing, AnIdleMenuIsShownOnceAndEveryChangeIsShown) {
+  // The menu timer asks for a frame each step; a frame that did not change is not shown again,
+  // but a hover picture, a moved object or a game frame in between always is.
+  int neu = 0;
+  w->form->Repaint = [&] { ++neu; };
+  auto menue = [&](int mal) {
+    for (int i = 0; i < mal; ++i) w->form->ZeichneMenue();
+  };
+  auto& objekt = NeuesObjekt(400, 300, 20, 20);
+  w->form->ZeichneSpiel();
+  menue(5);
+  EXPECT_EQ(neu, 2);
+  const auto ruhig = Bild().Pixels;
+
+  S().InfoAnzeige = S().InfoHover;
+  menue(5);
+  EXPECT_EQ(neu, 3);
+  EXPECT_EQ(Bild().Pixel(150 + 210, 150 + 55), InfoHover);
+
+  S().InfoAnzeige = S().InfoBild;
+  menue(5);
+  EXPECT_EQ(neu, 4);
+  EXPECT_EQ(Bild().Pixels, ruhig);
+
+  objekt.X += 100;
+  menue(5);
+  EXPECT_EQ(neu, 5);
+  EXPECT_NE(Bild().Pixels, ruhig);
+  objekt.X -= 100;
+  menue(1);
+  EXPECT_EQ(Bild().Pixels, ruhig);
+
+  w->form->ZeichneSpiel();
+  menue(5);
+  EXPECT_EQ(neu, 8);
+  EXPECT_EQ(Bild().Pixels, ruhig);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Menu frame
 

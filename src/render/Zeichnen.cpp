@@ -177,6 +177,43 @@ void ZeichneLevelteil(Bitmap& ziel, std::int64_t links, std::int64_t oben, int z
   if (zoom > 1) StretchBlt(ziel, 0, 0, breite * zoom, hoehe * zoom, eins, 0, 0, breite, hoehe, SRCCOPY);
 }
 
+std::vector<std::int64_t> MenuebildStand(const Welt& S, const Bitmap& Image1) {
+  const Bitmap* puffer = S.Puffer.get();
+  if (S.Gewonnen || !puffer || !S.PufferImBild || puffer->Width < Image1.Width || puffer->Height < Image1.Height)
+    return {};
+  std::vector<std::int64_t> stand;
+  stand.reserve(48 + 7 * S.ObjektListe.size());
+  auto zeiger = [&](const void* p) { stand.push_back(static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(p))); };
+  auto sprite = [&](const TMap& o) {
+    zeiger(&o);
+    stand.insert(stand.end(), {o.X, o.Y, o.Breite, o.Hoehe});
+    zeiger(o.Bild.get());
+    zeiger(o.Maske.get());
+  };
+  stand.insert(stand.end(), {Image1.Width, Image1.Height, puffer->Width, puffer->Height});
+  zeiger(puffer);
+  zeiger(S.Map.get());
+  zeiger(S.Figur.get());
+  if (S.Map) sprite(*S.Map);
+  if (const TFigur* f = S.Figur.get()) {
+    sprite(*f);
+    stand.insert(stand.end(), {f->Richtung, f->AnzLeben < 1 ? 1 : 0});
+    zeiger(f->AktuelleWaffe);
+    if (const TWaffe* w = f->AktuelleWaffe) {
+      stand.insert(stand.end(), {w->Breite, w->Hoehe});
+      zeiger(w->Bild.get());
+      zeiger(w->Maske.get());
+    }
+  }
+  for (const BildPtr* b : {&S.InfoAnzeige, &S.InfoMaske, &S.ExitAnzeige, &S.ExitMaske, &S.MapAnzeige, &S.MapMaske,
+                           &S.GameOverBild, &S.GameOverMaske})
+    zeiger(b->get());
+  // The menu shows no enemies.
+  stand.push_back(static_cast<std::int64_t>(S.ObjektListe.size()));
+  for (const auto& o : S.ObjektListe) sprite(*o);
+  return stand;
+}
+
 void GleichePufferAb(Welt& S, const Bitmap& Image1) {
   if (!S.PufferImBild) return;
   if (S.Puffer) BitBlt(*S.Puffer, 0, 0, Image1.Width, Image1.Height, Image1, 0, 0, SRCCOPY);

@@ -75,14 +75,28 @@ void TForm1::timer_runTimer() {
 void TForm1::Spielschritt() { Weltschritt(S, *this); }
 
 void TForm1::ZeichneSpiel() {
-  gezeigtesMenue_.clear();
+  menueStand_.clear();
+  menueGezeigt_ = false;
   if (!SpielbildZeichnen) return;
   ZeichneSpielbild(S, Image1);
   if (Repaint) Repaint();
 }
 
 void TForm1::ZeichneMenue() {
-  ZeichneMenuebild(S, Image1, *this);
+  // The menu timer draws a hundred times a second, mostly the same frame: once drawing from the
+  // same state leaves Image1 as it was, it is not drawn again until that state changes.
+  auto stand = MenuebildStand(S, Image1);
+  if (!menueFest_ || stand.empty() || stand != menueStand_) {
+    const bool unberuehrt = !menueStand_.empty() && Image1.Pixels == menueBild_;
+    ZeichneMenuebild(S, Image1, *this);
+    const bool gleich = Image1.Pixels == menueBild_;
+    menueFest_ = unberuehrt && gleich && !stand.empty() && stand == menueStand_;
+    if (!gleich) {
+      menueBild_ = Image1.Pixels;
+      menueGezeigt_ = false;
+    }
+    menueStand_ = std::move(stand);
+  }
   // A lost or won game's menu frame ends that game: Escape starts the level anew. Nothing runs
   // between the frame's drawing and here, so the lists go at the same point of the run.
   if ((S.Figur && S.Figur->AnzLeben < 1) || S.Gewonnen) {
@@ -90,8 +104,8 @@ void TForm1::ZeichneMenue() {
     S.GegnerListe.clear();
     S.Neustart = true;
   }
-  if (!Repaint || Image1.Pixels == gezeigtesMenue_) return;
-  gezeigtesMenue_ = Image1.Pixels;
+  if (!Repaint || menueGezeigt_) return;
+  menueGezeigt_ = true;
   Repaint();
 }
 
@@ -167,7 +181,7 @@ void TForm1::SetzeIntervall(Zeitgeber t, int ms) { Zu(t).SetInterval(ms); }
 void TForm1::Sleep(int ms) { P.Sleep(ms); }
 
 void TForm1::ZeigeStatus(const Statuswerte& w) {
-  gezeigtesMenue_.clear();  // the labels are shown with the next frame
+  menueGezeigt_ = false;  // the labels are shown with the next frame
   lblMB.Caption = w.MB;
   lblLebenspunkte.Caption = w.Lebenspunkte;
   lblAnzLeben.Caption = w.AnzLeben;

@@ -124,7 +124,10 @@ class TForm1 : public Fensterdienste {
   }
 
   std::vector<Laufbeobachter*> beobachter_;
-  // The menu frame last handed to Repaint; the idle menu redraws the same frame a hundred times
-  // a second, and showing it again would only cost. Anything else shown forgets it.
-  std::vector<std::uint32_t> gezeigtesMenue_;
+  // The last menu frame drawn, the state it was drawn from, and whether drawing it again from
+  // that state changes nothing; whether it is on screen.
+  std::vector<std::uint32_t> menueBild_;
+  std::vector<std::int64_t> menueStand_;
+  bool menueFest_ = false;
+  bool menueGezeigt_ = false;
 };
