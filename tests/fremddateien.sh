@@ -62,6 +62,15 @@ for c in open(sys.argv[1], "rb").read():
     h = ((h ^ c) * 1099511628211) % 2**64
 print(f"{h:016x}")' "$d/Beweis.txt")
 printf 'plimmjagd-replay 1\nlevel Beweis.txt %s\n999999999990\n' "$summe" >"$d/Beweis.gewinn.txt"
+# Proofs that answer the info sequence's number box with 2,000,000,000, with pauses of 0 and 1 ms.
+for pause in 0 1; do
+  cp "$d/Beweis.txt" "$d/Info$pause.txt"
+  {
+    printf 'plimmjagd-replay 1\nlevel Info%s.txt %s\n20 Escape\n20\nklick 200 175\n' "$pause" "$summe"
+    for _ in 1 2 3 4 5 6 7; do printf 'meldung\nok\n'; done
+    printf 'eingabe\nantwort 2000000000\neingabe\nantwort %s\n20\n' "$pause"
+  } >"$d/Info$pause.gewinn.txt"
+done
 # Recordings whose level line names a file elsewhere.
 printf 'plimmjagd-replay 1\nlevel /etc/passwd 0000000000000000\n10\n' >"$d/passwd.txt"
 
@@ -84,6 +93,9 @@ faelle=(
   "Ordner als Level|Ordner|--check $d/ordner.txt"
   "Gerät als Level|keine gewöhnliche Datei|--check /dev/zero"
   "Beweis ohne Ende|Stunden|--check $d/Beweis.txt"
+  "Info bis 2000000000 ohne Pause|Stunden|--check $d/Info0.txt"
+  "Info bis 2000000000, Pause 1 ms|Stunden|--check $d/Info1.txt"
+  "Info bis 2000000000 abgespielt|Stunden|--headless --level $d/Info0.txt --replay $d/Info0.gewinn.txt"
   "Level außerhalb: /etc/passwd|nicht gelesen|--check $d/passwd.txt"
 )
 

@@ -1,5 +1,8 @@
 #include "Abspieler.h"
 
+#include "../../platform/Fehler.h"
+#include "../../platform/Grenzen.h"
+
 Abspieler::Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspielhaken haken)
     : w_(std::move(w)), p_(p), meldungen_(meldungen), haken_(std::move(haken)) {}
 
@@ -90,6 +93,7 @@ void Abspieler::BeiSchritt(std::int64_t ms) {
 }
 
 void Abspieler::BeiSchlafende() {
+  PruefeSpielzeit();
   // Only keys: boxes, mouse and clock lines that came due wait for the next step, as the
   // window's timers and mouse events do.
   if (begonnen_ && !zuende_) TastenBis(Zeit());
@@ -103,7 +107,25 @@ bool Abspieler::Schritt() {
   return true;
 }
 
+void Abspieler::PruefeSpielzeit() {
+  // A handler's loop of boxes and pauses runs on after the replay's last line; it counts as game
+  // time, a box as one clock step, so a replay cannot ask for more than the budget that way.
+  if (!begonnen_ || Zeit() + kastenZeit_ <= Grenzen::kSpielzeit) return;
+  if (!ueberzogen_) {
+    ueberzogen_ = true;
+    zuende_ = true;
+    const std::size_t zeile = pos_ > 0 ? w_.ereignisse[pos_ - 1].zeile : 1;
+    abweichung_ = w_.name + ":" + std::to_string(zeile) + ": der Lauf geht mit Fenstern und Pausen über " +
+                  std::to_string(Grenzen::kSpielzeit / 3'600'000) +
+                  " Stunden Spielzeit hinaus; er wird hier abgebrochen.";
+  }
+  // Ends the handler that keeps asking; the run then ends with the message above.
+  throw Fehler(abweichung_);
+}
+
 const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
+  if (begonnen_) kastenZeit_ += 10;
+  PruefeSpielzeit();
   // A box the replay does not open right here closes at once (hand-written replays).
   if (!begonnen_ || Abgebrochen()) return nullptr;
   // Key lines already due come first (a line that only goes on with the same keys, say).
@@ -140,6 +162,11 @@ std::optional<std::string> Abspieler::Eingabe(const std::string&, const std::str
 }
 
 void Abspieler::FehlerBox(const std::string& text) {
+  // Past the budget no box opens; the handler it stopped reports it once, as the run's end.
+  if (ueberzogen_) {
+    if (text != abweichung_) meldungen_ << "plimmjagd: " << text << "\n";
+    return;
+  }
   meldungen_ << "plimmjagd: " << text << "\n";
   Fenster(Ereignis::Fenster::Fehlermeldung);
 }

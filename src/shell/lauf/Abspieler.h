@@ -59,6 +59,8 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   const Ereignis* Faellige(bool imFenster);
   const Ereignis* Fenster(Ereignis::Fenster art);
   void Weiche(const Ereignis& e, const std::string& was);
+  // Throws, after setting the run's end, when boxes and pauses went past the game-time budget.
+  void PruefeSpielzeit();
 
   Wiedergabe w_;
   Plattform& p_;
@@ -71,4 +73,6 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   Tastensatz gehalten_ = 0;
   std::int64_t laenge_ = 10;
   std::string abweichung_;
+  std::int64_t kastenZeit_ = 0;  // boxes shown, as game time
+  bool ueberzogen_ = false;
 };
