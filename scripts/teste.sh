@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then the whole test suite: a normal build, a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, 45 seconds of fuzzing the level reader and 30 each of the BMP and
-# replay readers.
+# replay readers, 20 of the editor's reader and 30 of --check on a level with its proof.
 # With --schnell: the normal build and only the fast tests (label schnell), for the loop while working.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,8 +33,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppr
 echo "== Fuzzing des Level-Lesers (45 s) =="
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLIMM_FUZZ=ON \
   -DPLIMM_SANITIZE=ON -DPLIMM_QT=OFF -DPLIMM_TESTS=OFF -DPLIMM_BENCH=OFF >/dev/null
-ninja -C build-fuzz -j2 plimmjagd_fuzz_level plimmjagd_fuzz_bmp plimmjagd_fuzz_replay
-mkdir -p build-fuzz/korpus build-fuzz/korpus_bmp build-fuzz/korpus_replay
+ninja -C build-fuzz -j2 plimmjagd_fuzz_level plimmjagd_fuzz_bmp plimmjagd_fuzz_replay plimmjagd_fuzz_levelsatz \
+  plimmjagd_fuzz_beweis
+mkdir -p build-fuzz/korpus build-fuzz/korpus_bmp build-fuzz/korpus_replay build-fuzz/korpus_levelsatz \
+  build-fuzz/korpus_beweis
 cp fuzz/korpus/* build-fuzz/korpus/
 build-fuzz/plimmjagd_fuzz_level -max_total_time=45 -max_len=4096 -print_final_stats=1 build-fuzz/korpus 2>&1 | tail -n 15
 
@@ -45,4 +47,12 @@ build-fuzz/plimmjagd_fuzz_bmp -max_total_time=30 -max_len=4096 -print_final_stat
 echo "== Fuzzing des Aufzeichnungs-Lesers (30 s) =="
 cp fuzz/korpus_replay/* build-fuzz/korpus_replay/
 build-fuzz/plimmjagd_fuzz_replay -max_total_time=30 -max_len=4096 -print_final_stats=1 build-fuzz/korpus_replay 2>&1 | tail -n 15
+
+echo "== Fuzzing des Editor-Lesers (20 s) =="
+cp fuzz/korpus/* build-fuzz/korpus_levelsatz/
+build-fuzz/plimmjagd_fuzz_levelsatz -max_total_time=20 -max_len=4096 -print_final_stats=1 build-fuzz/korpus_levelsatz 2>&1 | tail -n 15
+
+echo "== Fuzzing von --check auf Level und Beweis (30 s, kleine Grenzen) =="
+cp fuzz/korpus_beweis/* build-fuzz/korpus_beweis/
+build-fuzz/plimmjagd_fuzz_beweis -max_total_time=30 -max_len=4096 -print_final_stats=1 build-fuzz/korpus_beweis 2>&1 | tail -n 15
 echo "Alle Tests bestanden."

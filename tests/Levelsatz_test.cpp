@@ -95,7 +95,9 @@ TEST_P(LevelSetRoundTrip, KeepsEveryByte) {
   const Levelsatz l = LeseLevelsatz(f.text);
   EXPECT_EQ(l.eintraege.size(), f.eintraege);
   EXPECT_EQ(l.hintergrund, f.hintergrund);
-  EXPECT_EQ(SchreibeLevelsatz(l), f.geschrieben.empty() ? f.text : f.geschrieben);
+  const std::string geschrieben = SchreibeLevelsatz(l);
+  EXPECT_EQ(geschrieben, f.geschrieben.empty() ? f.text : f.geschrieben);
+  EXPECT_EQ(SchreibeLevelsatz(LeseLevelsatz(geschrieben)), geschrieben);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "1\n1,1,2,3,1,4,1,0,false,start,\nhg\n"},
         Rundfall{"CountNotANumber", "drei\n1,1,2,3,1,4,1,0,false,start,\nhg\n", 1, "hg",
                  "1\n1,1,2,3,1,4,1,0,false,start,\nhg\n"},
-        Rundfall{"Empty", "", 0, "", "0\n\n"}),
+        Rundfall{"Empty", "", 0, "", "0\n\n"},
+        // The background line a one-line file lacks is written whole, so the text reads back the same.
+        Rundfall{"OneLineWithoutLineEnd", "1,2,3,", 0, "", "0\n\n"}),
     [](const testing::TestParamInfo<Rundfall>& i) { return std::string(i.param.name); });
 
 TEST(LevelSet, CutsExactlyTheFieldsTheLoaderReads) {

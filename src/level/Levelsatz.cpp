@@ -96,7 +96,8 @@ std::string SchreibeLevelsatz(const Levelsatz& l) {
   std::string s;
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     s += zeilen[i];
-    if (i + 1 < zeilen.size() || l.endetMitZeilenende) s += l.zeilenende;
+    // An empty last line needs its line end to stay a line (the background a short file lacked).
+    if (i + 1 < zeilen.size() || l.endetMitZeilenende || zeilen[i].empty()) s += l.zeilenende;
   }
   return s;
 }

@@ -8,6 +8,8 @@
 // megapixel); the values are listed for players in docs/LEVELFORMAT.md.
 namespace Grenzen {
 
+#ifndef PLIMM_KLEINE_GRENZEN
+
 // File sizes, refused from the file's size before anything is read.
 constexpr std::uintmax_t kLeveldatei = 16u << 20;
 constexpr std::uintmax_t kAufzeichnung = 32u << 20;  // proofs are recordings
@@ -26,5 +28,17 @@ constexpr std::int64_t kBildpunkteJeLevel = std::int64_t{1} << 26;
 
 // Game time a recording or proof may ask for, in ms: six hours.
 constexpr std::int64_t kSpielzeit = 6LL * 60 * 60 * 1000;
+
+#else
+// The fuzzers' build: the same checks at sizes a fuzzer reaches in a few steps.
+constexpr std::uintmax_t kLeveldatei = 64u << 10;
+constexpr std::uintmax_t kAufzeichnung = 64u << 10;
+constexpr std::uintmax_t kBilddatei = 4u << 20;
+constexpr std::size_t kZeilen = 2'000;
+constexpr std::size_t kZeilenlaenge = 4096;
+constexpr std::int32_t kDatensaetze = 500;
+constexpr std::int64_t kBildpunkteJeLevel = std::int64_t{1} << 20;
+constexpr std::int64_t kSpielzeit = 20 * 1000;
+#endif
 
 }  // namespace Grenzen

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-class Bitmap;
+struct Bitmap;
 class TMap;
 struct Welt;
 class Fensterdienste;
