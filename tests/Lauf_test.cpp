@@ -920,6 +920,53 @@ TEST(Runs, ARecordingNamesItsLevelAndTheCheckSaysWhetherItStillMatches) {
       << geaendert.str();
 }
 
+TEST(Runs, ARecordingCarriesTheWorldsChecksumsAndAReplayNamesWhereItParts) {
+  // Every 50th tick the recording stores the world's checksum; a replay compares them and names
+  // the ticks between which it parted, once, and plays on; --check of the recording says the same.
+  Spielordner o;
+  o.Schreibe("Map101.txt", Level({kStart}));
+  const auto tasten = o.Schreibe("tasten.txt", "plimmjagd-replay 1\n1000 Right\n2000\n1000 Left\n");
+  const Ausgang aufnahme = Starte(
+      o, {"--headless", "--replay", tasten, "--record", o.Pfad("lauf.txt"), "--trace", o.Pfad("aufgenommen.spur")});
+  ASSERT_EQ(aufnahme.status, 0) << aufnahme.fehler;
+  const std::string datei = o.Lies("lauf.txt");
+  for (const char* stand : {"\nstand 50 ", "\nstand 100 ", "\nstand 150 "})
+    EXPECT_NE(datei.find(stand), std::string::npos) << datei;
+  const Ausgang gleich = Starte(o, {"--headless", "--replay", o.Pfad("lauf.txt")});
+  EXPECT_EQ(gleich.status, 0) << gleich.fehler;
+  EXPECT_EQ(gleich.fehler, "");
+  std::ostringstream geprueft;
+  EXPECT_EQ(PruefeLevels({o.Pfad("lauf.txt")}, o.ordner, geprueft), 0);
+  EXPECT_NE(geprueft.str().find("der Lauf geht bis zum Ende wie bei der Aufnahme"), std::string::npos)
+      << geprueft.str();
+
+  // A stored checksum that does not fit: the replay names its line and ticks 101 to 150, and
+  // plays on as before.
+  std::vector<std::string> zeilen = Zeilen(datei);
+  std::size_t zeile = 0;
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    if (zeilen[i].rfind("stand 150 ", 0) == 0) zeile = i;
+  ASSERT_NE(zeile, 0u);
+  zeilen[zeile] = "stand 150 0123456789abcdef";
+  std::string falsch;
+  for (const auto& z : zeilen) falsch += z + "\n";
+  const auto lauf = o.Schreibe("falsch.txt", falsch);
+  const Ausgang a = Starte(o, {"--headless", "--replay", lauf, "--trace", o.Pfad("falsch.spur")});
+  EXPECT_EQ(a.status, 0) << a.fehler;
+  EXPECT_EQ(a.fehler, "plimmjagd: " + lauf + ":" + std::to_string(zeile + 1) +
+                          ": zwischen Takt 101 und Takt 150 weicht der Lauf von der Aufnahme ab (die Welt ist eine "
+                          "andere); der Level oder das Programm hat sich seit der Aufnahme geändert.\n");
+  EXPECT_EQ(o.Lies("falsch.spur"), o.Lies("aufgenommen.spur"));
+
+  // An edited level: a goal where the run never goes still parts at the first comparison (it is
+  // part of the world), and --check of the recording says so.
+  o.Schreibe("Map101.txt", Level({kStart, Satz(15, 5000, 119, 40, 80, "0", false, "ziel")}));
+  std::ostringstream geaendert;
+  EXPECT_EQ(PruefeLevels({o.Pfad("lauf.txt")}, o.ordner, geaendert), 0);
+  EXPECT_NE(geaendert.str().find("zwischen Takt 1 und Takt 50 weicht der Lauf von der Aufnahme ab"), std::string::npos)
+      << geaendert.str();
+}
+
 TEST(Runs, AReplayOnAnotherLevelSaysSoNamingBothLevels) {
   // Recorded on Map101, played on Map2: the run goes on, with one German line naming both.
   Spielordner o;

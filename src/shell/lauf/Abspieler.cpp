@@ -4,7 +4,32 @@
 #include "../../platform/Grenzen.h"
 
 Abspieler::Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspielhaken haken)
-    : w_(std::move(w)), p_(p), meldungen_(meldungen), haken_(std::move(haken)) {}
+    : w_(std::move(w)), p_(p), meldungen_(meldungen), haken_(std::move(haken)) {
+  for (std::size_t i = 0; i < w_.ereignisse.size(); ++i)
+    if (w_.ereignisse[i].art == Ereignis::Art::Stand) staende_.push_back(i);
+}
+
+void Abspieler::BeiTaktEnde() {
+  if (!begonnen_) return;
+  ++takte_;
+  // Stands of ticks the run skipped past are not compared.
+  auto stand = [&]() -> const Ereignis& { return w_.ereignisse[staende_[naechsterStand_]]; };
+  while (naechsterStand_ < staende_.size() && stand().takt < takte_) ++naechsterStand_;
+  if (naechsterStand_ == staende_.size() || stand().takt != takte_) return;
+  const Ereignis& e = w_.ereignisse[staende_[naechsterStand_++]];
+  if (!weltsumme || abweichenderTakt_) return;
+  if (weltsumme() == e.summe) {
+    gleichBis_ = takte_;
+    return;
+  }
+  abweichenderTakt_ = takte_;
+  // Said once; the run goes on as a replay on another level does (a ghost still shows it).
+  teilung_ = w_.name + ":" + std::to_string(e.zeile) + ": zwischen Takt " + std::to_string(gleichBis_ + 1) +
+             " und Takt " + std::to_string(takte_) +
+             " weicht der Lauf von der Aufnahme ab (die Welt ist eine andere); der Level oder das Programm hat "
+             "sich seit der Aufnahme geändert.";
+  meldungen_ << "plimmjagd: " << teilung_ << "\n";
+}
 
 void Abspieler::Beginne() {
   beginn_ = p_.uhr.Jetzt();
@@ -52,6 +77,9 @@ const Ereignis* Abspieler::Faellige(bool imFenster) {
       case Ereignis::Art::Karte:
         ++pos_;
         if (haken_.BeiKarte) haken_.BeiKarte(e.antwort.value_or(""));
+        break;
+      case Ereignis::Art::Stand:
+        ++pos_;  // compared at the end of its tick
         break;
       case Ereignis::Art::FensterAuf:
         Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +

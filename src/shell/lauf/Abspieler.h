@@ -43,6 +43,16 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   bool Zuende() const { return zuende_; }
   // Set when the game did not do what the replay expects (a box where there was none).
   const std::string& Abweichung() const { return abweichung_; }
+  // The first tick after which the world differed from the recording's checksum (0: none), and
+  // the message that said so.
+  std::int64_t AbweichenderTakt() const { return abweichenderTakt_; }
+  const std::string& Teilung() const { return teilung_; }
+  // Whether the recording holds checksum lines at all.
+  bool HatStaende() const { return !staende_.empty(); }
+  void BeiTaktEnde() override;
+
+  // The world's checksum, compared with the recording's after the ticks it stored one for.
+  std::function<std::uint64_t()> weltsumme;
 
   void Nachricht(const std::string& text) override;
   std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
@@ -74,5 +84,11 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   std::int64_t laenge_ = 10;
   std::string abweichung_;
   std::int64_t kastenZeit_ = 0;  // boxes shown, as game time
+  std::int64_t takte_ = 0;       // ticks since time zero
+  std::size_t naechsterStand_ = 0;
+  std::vector<std::size_t> staende_;  // indices of the checksum lines
+  std::int64_t abweichenderTakt_ = 0;
+  std::int64_t gleichBis_ = 0;  // the last tick whose checksum matched
+  std::string teilung_;
   bool ueberzogen_ = false;
 };

@@ -105,6 +105,15 @@ void Aufnahme::Karte(const std::string& datei) {
   Neu(e, Zeit());
 }
 
+void Aufnahme::BeiTaktEnde() {
+  if (!begonnen_ || ++takte_ % kStandAbstand != 0 || !weltsumme) return;
+  Ereignis e;
+  e.art = Ereignis::Art::Stand;
+  e.takt = takte_;
+  e.summe = weltsumme();
+  Neu(e, Zeit());
+}
+
 Wiedergabe Aufnahme::Ergebnis() const {
   Wiedergabe w;
   w.saat = saat;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,9 @@ class Aufnahme : public Dialoge, public Laufbeobachter {
   Wiedergabe Ergebnis() const;
 
   std::optional<std::uint64_t> saat;
+  // The world's checksum, stored after every 50th tick so a replay can tell where it parts.
+  std::function<std::uint64_t()> weltsumme;
+  static constexpr std::int64_t kStandAbstand = 50;
 
   void Nachricht(const std::string& text) override;
   std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
@@ -46,6 +50,7 @@ class Aufnahme : public Dialoge, public Laufbeobachter {
   void BeiMaus(bool klick, int x, int y) override { Maus(klick, x, y); }
   void BeiMusikKlick(bool an) override { Musik(an); }
   void BeiKarte(const std::string& datei) override { Karte(datei); }
+  void BeiTaktEnde() override;
 
  private:
   std::int64_t Zeit() const;
@@ -62,4 +67,5 @@ class Aufnahme : public Dialoge, public Laufbeobachter {
   Tastensatz unten_ = 0;      // keys held now
   Tastensatz gedrueckt_ = 0;  // keys pressed since the last step
   std::int64_t handler_ = 0;  // when the handlers of the last step ran
+  std::int64_t takte_ = 0;    // ticks since time zero
 };

@@ -14,8 +14,9 @@ std::filesystem::path BeweisPfad(const std::filesystem::path& level) {
   return p.string() + ".gewinn.txt";
 }
 
-bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
-                         const std::filesystem::path& exeOrdner, std::string* meldung) {
+Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnung,
+                     const std::filesystem::path& exeOrdner, bool bisZumEnde) {
+  Nachspiel n;
   Optionen o;
   o.level = levelpfad;
   o.wiedergabe = aufzeichnung;
@@ -23,8 +24,8 @@ bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzei
   std::ostringstream meldungen, ausgabe;
   Sitzung sitzung(o, meldungen, ausgabe);
   if (!sitzung.Bereit()) {
-    if (meldung) *meldung = meldungen.str();
-    return false;
+    n.meldungen = meldungen.str();
+    return n;
   }
   HeadlessPlattform hp(exeOrdner);
   // Boxes of the game (a failed level start) are kept, not shown.
@@ -33,18 +34,27 @@ bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzei
   form.SpielbildZeichnen = false;
   sitzung.Verbinde(form);
   form.ProgrammStart();
-  bool gewonnen = false;
   if (!form.S.LevelUnvollstaendig && form.S.Figur) {
     sitzung.Gestartet();
-    while (!gewonnen && sitzung.Schritt()) gewonnen = form.S.Gewonnen;
-    gewonnen = gewonnen || form.S.Gewonnen;
+    while ((bisZumEnde || !n.gewonnen) && sitzung.Schritt()) n.gewonnen = n.gewonnen || form.S.Gewonnen;
+    n.gewonnen = n.gewonnen || form.S.Gewonnen;
+  }
+  if (const Abspieler* a = sitzung.Abspielend()) {
+    n.mitStaenden = a->HatStaende();
+    n.abweichenderTakt = a->AbweichenderTakt();
+    n.teilung = a->Teilung();
   }
   sitzung.Beende(0);
-  if (meldung) {
-    *meldung = meldungen.str();
-    for (const auto& f : hp.dialoge.fehler) *meldung += f + "\n";
-  }
-  return gewonnen;
+  n.meldungen = meldungen.str();
+  for (const auto& f : hp.dialoge.fehler) n.meldungen += f + "\n";
+  return n;
+}
+
+bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
+                         const std::filesystem::path& exeOrdner, std::string* meldung) {
+  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, false);
+  if (meldung) *meldung = std::move(n.meldungen);
+  return n.gewonnen;
 }
 
 Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -7,6 +8,18 @@
 
 // NAME.txt → NAME.gewinn.txt (any other ending: NAME.ENDUNG.gewinn.txt).
 std::filesystem::path BeweisPfad(const std::filesystem::path& level);
+
+// A recording played headless on a level file.
+struct Nachspiel {
+  bool gewonnen = false;              // the goal was reached at some time
+  bool mitStaenden = false;           // the recording holds the world's checksums
+  std::int64_t abweichenderTakt = 0;  // where the world first differed from them; 0: never
+  std::string teilung;                // the message saying so
+  std::string meldungen;              // what the run said, its boxes' texts included
+};
+// bisZumEnde: played to the recording's end, not only until the goal.
+Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnung,
+                     const std::filesystem::path& exeOrdner, bool bisZumEnde);
 
 // Plays the recording headless on the level file; true when the goal is reached at any time.
 // When it cannot be played, meldung says why.

@@ -126,6 +126,13 @@ Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text
          *w.levelPruefsumme + "), der Lauf kann anders ausgehen.";
   }
   b.zeilen.push_back(z);
+  const bool mitStaenden = std::any_of(w.ereignisse.begin(), w.ereignisse.end(),
+                                       [](const Ereignis& e) { return e.art == Ereignis::Art::Stand; });
+  if (summe && mitStaenden) {
+    // The world's checksums say whether the run still goes as recorded, and where it parts.
+    const Nachspiel n = SpieleNach((exeOrdner / level).string(), pfad, exeOrdner, true);
+    b.zeilen.push_back(n.abweichenderTakt ? n.teilung : pfad + ": der Lauf geht bis zum Ende wie bei der Aufnahme.");
+  }
   return b;
 }
 

@@ -202,6 +202,7 @@ void Sitzung::Verbinde(TForm1& form) {
     };
     haken.BeiKarte = [this](const std::string& datei) { Karte(datei); };
     abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
+    abspieler_->weltsumme = [&form] { return WeltPruefsumme(form); };
     wiedergabe_.reset();
     p.dialoge = abspieler_.get();
     form.Beobachte(*abspieler_);
@@ -226,6 +227,7 @@ void Sitzung::BeiTaktEnde() {
 void Sitzung::NimmAuf() {
   aufnahme_ = std::make_unique<Aufnahme>(form_->P, boxen_->innen);
   aufnahme_->saat = o_.saat;
+  aufnahme_->weltsumme = [this] { return WeltPruefsumme(*form_); };
   form_->Beobachte(*aufnahme_);
 }
 

@@ -43,6 +43,8 @@ class Sitzung : private Laufbeobachter {
 
   // The window: the keyboard and mouse of the window reach the game (not while replaying).
   bool EingabeVomFenster() const { return !abspieler_; }
+  // The replay being played, if any.
+  const Abspieler* Abspielend() const { return abspieler_.get(); }
   // The window's clock: the length of the next step from the one real time allows (0: wait).
   std::int64_t Schrittweite(std::int64_t echt);
   // Before each of the window's clock steps.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "../../level/Pruefsumme.h"
 #include "../../objects/uFigur.h"
 #include "../../objects/uGegner.h"
 #include "../../objects/uHinderniss.h"
@@ -180,3 +181,5 @@ std::string Spurzeile(const TForm1& form, std::int64_t tick, std::int64_t t, con
   }
   return aus;
 }
+
+std::uint64_t WeltPruefsumme(const TForm1& form) { return Fnv1a(Spurzeile(form, 0, 0, {})); }

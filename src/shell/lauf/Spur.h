@@ -61,5 +61,8 @@ inline constexpr std::array<std::string_view, 27> kSpurfelder = {"tick",
 // t is the clock at the tick's start, klaenge the cues started during the tick.
 std::string Spurzeile(const TForm1& form, std::int64_t tick, std::int64_t t, const std::vector<std::string>& klaenge);
 
+// The world's state as a trace line shows it (without tick, time and cues), as one checksum.
+std::uint64_t WeltPruefsumme(const TForm1& form);
+
 // The shortest decimal text that reads back as the same double (JSON null when not finite).
 std::string KurzeZahl(double wert);

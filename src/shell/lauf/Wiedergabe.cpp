@@ -163,6 +163,15 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       e.art = wort == "maus" ? Ereignis::Art::Maus : Ereignis::Art::Klick;
       e.x = *x;
       e.y = *y;
+    } else if (wort == "stand") {
+      genau(3, "stand TAKT PRUEFSUMME");
+      const auto takt = Ganzzahl<std::int64_t>(woerter[1]);
+      if (!takt || *takt < 1) throw fehler("Takt \"" + woerter[1] + "\" ist keine Zahl ab 1.");
+      if (woerter[2].size() != 16 || woerter[2].find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw fehler("Prüfsumme \"" + woerter[2] + "\" hat nicht 16 Hexziffern.");
+      e.art = Ereignis::Art::Stand;
+      e.takt = *takt;
+      e.summe = std::stoull(woerter[2], nullptr, 16);
     } else if (wort == "musik") {
       genau(2, "musik an|aus");
       const std::string wie = Klein(woerter[1]);
@@ -289,6 +298,9 @@ std::string SchreibeWiedergabe(const Wiedergabe& w, const std::vector<std::strin
         break;
       case Ereignis::Art::Karte:
         aus += "karte " + e.antwort.value_or("") + "\n";
+        break;
+      case Ereignis::Art::Stand:
+        aus += "stand " + std::to_string(e.takt) + " " + Hex16(e.summe) + "\n";
         break;
       case Ereignis::Art::FensterZu:
         if (e.fenster != Ereignis::Fenster::Eingabe) {

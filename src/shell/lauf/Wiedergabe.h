@@ -25,7 +25,7 @@ Tastensatz TastenBit(int vk);
 // start. Key sets take effect before the clock step that reaches their time; everything else
 // happens when the clock stands at or past its time, between two steps (a box closes then).
 struct Ereignis {
-  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu, Musik, Karte };
+  enum class Art { Tasten, Uhr, Maus, Klick, FensterAuf, FensterZu, Musik, Karte, Stand };
   enum class Fenster { Meldung, Fehlermeldung, Eingabe };
   Art art = Art::Tasten;
   std::int64_t zeit = 0;
@@ -35,6 +35,8 @@ struct Ereignis {
   Fenster fenster = Fenster::Meldung;  // FensterAuf, FensterZu: the kind of box
   std::optional<std::string> antwort;  // FensterZu of an input box (none: cancelled); Karte: the level
   bool musikAn = true;                 // Musik: the check box as the click left it
+  std::int64_t takt = 0;               // Stand: ticks of timer_run since time zero
+  std::uint64_t summe = 0;             // Stand: the world's checksum after that tick
   std::size_t zeile = 0;               // line in the file, 0 when made in code
 };
 

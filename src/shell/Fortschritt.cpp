@@ -1,0 +1,129 @@
+#include "Fortschritt.h"
+
+#include <sstream>
+#include <vector>
+
+#include "../platform/Datei.h"
+#include "../platform/Druckbar.h"
+#include "../platform/Fehler.h"
+#include "../platform/Zahlen.h"
+
+namespace {
+
+constexpr const char* kKopf = "plimmjagd-fortschritt 1";
+// A progress file lists levels; more than this is not one.
+constexpr std::uintmax_t kGroesste = 1u << 20;
+
+std::vector<std::string> Woerter(const std::string& zeile) {
+  std::istringstream s(zeile);
+  std::vector<std::string> w;
+  for (std::string wort; s >> wort;) w.push_back(wort);
+  return w;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Fortschritt::Bestzeit(const std::string& level) const {
+  const auto it = gewonnen.find(level);
+  if (it == gewonnen.end()) return std::nullopt;
+  return it->second.bestzeitMs;
+}
+
+bool Fortschritt::TrageEin(const std::string& level, std::int64_t zeitMs) {
+  const auto [it, neu] = gewonnen.try_emplace(level, Levelstand{zeitMs});
+  if (neu) return true;
+  if (zeitMs >= it->second.bestzeitMs) return false;
+  it->second.bestzeitMs = zeitMs;
+  return true;
+}
+
+std::string FortschrittText(const Fortschritt& f) {
+  std::string s = std::string(kKopf) + "\n";
+  for (const auto& [level, stand] : f.gewonnen)
+    s += "gewonnen " + level + " " + std::to_string(stand.bestzeitMs) + "\n";
+  return s;
+}
+
+Fortschritt LeseFortschrittText(const std::string& text, const std::string& name) {
+  Fortschritt f;
+  std::istringstream s(text);
+  std::string zeile;
+  std::size_t nr = 0;
+  auto fehler = [&](const std::string& was) { return Fehler(name + ":" + std::to_string(nr) + ": " + Druckbar(was)); };
+  while (std::getline(s, zeile)) {
+    ++nr;
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    if (nr == 1) {
+      if (zeile != kKopf) throw fehler(std::string("die erste Zeile muss \"") + kKopf + "\" lauten.");
+      continue;
+    }
+    const auto w = Woerter(zeile);
+    if (w.empty() || w[0][0] == '#') continue;
+    if (w[0] != "gewonnen" || w.size() != 3) throw fehler("erwartet \"gewonnen NAME BESTZEIT_MS\".");
+    if (auto warum = KeinSchlichterName(w[1])) throw fehler("\"" + w[1] + "\": " + *warum);
+    const auto ms = Ganzzahl<std::int64_t>(w[2]);
+    if (!ms || *ms < 0) throw fehler("Bestzeit \"" + w[2] + "\" ist keine Zahl von Millisekunden.");
+    f.TrageEin(w[1], *ms);
+  }
+  if (nr == 0) throw fehler(std::string("die Datei ist leer, erwartet wird \"") + kKopf + "\".");
+  return f;
+}
+
+GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei) {
+  GeleseneFortschritt g;
+  std::error_code ec;
+  if (std::filesystem::symlink_status(datei, ec).type() == std::filesystem::file_type::not_found) return g;
+  try {
+    g.fortschritt = LeseFortschrittText(LeseDatei(datei, "Fortschritt", {}, kGroesste), datei.string());
+    return g;
+  } catch (const Fehler& e) {
+    g.meldung = e.what();
+  }
+  // Put aside, never overwritten: the player may want it back.
+  for (int n = 1; n < 1000; ++n) {
+    const std::filesystem::path beiseite = datei.string() + ".kaputt" + (n > 1 ? std::to_string(n) : "");
+    if (std::filesystem::symlink_status(beiseite, ec).type() != std::filesystem::file_type::not_found) continue;
+    std::filesystem::rename(datei, beiseite, ec);
+    *g.meldung += ec ? " Die Datei bleibt, wie sie ist; der Fortschritt beginnt neu."
+                     : " Sie liegt jetzt als \"" + beiseite.string() + "\" daneben; der Fortschritt beginnt neu.";
+    return g;
+  }
+  *g.meldung += " Der Fortschritt beginnt neu.";
+  return g;
+}
+
+void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f) {
+  std::error_code ec;
+  std::filesystem::create_directories(datei.parent_path(), ec);
+  SchreibeDateiGanz(datei, FortschrittText(f));
+}
+
+Medaille MedailleFuer(std::int64_t zeitMs, std::int64_t parSekunden) {
+  const std::int64_t par = parSekunden * 1000;
+  if (zeitMs <= par) return Medaille::Gold;
+  if (2 * zeitMs <= 3 * par) return Medaille::Silber;
+  return Medaille::Bronze;
+}
+
+const char* MedaillenName(Medaille m) {
+  switch (m) {
+    case Medaille::Gold:
+      return "Gold";
+    case Medaille::Silber:
+      return "Silber";
+    case Medaille::Bronze:
+      return "Bronze";
+    case Medaille::Keine:
+      break;
+  }
+  return "";
+}
+
+std::string Zeittext(std::int64_t ms) {
+  if (ms < 0) ms = 0;
+  const std::int64_t hundertstel = ms / 10;
+  const std::int64_t sekunden = hundertstel / 100, minuten = sekunden / 60;
+  std::string s = std::to_string(minuten) + ":";
+  const auto zwei = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return s + zwei(sekunden % 60) + "," + zwei(hundertstel % 100);
+}

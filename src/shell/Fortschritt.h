@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+// A player's progress: which levels were won and the best time of each, kept in the user's data
+// folder. The file is text, written whole or not at all:
+//   plimmjagd-fortschritt 1
+//   gewonnen NAME BESTZEIT_MS
+// NAME is a level's plain file name; lines starting with # are comments.
+struct Levelstand {
+  std::int64_t bestzeitMs = 0;
+};
+
+struct Fortschritt {
+  std::map<std::string, Levelstand> gewonnen;  // by the level's file name
+
+  bool Gewonnen(const std::string& level) const { return gewonnen.count(level) != 0; }
+  std::optional<std::int64_t> Bestzeit(const std::string& level) const;
+  // A won run: true when its time is the level's new best.
+  bool TrageEin(const std::string& level, std::int64_t zeitMs);
+};
+
+// The text of the file, and a progress from it; a damaged text is a Fehler naming file and line.
+std::string FortschrittText(const Fortschritt& f);
+Fortschritt LeseFortschrittText(const std::string& text, const std::string& name);
+
+struct GeleseneFortschritt {
+  Fortschritt fortschritt;
+  // Set when the file was damaged: what was wrong and where the file was put aside. A damaged
+  // file never keeps the game from starting; it starts with no progress.
+  std::optional<std::string> meldung;
+};
+// Reads the file (missing: no progress yet). A damaged one is renamed to DATEI.kaputt (or
+// .kaputt2, …) so the next write does not lose it, and reported once.
+GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei);
+// Writes the whole file at once; a fault is a Fehler naming the file.
+void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f);
+
+enum class Medaille { Keine, Bronze, Silber, Gold };
+// Gold within the par time, silver within one and a half times it, bronze for any win.
+Medaille MedailleFuer(std::int64_t zeitMs, std::int64_t parSekunden);
+const char* MedaillenName(Medaille m);
+// "1:07,52" for 67520 ms.
+std::string Zeittext(std::int64_t ms);
