@@ -137,6 +137,10 @@ TEST_P(WindowLanguage, MenusGameBoxesLabelsAndQtsOwnDialogsSpeakIt) {
   form.KarteWaehlen();
   EXPECT_EQ(frageText, fall.kartenFrage);
   EXPECT_EQ(abbruch, fall.kartenAbbruch);
+  // The default level has started: the window as the player sees it (docs/englisch.png).
+  form.timer_runTimer();
+  QApplication::processEvents();
+  Bild(f, std::string(Kuerzel(fall.sprache)) + "-spiel");
 
   // The other language is chosen for the next start and kept.
   const QString andere = fall.sprache == Sprache::Deutsch ? QStringLiteral("English") : QStringLiteral("Deutsch");
