@@ -8,7 +8,7 @@ pakete=(build-essential cmake ninja-build pkg-config clang clang-tidy libclang-r
         libgtest-dev libgmock-dev libbenchmark-dev python3
         desktop-file-utils appstream groff-base dpkg-dev
         qt6-l10n-tools qt6-tools-dev qt6-translations-l10n lintian xz-utils)
-if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps); fi
+if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps x11-utils); fi
 
 fehlend=()
 for p in "${pakete[@]}"; do
