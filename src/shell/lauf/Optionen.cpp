@@ -60,7 +60,7 @@ bool EndetAufPng(const std::string& pfad) {
 
 Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) {
   sprache = GewaehlteSprache(argumente).value_or(sprache);
-  const auto T = [sprache](std::string_view deutsch, std::initializer_list<std::string_view> werte = {}) {
+  const auto uebersetzt = [sprache](std::string_view deutsch, std::initializer_list<std::string_view> werte = {}) {
     return Text(sprache, deutsch, werte);
   };
   Aufruf a;
@@ -88,19 +88,19 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
     auto nimmWert = [&](const char* was) -> std::optional<std::string> {
       if (!wert) {
         if (i + 1 >= argumente.size()) {
-          fehler(T("%1 braucht %2.", {getippt, T(was)}));
+          fehler(uebersetzt("%1 braucht %2.", {getippt, uebersetzt(was)}));
           return std::nullopt;
         }
         wert = argumente[++i];
       }
       if (wert->empty()) {
-        fehler(T("%1 braucht %2, bekommen hat es nichts.", {getippt, T(was)}));
+        fehler(uebersetzt("%1 braucht %2, bekommen hat es nichts.", {getippt, uebersetzt(was)}));
         return std::nullopt;
       }
       return wert;
     };
     auto einmal = [&](bool schonDa) {
-      if (schonDa) fehler(T("%1 ist mehrfach angegeben.", {getippt}));
+      if (schonDa) fehler(uebersetzt("%1 ist mehrfach angegeben.", {getippt}));
       return !schonDa;
     };
     auto text = [&](std::optional<std::string>& ziel, const char* was) {
@@ -109,7 +109,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
     };
     auto schalter = [&](bool& ziel) {
       if (wert)
-        fehler(T("%1 nimmt keinen Wert.", {getippt}));
+        fehler(uebersetzt("%1 nimmt keinen Wert.", {getippt}));
       else if (einmal(ziel))
         ziel = true;
     };
@@ -123,7 +123,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
       const auto w = nimmWert("de oder en");
       if (!w) continue;
       o.sprache = SpracheAusKuerzel(*w);
-      if (!o.sprache) fehler(T("--language: \"%1\" ist keine Sprache des Spiels (de oder en).", {*w}));
+      if (!o.sprache) fehler(uebersetzt("--language: \"%1\" ist keine Sprache des Spiels (de oder en).", {*w}));
     } else if (name == "--headless")
       schalter(o.headless);
     else if (name == "--fullscreen") {
@@ -139,7 +139,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
       if (!w) continue;
       const auto z = LeseZahl<int>(*w);
       if (!z || *z < 1 || *z > 4)
-        fehler(T("--zoom: \"%1\" ist keine ganze Zahl von 1 bis 4.", {*w}));
+        fehler(uebersetzt("--zoom: \"%1\" ist keine ganze Zahl von 1 bis 4.", {*w}));
       else
         o.zoom = *z;
     } else if (name == "--editor") {
@@ -162,7 +162,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
     else if (name == "--screenshot") {
       text(o.bildschirmfoto, "einen Pfad, der auf .png endet");
       if (a.Gueltig() && !EndetAufPng(*o.bildschirmfoto))
-        fehler(T("--screenshot: \"%1\" endet nicht auf .png.", {*o.bildschirmfoto}));
+        fehler(uebersetzt("--screenshot: \"%1\" endet nicht auf .png.", {*o.bildschirmfoto}));
     } else if (name == "--ticks" || name == "--seed" || name == "--soak") {
       const bool schonDa = name == "--ticks"  ? o.ticks.has_value()
                            : name == "--seed" ? o.saat.has_value()
@@ -174,30 +174,30 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
         if (auto z = LeseZahl<std::uint64_t>(*w))
           o.saat = *z;
         else
-          fehler(T("--seed: \"%1\" ist keine Zahl von 0 bis %2.",
-                   {*w, std::to_string(std::numeric_limits<std::uint64_t>::max())}));
+          fehler(uebersetzt("--seed: \"%1\" ist keine Zahl von 0 bis %2.",
+                            {*w, std::to_string(std::numeric_limits<std::uint64_t>::max())}));
         continue;
       }
       const auto z = LeseZahl<std::int64_t>(*w);
       if (!z || *z < 1) {
-        fehler(T("%1: \"%2\" ist keine ganze Zahl größer als 0.", {getippt, *w}));
+        fehler(uebersetzt("%1: \"%2\" ist keine ganze Zahl größer als 0.", {getippt, *w}));
         continue;
       }
       (name == "--ticks" ? o.ticks : o.dauerlauf) = *z;
       if (name == "--soak") soakGetippt = getippt;
     } else if (name == "--check") {
       if (wert) {
-        fehler(T("--check nimmt die Leveldateien als eigene Argumente: --check DATEI..."));
+        fehler(uebersetzt("--check nimmt die Leveldateien als eigene Argumente: --check DATEI..."));
         continue;
       }
       if (!einmal(pruefenGesehen)) continue;
       pruefenGesehen = true;
       while (i + 1 < argumente.size() && !BeginntMit(argumente[i + 1], "--")) o.pruefen.push_back(argumente[++i]);
-      if (o.pruefen.empty()) fehler(T("--check braucht mindestens eine Leveldatei."));
+      if (o.pruefen.empty()) fehler(uebersetzt("--check braucht mindestens eine Leveldatei."));
     } else if (BeginntMit(name, "-")) {
-      fehler(T("unbekannte Option \"%1\".", {argumente[i]}));
+      fehler(uebersetzt("unbekannte Option \"%1\".", {argumente[i]}));
     } else {
-      fehler(T("unerwartetes Argument \"%1\".", {argumente[i]}));
+      fehler(uebersetzt("unerwartetes Argument \"%1\".", {argumente[i]}));
     }
   }
   if (!a.Gueltig()) return a;
@@ -206,16 +206,16 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
                       o.saat || o.dauerlauf || o.soundfont;
   const bool fenster = !fensterOptionen.empty();
   if (o.editor && (spielt || pruefenGesehen || fenster))
-    fehler(T("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden."));
+    fehler(uebersetzt("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden."));
   else if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
-    fehler(T(fensterOptionen.size() == 1 ? "%1 gilt nur für das Fenster." : "%1 gelten nur für das Fenster.",
-             {Aufzaehlung(fensterOptionen, sprache)}));
+    fehler(uebersetzt(fensterOptionen.size() == 1 ? "%1 gilt nur für das Fenster." : "%1 gelten nur für das Fenster.",
+                      {Aufzaehlung(fensterOptionen, sprache)}));
   else if (pruefenGesehen && spielt)
-    fehler(T("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden."));
+    fehler(uebersetzt("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden."));
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
-    fehler(T("%1 lässt sich nur mit --seed und --level verbinden.", {soakGetippt}));
+    fehler(uebersetzt("%1 lässt sich nur mit --seed und --level verbinden.", {soakGetippt}));
   else if (o.headless && !o.wiedergabe && !o.ticks && !o.dauerlauf)
-    fehler(T("--headless braucht --replay DATEI oder --ticks N, sonst endet der Lauf nie."));
+    fehler(uebersetzt("--headless braucht --replay DATEI oder --ticks N, sonst endet der Lauf nie."));
   return a;
 }
 
