@@ -1,6 +1,7 @@
-// The window in English and in German: the game's own translation, Qt's for its dialogs, the
-// game's boxes and labels from the core's table, the language menu kept in the settings; the
-// pictures of each language are written into the build folder to be looked at.
+// The window under LANG=en_US.UTF-8 and LANG=de_DE.UTF-8: the language found as at the program's
+// start, the game's own translation, Qt's for its dialogs, the game's boxes and labels from the
+// core's table, the language menu kept in the settings; the pictures of each language are
+// written into the build folder to be looked at.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -62,6 +63,7 @@ void Bild(QWidget& w, const std::string& name) {
 }
 
 struct Sprachfall {
+  const char* lang;  // the system's locale, as LANG
   Sprache sprache;
   QStringList menues, ansichtSprache;
   QString gewaehlt;
@@ -77,7 +79,12 @@ TEST_P(WindowLanguage, MenusGameBoxesLabelsAndQtsOwnDialogsSpeakIt) {
   const Sprachfall& fall = GetParam();
   const auto app = App();
   Einstellungen::Vergiss();
-  const Uebersetzungen uebersetzungen(fall.sprache);
+  // The language as the program finds it at start: nothing chosen, the system's locale.
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+  setenv("LANG", fall.lang, 1);
+  const Sprache sprache = WaehleSprache(std::nullopt, Einstellungen::Lies().sprache, SpracheDerUmgebung());
+  ASSERT_EQ(sprache, fall.sprache);
+  const Uebersetzungen uebersetzungen(sprache);
   // The game's own data: the map box's default level starts with its pictures and music.
   QtPlattform qp(PLIMM_BUILD_DIR);
   TForm1 form(qp.p);
@@ -152,7 +159,8 @@ TEST_P(WindowLanguage, MenusGameBoxesLabelsAndQtsOwnDialogsSpeakIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, WindowLanguage,
-                         testing::Values(Sprachfall{Sprache::Englisch,
+                         testing::Values(Sprachfall{"en_US.UTF-8",
+                                                    Sprache::Englisch,
                                                     {"&Game", "&View", "&Sound", "&Help"},
                                                     {"Deutsch", "English", "Takes effect at the next start"},
                                                     "English",
@@ -162,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Window, WindowLanguage,
                                                     "Cancel",
                                                     "Health",
                                                     "annoying background music"},
-                                         Sprachfall{Sprache::Deutsch,
+                                         Sprachfall{"de_DE.UTF-8",
+                                                    Sprache::Deutsch,
                                                     {"&Spiel", "&Ansicht", "&Ton", "&Hilfe"},
                                                     {"Deutsch", "English", "Gilt ab dem nächsten Start"},
                                                     "Deutsch",
