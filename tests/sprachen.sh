@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's language from the outside: --help and messages follow the system's locale
 # (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and --language beats it; a headless run plays and draws
-# the same in both languages, so recorded runs and their digests do not depend on the machine.
+# the same in both languages, so recorded runs and their digests do not depend on the machine;
+# every text of the window has its English translation.
 # Usage: sprachen.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -48,5 +49,21 @@ done
 cmp -s "$tmp/spur-de" "$tmp/spur-en" || falsch "die Spur hängt von der Sprache ab"
 cmp -s "$tmp/ende-de.png" "$tmp/ende-en.png" || falsch "das letzte Bild hängt von der Sprache ab"
 [ -s "$tmp/spur-de" ] || falsch "keine Spur geschrieben"
-[ "$fehler" = 0 ] && echo "Sprachen: Hilfe, Meldungen und Läufe wie erwartet."
+# Every text of the window has its English line: lupdate over the sources finds nothing new,
+# unfinished or gone in a copy of the translation.
+lupdate="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null)/lupdate"
+if [ -x "$lupdate" ]; then
+  cp "$quelle/uebersetzungen/plimmjagd_en.ts" "$tmp/pruefung.ts"
+  "$lupdate" "$quelle/src/app" "$quelle/src/platform/qt" -locations none -source-language de -target-language en \
+    -ts "$tmp/pruefung.ts" >"$tmp/lupdate.log" 2>&1 || falsch "lupdate: $(cat "$tmp/lupdate.log")"
+  grep -E 'type="(unfinished|vanished|obsolete)"' -B2 "$tmp/pruefung.ts" | grep '<source>' \
+    | sed 's/^ */FEHLER: ohne englische Übersetzung oder nicht mehr im Code: /'
+  grep -qE 'type="(unfinished|vanished|obsolete)"' "$tmp/pruefung.ts" && fehler=1
+  grep -q '<source>' "$tmp/pruefung.ts" || falsch "lupdate findet keine Texte"
+elif [ -n "${CI:-}" ]; then
+  falsch "lupdate fehlt (scripts/setup.sh installiert qt6-l10n-tools)"
+else
+  echo "ÜBERSPRUNGEN: lupdate fehlt; die Vollständigkeit der Übersetzung ist nicht geprüft"
+fi
+[ "$fehler" = 0 ] && echo "Sprachen: Hilfe, Meldungen, Übersetzung und Läufe wie erwartet."
 exit $fehler
