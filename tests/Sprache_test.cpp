@@ -138,6 +138,9 @@ TEST(LanguageHelp, HelpAndMessagesSpeakTheSystemsLanguageUnlessTheCommandLineCho
   EXPECT_EQ(falsch.fehler, "plimmjagd: unknown option \"--gibts-nicht\".\n" + Kurzhilfe(Sprache::Englisch));
   EXPECT_EQ(Starte({"--gibts-nicht"}, Sprache::Deutsch).fehler,
             "plimmjagd: unbekannte Option \"--gibts-nicht\".\n" + Kurzhilfe(Sprache::Deutsch));
+  // --language after the fault still chooses the language of the message and the reminder.
+  EXPECT_EQ(Starte({"--zoom", "9", "--language", "en"}, Sprache::Deutsch).fehler,
+            "plimmjagd: --zoom: \"9\" is not a whole number from 1 to 4.\n" + Kurzhilfe(Sprache::Englisch));
 }
 
 TEST(DataFolder, BesideTheProgramFirstElseAtTheCompiledInPathFromIt) {

@@ -31,7 +31,7 @@ int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesyst
                   const std::string& version, const Fensterstart& fenster, std::ostream& aus, std::ostream& fehler,
                   Sprache sprache) {
   const Aufruf a = LeseOptionen(argumente, sprache);
-  sprache = a.optionen.sprache.value_or(sprache);
+  sprache = a.sprache;
   if (!a.Gueltig()) {
     fehler << "plimmjagd: " << a.fehler << "\n" << Kurzhilfe(sprache);
     return 2;

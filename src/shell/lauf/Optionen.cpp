@@ -64,6 +64,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
     return Text(sprache, deutsch, werte);
   };
   Aufruf a;
+  a.sprache = sprache;
   Optionen& o = a.optionen;
   bool pruefenGesehen = false;
   // Options as the user typed them, for the messages after the loop.

@@ -36,6 +36,7 @@ struct Optionen {
 struct Aufruf {
   Optionen optionen;
   std::string fehler;
+  Sprache sprache = Sprache::Deutsch;  // of the message and of what follows it (--language, else the system's)
   bool Gueltig() const { return fehler.empty(); }
 };
 
