@@ -6,8 +6,9 @@ cd "$(dirname "$0")/.."
 pakete=(build-essential cmake ninja-build pkg-config clang clang-tidy libclang-rt-14-dev
         qt6-base-dev libxcb1-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont zlib1g-dev
         libgtest-dev libgmock-dev libbenchmark-dev python3
-        desktop-file-utils appstream groff-base dpkg-dev)
-if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps); fi
+        desktop-file-utils appstream groff-base dpkg-dev
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n lintian xz-utils)
+if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps x11-utils); fi
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` into a temporary prefix gives the program with its data
-# behind bin/plimmjagd, a valid desktop file and metainfo under one id, icons, a man page; the
+# behind bin/plimmjagd, a valid desktop file and metainfo under one id, icons, man pages; the
 # prefix still works after moving it, and the Debian package holds the same files.
 # Usage: installation.sh PLIMMJAGD QUELLORDNER
 set -u
@@ -55,7 +55,7 @@ PY
 desktop-file-validate "$desktop" >"$tmp/dfv" 2>&1 || falsch "desktop-file-validate: $(cat "$tmp/dfv")"
 grep -v '^Type=' "$desktop" >"$tmp/kaputt.desktop"
 desktop-file-validate "$tmp/kaputt.desktop" >/dev/null 2>&1 && falsch "desktop-file-validate nimmt eine Datei ohne Type= an"
-appstreamcli validate --no-net "$metainfo" >"$tmp/asv" 2>&1 || falsch "appstreamcli validate: $(cat "$tmp/asv")"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/asv" 2>&1 || falsch "appstreamcli validate: $(cat "$tmp/asv")"
 sed 's#<release version="\([^"]*\)" date="[^"]*"#<release version="\1" date="im Advent"#' "$metainfo" >"$tmp/kaputt.metainfo.xml"
 cmp -s "$metainfo" "$tmp/kaputt.metainfo.xml" && falsch "die Metainfo nennt kein Datum der Veröffentlichung"
 appstreamcli validate --no-net "$tmp/kaputt.metainfo.xml" >/dev/null 2>&1 && falsch "appstreamcli nimmt ein falsches Datum an"
@@ -88,23 +88,39 @@ for g in (16, 32, 48, 64, 128, 256):
         sys.exit(f"FEHLER: {pfad}: die Mitte ist leer")
 PY
 
-# The man page renders without warnings and explains every option --help names.
-seite="$p/share/man/man6/plimmjagd.6"
-if [ -f "$seite" ]; then
-  LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww "$seite" 2>"$tmp/groff.err" | sed 's/.\x08//g' >"$tmp/seite.txt"
-  [ -s "$tmp/groff.err" ] && falsch "groff warnt: $(cat "$tmp/groff.err")"
-  for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
-    grep -q -- "$option" "$tmp/seite.txt" || falsch "die Handbuchseite nennt $option nicht"
+# The man pages, English and German, gzipped: each renders without warnings and explains every
+# option its --help names.
+for sprache in en de; do
+  if [ "$sprache" = en ]; then seite="$p/share/man/man6/plimmjagd.6.gz"; alt="OLD SPELLINGS"; else
+    seite="$p/share/man/de/man6/plimmjagd.6.gz"; alt="ALTE SCHREIBWEISEN"; fi
+  if [ ! -f "$seite" ]; then
+    falsch "${seite#"$p"/} fehlt"
+    continue
+  fi
+  gzip -t "$seite" || falsch "${seite#"$p"/} ist kein gzip"
+  zcat "$seite" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww 2>"$tmp/groff.err" | sed 's/.\x08//g' >"$tmp/seite.txt"
+  [ -s "$tmp/groff.err" ] && falsch "groff warnt ($sprache): $(cat "$tmp/groff.err")"
+  for option in $("$exe" --help --language "$sprache" | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "$option" "$tmp/seite.txt" || falsch "die Handbuchseite ($sprache) nennt $option nicht"
   done
   # The old spellings it names once are still understood by the program.
-  alte=$(awk '/^ALTE SCHREIBWEISEN/ {an = 1; next} /^[^ ]/ {an = 0} an' "$tmp/seite.txt" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-  [ -n "$alte" ] || falsch "die Handbuchseite nennt keine alten Schreibweisen"
+  alte=$(awk -v kopf="^$alt" '$0 ~ kopf {an = 1; next} /^[^ ]/ {an = 0} an' "$tmp/seite.txt" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  [ -n "$alte" ] || falsch "die Handbuchseite ($sprache) nennt keine alten Schreibweisen"
   for option in $alte; do
     "$exe" "$option" --check 2>&1 | grep -q "unbekannte Option" && falsch "$option aus der Handbuchseite ist unbekannt"
   done
-else
-  falsch "share/man/man6/plimmjagd.6 fehlt"
-fi
+done
+# English first, German beside it.
+grep -q "^Name\[de\]=" "$desktop" && grep -q "^Comment\[de\]=" "$desktop" || falsch "$id.desktop hat kein Name[de]/Comment[de]"
+grep -q 'xml:lang="de"' "$metainfo" || falsch "die Metainfo hat keinen deutschen Text"
+grep -q "<release version=\"[^\"]*\" date=\"[^\"]*\">" "$metainfo" && grep -q "<description>" "$metainfo" \
+  || falsch "die Metainfo hat keine Veröffentlichung mit Beschreibung"
+for datei in copyright changelog.gz; do
+  [ -f "$p/share/doc/plimmjagd/$datei" ] || falsch "share/doc/plimmjagd/$datei fehlt"
+done
+for beweis in Map101 Map1 Map2; do
+  [ -f "$ordner/$beweis.gewinn.txt" ] || falsch "der Beweis $beweis.gewinn.txt liegt nicht neben dem Level"
+done
 
 # Relocatable: move the whole prefix, start from elsewhere, win the first level by its replay.
 mkdir -p "$tmp/anderswo"
@@ -132,7 +148,7 @@ if command -v dpkg-deb >/dev/null && [ -f "$bau/CPackConfig.cmake" ]; then
       for eintrag in "./usr/bin/plimmjagd->$ziel" "./usr/$rel/plimmjagd" "./usr/$rel/Map101.txt" \
           "./usr/$rel/bilder/spieler.bmp" \
           "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-          "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/plimmjagd.6; do
+          "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/plimmjagd.6.gz; do
         grep -qx -- "$eintrag" "$tmp/inhalt" || falsch "das Paket enthält $eintrag nicht"
       done
       dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || falsch "das Paket hängt nicht von Qt ab: $(dpkg-deb -f "$deb" Depends)"

@@ -18,6 +18,7 @@ Einstellungen Einstellungen::Lies() {
   e.klang = std::clamp(s.value("ton/klang", e.klang).toInt(), 0, 100);
   e.tonAus = s.value("ton/aus", e.tonAus).toBool();
   e.chMusik = s.value("spiel/hintergrundmusik", e.chMusik).toBool();
+  e.sprache = s.value("ansicht/sprache").toString().toStdString();
   e.stand_ = static_cast<const Einstellungswerte&>(e);
   return e;
 }
@@ -39,6 +40,7 @@ void Einstellungen::Schreibe() {
   setze("ton/klang", &Einstellungswerte::klang, klang);
   setze("ton/aus", &Einstellungswerte::tonAus, tonAus);
   setze("spiel/hintergrundmusik", &Einstellungswerte::chMusik, chMusik);
+  setze("ansicht/sprache", &Einstellungswerte::sprache, QString::fromStdString(sprache));
   if (!geaendert) return;
   s.sync();
   stand_ = jetzt;

@@ -10,6 +10,7 @@ struct Einstellungswerte {
   int musik = 100, klang = 100;  // percent
   bool tonAus = false;
   bool chMusik = true;
+  std::string sprache;  // "de" or "en" from Ansicht → Sprache; empty: the system's
 };
 
 // Kept through QSettings in the XDG config folder. A value never set reads as the game's own

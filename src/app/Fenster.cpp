@@ -131,7 +131,7 @@ Formular::Formular(Plattform& p, TForm1& form, bool eingabe) : p_(p), form_(form
     beschriftungen_.push_back({l, anzeige, {}});
   }
 
-  chMusik_ = new QCheckBox(QString::fromUtf8(TForm1::chMusikCaption), this);
+  chMusik_ = new QCheckBox(QString::fromStdString(Text(form.sprache, TForm1::chMusikCaption)), this);
   chMusik_->setChecked(form.chMusikChecked);
   chMusik_->setFocusPolicy(Qt::NoFocus);
   QObject::connect(chMusik_, &QCheckBox::clicked, [this](bool an) {
@@ -335,19 +335,19 @@ Fenster::~Fenster() {
 }
 
 void Fenster::BaueMenues() {
-  QMenu* spiel = menuBar()->addMenu(QStringLiteral("&Spiel"));
-  levelAktion_ = spiel->addAction(QStringLiteral("Level öffnen…"), [this] { LevelOeffnen(); });
-  if (!haken_.testlauf) spiel->addAction(QStringLiteral("Level bearbeiten…"), [this] { LevelBearbeiten(); });
+  QMenu* spiel = menuBar()->addMenu(tr("&Spiel"));
+  levelAktion_ = spiel->addAction(tr("Level öffnen…"), [this] { LevelOeffnen(); });
+  if (!haken_.testlauf) spiel->addAction(tr("Level bearbeiten…"), [this] { LevelBearbeiten(); });
   aufnahmeAktion_ = spiel->addAction(QString(), [this] { Aufnahme(); });
   spiel->addSeparator();
-  QAction* ende = spiel->addAction(QStringLiteral("Beenden"), [this] { close(); });
+  QAction* ende = spiel->addAction(tr("Beenden"), [this] { close(); });
   ende->setShortcut(QKeySequence::Quit);
   // A replay plays alone: nothing from the menu may reach the game.
   levelAktion_->setEnabled(haken_.eingabe);
   aufnahmeAktion_->setEnabled(haken_.eingabe && haken_.aufnahmeStarten && haken_.aufnahmeBeenden);
-  aufnahmeAktion_->setText(nimmtAuf_ ? QStringLiteral("Aufnahme beenden") : QStringLiteral("Aufnahme starten…"));
+  aufnahmeAktion_->setText(nimmtAuf_ ? tr("Aufnahme beenden") : tr("Aufnahme starten…"));
 
-  QMenu* ansichtMenue = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+  QMenu* ansichtMenue = menuBar()->addMenu(tr("&Ansicht"));
   zoomGruppe_ = new QActionGroup(this);
   for (int z = 1; z <= 4; ++z) {
     QAction* a = ansichtMenue->addAction(ZoomText(z), [this, z] { SetzeZoom(z); });
@@ -355,7 +355,7 @@ void Fenster::BaueMenues() {
     a->setData(z);
     zoomGruppe_->addAction(a);
   }
-  passendAktion_ = ansichtMenue->addAction(QStringLiteral("Passend (scharf)"), [this] {
+  passendAktion_ = ansichtMenue->addAction(tr("Passend (scharf)"), [this] {
     const QScreen* schirm = screen();
     const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
     const double b = 0.9 * frei.width(), h = 0.9 * frei.height() - menuBar()->sizeHint().height();
@@ -365,19 +365,19 @@ void Fenster::BaueMenues() {
   zoomGruppe_->addAction(passendAktion_);
   ansichtMenue->addSeparator();
   QAction* groesser =
-      ansichtMenue->addAction(QStringLiteral("Vergrößern"), [this] { SetzeZoom(ansicht::NaechsteStufe(zoom_, +1)); });
+      ansichtMenue->addAction(tr("Vergrößern"), [this] { SetzeZoom(ansicht::NaechsteStufe(zoom_, +1)); });
   groesser->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   QAction* kleiner =
-      ansichtMenue->addAction(QStringLiteral("Verkleinern"), [this] { SetzeZoom(ansicht::NaechsteStufe(zoom_, -1)); });
+      ansichtMenue->addAction(tr("Verkleinern"), [this] { SetzeZoom(ansicht::NaechsteStufe(zoom_, -1)); });
   kleiner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  QAction* original = ansichtMenue->addAction(QStringLiteral("Originalgröße"), [this] { SetzeZoom(1); });
+  QAction* original = ansichtMenue->addAction(tr("Originalgröße"), [this] { SetzeZoom(1); });
   original->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   ansichtMenue->addSeparator();
-  vollbildAktion_ = ansichtMenue->addAction(QStringLiteral("Vollbild"), [this] { SetzeVollbild(!vollbild_); });
+  vollbildAktion_ = ansichtMenue->addAction(tr("Vollbild"), [this] { SetzeVollbild(!vollbild_); });
   vollbildAktion_->setCheckable(true);
   vollbildAktion_->setShortcuts(
       {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
-  QAction* scharf = ansichtMenue->addAction(QStringLiteral("Vollbild mit Bruchteilen (scharf)"));
+  QAction* scharf = ansichtMenue->addAction(tr("Vollbild mit Bruchteilen (scharf)"));
   scharf->setCheckable(true);
   scharf->setChecked(einst_.vollbildScharf);
   connect(scharf, &QAction::toggled, this, [this](bool an) {
@@ -385,10 +385,25 @@ void Fenster::BaueMenues() {
     formular_->SetzeVollbild(vollbild_, an);
     MerkeAnsicht();
   });
+  // The language is read at start; a change here is kept for the next one.
+  QMenu* sprachMenue = ansichtMenue->addMenu(tr("Sprache"));
+  auto* sprachGruppe = new QActionGroup(sprachMenue);
+  for (const Sprache s : {Sprache::Deutsch, Sprache::Englisch}) {
+    QAction* a = sprachMenue->addAction(s == Sprache::Deutsch ? QStringLiteral("Deutsch") : QStringLiteral("English"),
+                                        [this, s] {
+                                          einst_.sprache = Kuerzel(s);
+                                          einst_.Schreibe();
+                                        });
+    a->setCheckable(true);
+    a->setChecked(s == haken_.sprache);
+    sprachGruppe->addAction(a);
+  }
+  sprachMenue->addSeparator();
+  sprachMenue->addAction(tr("Gilt ab dem nächsten Start"))->setEnabled(false);
   // The shortcuts work in fullscreen too, where the menu bar is hidden.
   addActions({groesser, kleiner, original, vollbildAktion_, ende});
 
-  QMenu* ton = menuBar()->addMenu(QStringLiteral("&Ton"));
+  QMenu* ton = menuBar()->addMenu(tr("&Ton"));
   auto stufen = [this, ton](const QString& titel, int Einstellungen::*wert) {
     QMenu* m = ton->addMenu(titel);
     auto* gruppe = new QActionGroup(m);
@@ -402,9 +417,9 @@ void Fenster::BaueMenues() {
       gruppe->addAction(a);
     }
   };
-  stufen(QStringLiteral("Musiklautstärke"), &Einstellungen::musik);
-  stufen(QStringLiteral("Klanglautstärke"), &Einstellungen::klang);
-  QAction* aus = ton->addAction(QStringLiteral("Ton aus"));
+  stufen(tr("Musiklautstärke"), &Einstellungen::musik);
+  stufen(tr("Klanglautstärke"), &Einstellungen::klang);
+  QAction* aus = ton->addAction(tr("Ton aus"));
   aus->setCheckable(true);
   aus->setChecked(einst_.tonAus);
   connect(aus, &QAction::toggled, this, [this](bool an) {
@@ -412,11 +427,11 @@ void Fenster::BaueMenues() {
     Ton();
   });
 
-  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-  hilfe->addAction(QStringLiteral("Steuerung"), [this] { Steuerung(); });
-  hilfe->addAction(QStringLiteral("Über Plimmjagd"), [this] {
-    QMessageBox::about(this, QStringLiteral("Über Plimmjagd"),
-                       QStringLiteral("<b>Plimmjagd</b> %1<br>Ein Jump'n'Run der Plimmjagd-Werkstatt.")
+  QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
+  hilfe->addAction(tr("Steuerung"), [this] { Steuerung(); });
+  hilfe->addAction(tr("Über Plimmjagd"), [this] {
+    QMessageBox::about(this, tr("Über Plimmjagd"),
+                       tr("<b>Plimmjagd</b> %1<br>Ein Jump'n'Run der Plimmjagd-Werkstatt.")
                            .arg(QString::fromStdString(haken_.version).toHtmlEscaped()));
   });
 }
@@ -431,7 +446,7 @@ void Fenster::SetzeZoom(double zoom) {
   for (QAction* a : zoomGruppe_->actions())
     if (a != passendAktion_) a->setChecked(a->data().toDouble() == zoom_);
   passendAktion_->setChecked(!ansicht::IstGanz(zoom_));
-  passendAktion_->setText(QStringLiteral("Passend (scharf)") +
+  passendAktion_->setText(tr("Passend (scharf)") +
                           (ansicht::IstGanz(zoom_) ? QString() : QStringLiteral(", ") + ZoomText(zoom_)));
   formular_->SetzeZoom(zoom_);
   PasseFensterAn();
@@ -500,8 +515,8 @@ void Fenster::Platziere(int versatz) {
 void Fenster::LevelOeffnen() {
   formular_->LasseAllesLos();
   const QString ordner = QString::fromStdString(qp_.p.exeOrdner.string());
-  const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Level öffnen"), ordner,
-                                                     QStringLiteral("Leveldateien (*.txt);;Alle Dateien (*)"));
+  const QString datei =
+      QFileDialog::getOpenFileName(this, tr("Level öffnen"), ordner, tr("Leveldateien (*.txt);;Alle Dateien (*)"));
   if (datei.isEmpty()) return;
   // A level beside the program goes by its name, as typed into the game's own box.
   QString name = QDir(ordner).relativeFilePath(datei);
@@ -520,7 +535,9 @@ void Fenster::LevelBearbeiten() {
   // Level start reads a bare name beside the program. No level yet: the editor begins a new one.
   if (!pfad.empty() && pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
   if (haken_.editorStarten && haken_.editorStarten(pfad.string())) return;
-  qp_.dialoge.FehlerBox("Der Level-Editor konnte nicht gestartet werden (Level \"" + pfad.string() + "\").");
+  qp_.dialoge.FehlerBox(tr("Der Level-Editor konnte nicht gestartet werden (Level \"%1\").")
+                            .arg(QString::fromStdString(pfad.string()))
+                            .toStdString());
   formular_->setFocus();
 }
 
@@ -530,32 +547,32 @@ void Fenster::Aufnahme() {
     haken_.aufnahmeBeenden();
   } else {
     formular_->LasseAllesLos();
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Aufnahme speichern unter"),
+    const QString datei = QFileDialog::getSaveFileName(this, tr("Aufnahme speichern unter"),
                                                        QDir::homePath() + QStringLiteral("/plimmjagd-lauf.txt"),
-                                                       QStringLiteral("Aufzeichnungen (*.txt);;Alle Dateien (*)"));
+                                                       tr("Aufzeichnungen (*.txt);;Alle Dateien (*)"));
     if (datei.isEmpty()) return;
     nimmtAuf_ = haken_.aufnahmeStarten(datei.toStdString());
   }
-  aufnahmeAktion_->setText(nimmtAuf_ ? QStringLiteral("Aufnahme beenden") : QStringLiteral("Aufnahme starten…"));
+  aufnahmeAktion_->setText(nimmtAuf_ ? tr("Aufnahme beenden") : tr("Aufnahme starten…"));
   formular_->setFocus();
 }
 
 void Fenster::Steuerung() {
   if (!steuerung_) {
     steuerung_ = new QDialog(this);
-    steuerung_->setWindowTitle(QStringLiteral("Steuerung"));
-    auto* text = new QLabel(
-        QStringLiteral("<table cellspacing=6>"
-                       "<tr><th align=left>Tastatur</th><th align=left>Spielpad</th><th align=left></th></tr>"
-                       "<tr><td>← →</td><td>Steuerkreuz, linker Stick</td><td>laufen</td></tr>"
-                       "<tr><td>Leertaste, T, ↑</td><td>A, Steuerkreuz oben, Stick oben</td><td>springen</td></tr>"
-                       "<tr><td>Strg</td><td>X, B</td><td>feuern</td></tr>"
-                       "<tr><td>1 / 2 / 3</td><td>Schultertasten (reihum)</td>"
-                       "<td>keine Waffe / Maschinengewehr / Laser</td></tr>"
-                       "<tr><td>Esc</td><td>Start</td><td>Menü öffnen und verlassen</td></tr>"
-                       "<tr><td>Strg + Plus / Minus / 0</td><td></td><td>Zoom</td></tr>"
-                       "<tr><td>F11, Alt + Eingabe</td><td></td><td>Vollbild</td></tr>"
-                       "</table>"));
+    steuerung_->setWindowTitle(tr("Steuerung"));
+    auto* text =
+        new QLabel(tr("<table cellspacing=6>"
+                      "<tr><th align=left>Tastatur</th><th align=left>Spielpad</th><th align=left></th></tr>"
+                      "<tr><td>← →</td><td>Steuerkreuz, linker Stick</td><td>laufen</td></tr>"
+                      "<tr><td>Leertaste, T, ↑</td><td>A, Steuerkreuz oben, Stick oben</td><td>springen</td></tr>"
+                      "<tr><td>Strg</td><td>X, B</td><td>feuern</td></tr>"
+                      "<tr><td>1 / 2 / 3</td><td>Schultertasten (reihum)</td>"
+                      "<td>keine Waffe / Maschinengewehr / Laser</td></tr>"
+                      "<tr><td>Esc</td><td>Start</td><td>Menü öffnen und verlassen</td></tr>"
+                      "<tr><td>Strg + Plus / Minus / 0</td><td></td><td>Zoom</td></tr>"
+                      "<tr><td>F11, Alt + Eingabe</td><td></td><td>Vollbild</td></tr>"
+                      "</table>"));
     auto* layout = new QVBoxLayout(steuerung_);
     layout->addWidget(text);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -48,6 +49,8 @@ struct FensterHaken {
   bool testlauf = false;
   // "Level bearbeiten…": opens the level editor on a file (false when it cannot).
   std::function<bool(const std::string& pfad)> editorStarten;
+  // The language the window speaks (checked under Ansicht → Sprache).
+  Sprache sprache = Sprache::Deutsch;
 };
 
 // Before the QApplication exists: whole-number screen scaling, so the play area stays crisp.
@@ -168,6 +171,8 @@ class Formular : public QWidget {
 
 // The game's window: the menu bar above the form; zoom, fullscreen and the kept settings.
 class Fenster : public QMainWindow {
+  Q_DECLARE_TR_FUNCTIONS(Fenster)
+
  public:
   Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken);
   ~Fenster() override;

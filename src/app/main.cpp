@@ -1,16 +1,19 @@
 // Plimmjagd: the game in its window; with arguments also headless runs, replays and checks.
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <utility>
 
 #include "Einstellungen.h"
 #include "Fenster.h"
+#include "Sprachwahl.h"
 #include "Testspiel.h"
 #include "editor/Editor.h"
 #include "platform/Signale.h"
 #include "platform/qt/QtPlattform.h"
+#include "plimmjagd_version.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/uMain.h"
 
@@ -24,6 +27,15 @@ void BeimExit() {
   if (Sitzung* lauf = std::exchange(laufend, nullptr)) lauf->Beende(1);
 }
 
+// The window's icon where no desktop file gives one (X11 without the installed .desktop): the
+// generated icons beside the program, in every size there is.
+QIcon Programmsymbol() {
+  QIcon symbol;
+  const QString ordner = QFile::decodeName(DatenOrdner(ExeOrdner(nullptr)).c_str()) + QStringLiteral("/symbole/");
+  for (const int groesse : {16, 32, 48, 64, 128, 256}) symbol.addFile(ordner + QString::number(groesse) + ".png");
+  return symbol;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -33,7 +45,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
-    const std::filesystem::path ordner = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    QApplication::setWindowIcon(Programmsymbol());
+    const Uebersetzungen uebersetzungen(
+        WaehleSprache(aufruf.optionen.sprache, Einstellungen::Lies().sprache, SpracheDerUmgebung()));
+    const std::filesystem::path ordner = DatenOrdner(ExeOrdner(argc > 0 ? argv[0] : nullptr));
     return StarteEditor(aufruf.optionen.editorDatei, std::make_unique<Fensterspiel>(ordner), true);
   }
   // --help, --version, --check and --headless are answered without a window.
@@ -46,13 +61,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(PLIMM_APP_ID));  // icon and name under Wayland
+    QApplication::setWindowIcon(Programmsymbol());
     if (o.zuruecksetzen) Einstellungen::Vergiss();
+    const Sprache sprache = WaehleSprache(o.sprache, Einstellungen::Lies().sprache, SpracheDerUmgebung());
+    const Uebersetzungen uebersetzungen(sprache);
     // SIGTERM, SIGINT and SIGHUP close the window as its close button does: the recording is kept.
     Signalwache wache;
 
-    QtPlattform plattform(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+    QtPlattform plattform(DatenOrdner(ExeOrdner(argc > 0 ? argv[0] : nullptr)),
                           soundfont ? std::optional<std::filesystem::path>(*soundfont) : std::nullopt);
     TForm1 form(plattform.p);
+    form.SetzeSprache(sprache);
     lauf.Verbinde(form);
     QSocketNotifier signalmelder(wache.Lesende(), QSocketNotifier::Read);
     QObject::connect(&signalmelder, &QSocketNotifier::activated, [&] {
@@ -81,6 +100,7 @@ int main(int argc, char* argv[]) {
     if (o.zoom) haken.zoom = *o.zoom;
     haken.vollbild = o.vollbild;
     haken.version = PLIMM_VERSION;
+    haken.sprache = sprache;
     haken.nimmtAuf = lauf.NimmtAuf();
     haken.aufnahmeStarten = [&](const std::string& datei) {
       // The level starts anew, as the menu bar opens it.

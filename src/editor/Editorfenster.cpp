@@ -44,6 +44,7 @@
 #include "platform/Grenzen.h"
 #include "platform/Zahlen.h"
 #include "shell/lauf/Beweis.h"
+#include "shell/lauf/Hauptprogramm.h"
 #include "shell/lauf/Wiedergabe.h"
 
 namespace {
@@ -139,8 +140,8 @@ const QString kWartet = QStringLiteral("background: #ffe9a8");
 }  // namespace
 
 int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen) {
-  auto* fenster =
-      new Editorfenster(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), std::move(spiel));
+  auto* fenster = new Editorfenster(
+      DatenOrdner(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()).string(), std::move(spiel));
   fenster->setAttribute(Qt::WA_DeleteOnClose);
   fenster->Oeffne(Q(pfad));
   fenster->show();

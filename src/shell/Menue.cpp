@@ -46,7 +46,8 @@ void TForm1::Image1MouseDown(int x, int y) {
 }
 
 void TForm1::KarteWaehlen() {
-  auto antwort = P.dialoge->Eingabe("Case Map", "Gib den Namen der Map ein, die du spielen möchtest:", "Map1.txt");
+  auto antwort =
+      P.dialoge->Eingabe("Case Map", Text(sprache, "Gib den Namen der Map ein, die du spielen möchtest:"), "Map1.txt");
   StarteKarte(antwort ? *antwort : "Map1.txt");
 }
 
@@ -65,31 +66,33 @@ void TForm1::StarteKarte(const std::string& datei) {
 
 void TForm1::Info() {
   Dialoge& d = *P.dialoge;
-  d.Nachricht("Plimmjagd – ein Spiel der Plimmjagd-Werkstatt.");
-  d.Nachricht("Danke an alle, die Level für die Plimmjagd gebaut haben!");
-  d.Nachricht("Schon den Lizensvertrag gelesen???");
-  d.Nachricht("Wirklich?????");
+  d.Nachricht(Text(sprache, "Plimmjagd – ein Spiel der Plimmjagd-Werkstatt."));
+  d.Nachricht(Text(sprache, "Danke an alle, die Level für die Plimmjagd gebaut haben!"));
+  d.Nachricht(Text(sprache, "Schon den Lizensvertrag gelesen???"));
+  d.Nachricht(Text(sprache, "Wirklich?????"));
   d.Nachricht("for Updates visit https://plimmjagd.example.org");
-  d.Nachricht("für neue Maps auch!");
-  d.Nachricht("und ansonsten natürlich auch!");
+  d.Nachricht(Text(sprache, "für neue Maps auch!"));
+  d.Nachricht(Text(sprache, "und ansonsten natürlich auch!"));
 
-  const std::string a = d.Eingabe("Zahl", "Gib mal ne Zahl ein", "20").value_or("20");
+  const std::string a = d.Eingabe("Zahl", Text(sprache, "Gib mal ne Zahl ein"), "20").value_or("20");
   const auto n = StrToInt(a);
-  if (!n) throw Fehler("\"" + a + "\" ist keine ganze Zahl.");
-  const std::string p = d.Eingabe("Zahl2", "Multipliziere diese Zahl mit 100=", std::to_string(Mal32(*n, 100)))
-                            .value_or(std::to_string(Mal32(*n, 100)));
-  d.Nachricht("Du wirst jetz in eine For-Schleife geleitet...");
+  if (!n) throw Fehler(Text(sprache, "\"%1\" ist keine ganze Zahl.", {a}));
+  const std::string p =
+      d.Eingabe("Zahl2", Text(sprache, "Multipliziere diese Zahl mit 100="), std::to_string(Mal32(*n, 100)))
+          .value_or(std::to_string(Mal32(*n, 100)));
+  d.Nachricht(Text(sprache, "Du wirst jetz in eine For-Schleife geleitet..."));
   auto pause = [&] {
     const auto ms = StrToInt(p);
-    if (!ms) throw Fehler("\"" + p + "\" ist keine ganze Zahl.");
+    if (!ms) throw Fehler(Text(sprache, "\"%1\" ist keine ganze Zahl.", {p}));
     P.Sleep(*ms);  // a negative pause counts as none
   };
   for (std::int64_t i = 1; i <= *n; ++i) {
-    d.Nachricht(std::to_string(i) + " von " + a + ": Freuste dich?? Ehre den Knorz und den PLIMM!");
+    d.Nachricht(Text(sprache, "%1 von %2: Freuste dich?? Ehre den Knorz und den PLIMM!", {std::to_string(i), a}));
     pause();
   }
   for (std::int64_t i = static_cast<std::int64_t>(*n) - 1; i >= 1; --i) {
-    d.Nachricht(std::to_string(i) + " von " + a + ": und alles wieder rückwärts?? Ehre den Knorz und den PLIMM!");
+    d.Nachricht(
+        Text(sprache, "%1 von %2: und alles wieder rückwärts?? Ehre den Knorz und den PLIMM!", {std::to_string(i), a}));
     pause();
   }
 }

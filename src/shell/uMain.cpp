@@ -1,5 +1,7 @@
 #include "uMain.h"
 
+#include <utility>
+
 #include "../level/LevelStart.h"
 #include "../loop/Weltschritt.h"
 #include "../objects/uFigur.h"
@@ -35,6 +37,15 @@ TForm1::~TForm1() = default;
 std::vector<TLabel*> TForm1::Labels() {
   return {&Label2,    &lblMB,  &Label3,           &lblLebenspunkte, &Label4,          &lblAnzLeben, &Label5,
           &lblWaffen, &Label7, &lblAktuelleWaffe, &label2000,       &lblUnverwundbar, &Label6,      &lblUebrige};
+}
+
+void TForm1::SetzeSprache(Sprache s) {
+  sprache = s;
+  // The captions as the form is built with them (German), looked up in the language.
+  const std::pair<TLabel*, const char*> beschriftungen[] = {
+      {&Label2, "MB-Anzahl"},      {&Label3, "Lebenspunkte"},    {&Label4, "AnzLeben"},        {&Label5, "Waffen"},
+      {&Label7, "Aktuelle Waffe"}, {&label2000, "Unverwundbar"}, {&Label6, "Uebrige Schuesse"}};
+  for (const auto& [label, deutsch] : beschriftungen) label->Caption = Text(s, deutsch);
 }
 
 // Level start, and the program's first one: if it fails, the menu over a black play area.

@@ -9,6 +9,7 @@
 #include "../objects/Welt.h"
 #include "../platform/Bitmap.h"
 #include "../platform/Plattform.h"
+#include "../platform/Sprache.h"
 #include "lauf/Beobachter.h"
 
 // A label of the window: place, size and text (the front end shows it).
@@ -59,7 +60,12 @@ class TForm1 : public Fensterdienste {
   TLabel lblUebrige{"lblUebrige", 424, 24, 0, 0, ""};
   std::vector<TLabel*> Labels();
 
-  // Check box chMusik at 16, 48, 169 × 25.
+  // The language of the labels' captions and the form's boxes; German until set.
+  Sprache sprache = Sprache::Deutsch;
+  void SetzeSprache(Sprache s);
+
+  // Check box chMusik at 16, 48, 169 × 25; its caption in the form's language is
+  // Text(sprache, chMusikCaption).
   static constexpr const char* chMusikCaption = "nervige Hintergrundmusik";
   bool chMusikChecked = true;
 

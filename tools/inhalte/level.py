@@ -53,7 +53,9 @@ def pruefe_mit_spiel(spiel, ordner):
     if not dateien:
         raise AssetFehler(ordner, 0, "keine erzeugten Level gefunden")
     try:
-        lauf = subprocess.run([str(spiel.resolve()), "--check", *[str(d) for d in dateien]], capture_output=True,
+        # German whatever the machine speaks: the warnings are looked for by their German word.
+        befehl = [str(spiel.resolve()), "--language", "de", "--check", *[str(d) for d in dateien]]
+        lauf = subprocess.run(befehl, capture_output=True,
                               text=True, encoding="utf-8", errors="replace", timeout=600)
     except (OSError, subprocess.TimeoutExpired) as e:
         raise AssetFehler(spiel, 0, f"--check liess sich nicht ausfuehren ({e})")

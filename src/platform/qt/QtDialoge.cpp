@@ -47,9 +47,9 @@ std::optional<std::string> QtDialoge::Eingabe(const std::string& titel, const st
   box.setWindowTitle(QString::fromStdString(titel));
   box.setLabelText(QString::fromStdString(frage));
   box.setTextValue(QString::fromStdString(vorgabe));
-  // German buttons whatever translations are installed.
+  // The game's own words for the buttons, in its language, whatever Qt's translations say.
   box.setOkButtonText(QStringLiteral("OK"));
-  box.setCancelButtonText(QStringLiteral("Abbrechen"));
+  box.setCancelButtonText(QCoreApplication::translate("QtDialoge", "Abbrechen"));
   Zeige(box);
   // Closed by the program's end, not cancelled: a cancel would go on with the default answer.
   if (schliesst_) throw Geschlossen();

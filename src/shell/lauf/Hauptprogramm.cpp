@@ -12,16 +12,33 @@ std::filesystem::path ExeOrdner(const char* argv0) {
   return std::filesystem::absolute(argv0 ? argv0 : ".", ec).parent_path();
 }
 
+// The data folder of a relocatable build: the program's own.
+#ifndef PLIMM_DATEN_RELATIV
+#define PLIMM_DATEN_RELATIV "."
+#endif
+
+std::filesystem::path DatenOrdner(const std::filesystem::path& exeOrdner, const std::filesystem::path& relativ) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(exeOrdner / "bilder", ec)) return exeOrdner;
+  return (exeOrdner / relativ).lexically_normal();
+}
+
+std::filesystem::path DatenOrdner(const std::filesystem::path& exeOrdner) {
+  return DatenOrdner(exeOrdner, PLIMM_DATEN_RELATIV);
+}
+
 int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesystem::path& exeOrdner,
-                  const std::string& version, const Fensterstart& fenster, std::ostream& aus, std::ostream& fehler) {
-  const Aufruf a = LeseOptionen(argumente);
+                  const std::string& version, const Fensterstart& fenster, std::ostream& aus, std::ostream& fehler,
+                  Sprache sprache) {
+  const Aufruf a = LeseOptionen(argumente, sprache);
+  sprache = a.sprache;
   if (!a.Gueltig()) {
-    fehler << "plimmjagd: " << a.fehler << "\n" << Kurzhilfe();
+    fehler << "plimmjagd: " << a.fehler << "\n" << Kurzhilfe(sprache);
     return 2;
   }
   const Optionen& o = a.optionen;
   if (o.hilfe) {
-    aus << Hilfetext();
+    aus << Hilfetext(sprache);
     return 0;
   }
   if (o.version) {
@@ -42,5 +59,6 @@ int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesyst
 
 int Hauptprogramm(int argc, char** argv, const std::string& version, const Fensterstart& fenster) {
   const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return Hauptprogramm(argumente, ExeOrdner(argc > 0 ? argv[0] : nullptr), version, fenster, std::cout, std::cerr);
+  return Hauptprogramm(argumente, DatenOrdner(ExeOrdner(argc > 0 ? argv[0] : nullptr)), version, fenster, std::cout,
+                       std::cerr, SpracheDerUmgebung());
 }

@@ -29,11 +29,24 @@ std::string Englisch(const std::string& name) {
 }
 
 // "--a", "--a und --b", "--a, --b und --c".
-std::string Aufzaehlung(const std::vector<std::string>& namen) {
+std::string Aufzaehlung(const std::vector<std::string>& namen, Sprache sprache) {
   std::string text;
   for (std::size_t i = 0; i < namen.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == namen.size() ? " und " : ", ") + namen[i];
+    text += (i == 0 ? "" : i + 1 == namen.size() ? Text(sprache, " und ") : ", ") + namen[i];
   return text;
+}
+
+// --language decides the language of the messages about the other options too, wherever it stands.
+std::optional<Sprache> GewaehlteSprache(const std::vector<std::string>& argumente) {
+  std::optional<Sprache> gewaehlt;
+  for (std::size_t i = 0; i < argumente.size(); ++i) {
+    if (argumente[i] == "--language" && i + 1 < argumente.size())
+      gewaehlt = SpracheAusKuerzel(argumente[i + 1]);
+    else if (BeginntMit(argumente[i], "--language="))
+      gewaehlt = SpracheAusKuerzel(argumente[i].substr(11));
+    if (gewaehlt) return gewaehlt;
+  }
+  return std::nullopt;
 }
 
 bool EndetAufPng(const std::string& pfad) {
@@ -45,8 +58,13 @@ bool EndetAufPng(const std::string& pfad) {
 
 }  // namespace
 
-Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
+Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) {
+  sprache = GewaehlteSprache(argumente).value_or(sprache);
+  const auto uebersetzt = [sprache](std::string_view deutsch, std::initializer_list<std::string_view> werte = {}) {
+    return Text(sprache, deutsch, werte);
+  };
   Aufruf a;
+  a.sprache = sprache;
   Optionen& o = a.optionen;
   bool pruefenGesehen = false;
   // Options as the user typed them, for the messages after the loop.
@@ -71,19 +89,19 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
     auto nimmWert = [&](const char* was) -> std::optional<std::string> {
       if (!wert) {
         if (i + 1 >= argumente.size()) {
-          fehler(getippt + " braucht " + was + ".");
+          fehler(uebersetzt("%1 braucht %2.", {getippt, uebersetzt(was)}));
           return std::nullopt;
         }
         wert = argumente[++i];
       }
       if (wert->empty()) {
-        fehler(getippt + " braucht " + was + ", bekommen hat es nichts.");
+        fehler(uebersetzt("%1 braucht %2, bekommen hat es nichts.", {getippt, uebersetzt(was)}));
         return std::nullopt;
       }
       return wert;
     };
     auto einmal = [&](bool schonDa) {
-      if (schonDa) fehler(getippt + " ist mehrfach angegeben.");
+      if (schonDa) fehler(uebersetzt("%1 ist mehrfach angegeben.", {getippt}));
       return !schonDa;
     };
     auto text = [&](std::optional<std::string>& ziel, const char* was) {
@@ -92,7 +110,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
     };
     auto schalter = [&](bool& ziel) {
       if (wert)
-        fehler(getippt + " nimmt keinen Wert.");
+        fehler(uebersetzt("%1 nimmt keinen Wert.", {getippt}));
       else if (einmal(ziel))
         ziel = true;
     };
@@ -101,7 +119,13 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       schalter(o.hilfe);
     else if (name == "--version")
       schalter(o.version);
-    else if (name == "--headless")
+    else if (name == "--language") {
+      if (!einmal(o.sprache.has_value())) continue;
+      const auto w = nimmWert("de oder en");
+      if (!w) continue;
+      o.sprache = SpracheAusKuerzel(*w);
+      if (!o.sprache) fehler(uebersetzt("--language: \"%1\" ist keine Sprache des Spiels (de oder en).", {*w}));
+    } else if (name == "--headless")
       schalter(o.headless);
     else if (name == "--fullscreen") {
       schalter(o.vollbild);
@@ -116,7 +140,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
       if (!w) continue;
       const auto z = LeseZahl<int>(*w);
       if (!z || *z < 1 || *z > 4)
-        fehler("--zoom: \"" + *w + "\" ist keine ganze Zahl von 1 bis 4.");
+        fehler(uebersetzt("--zoom: \"%1\" ist keine ganze Zahl von 1 bis 4.", {*w}));
       else
         o.zoom = *z;
     } else if (name == "--editor") {
@@ -139,7 +163,7 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
     else if (name == "--screenshot") {
       text(o.bildschirmfoto, "einen Pfad, der auf .png endet");
       if (a.Gueltig() && !EndetAufPng(*o.bildschirmfoto))
-        fehler("--screenshot: \"" + *o.bildschirmfoto + "\" endet nicht auf .png.");
+        fehler(uebersetzt("--screenshot: \"%1\" endet nicht auf .png.", {*o.bildschirmfoto}));
     } else if (name == "--ticks" || name == "--seed" || name == "--soak") {
       const bool schonDa = name == "--ticks"  ? o.ticks.has_value()
                            : name == "--seed" ? o.saat.has_value()
@@ -151,30 +175,30 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
         if (auto z = LeseZahl<std::uint64_t>(*w))
           o.saat = *z;
         else
-          fehler("--seed: \"" + *w + "\" ist keine Zahl von 0 bis " +
-                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ".");
+          fehler(uebersetzt("--seed: \"%1\" ist keine Zahl von 0 bis %2.",
+                            {*w, std::to_string(std::numeric_limits<std::uint64_t>::max())}));
         continue;
       }
       const auto z = LeseZahl<std::int64_t>(*w);
       if (!z || *z < 1) {
-        fehler(getippt + ": \"" + *w + "\" ist keine ganze Zahl größer als 0.");
+        fehler(uebersetzt("%1: \"%2\" ist keine ganze Zahl größer als 0.", {getippt, *w}));
         continue;
       }
       (name == "--ticks" ? o.ticks : o.dauerlauf) = *z;
       if (name == "--soak") soakGetippt = getippt;
     } else if (name == "--check") {
       if (wert) {
-        fehler("--check nimmt die Leveldateien als eigene Argumente: --check DATEI...");
+        fehler(uebersetzt("--check nimmt die Leveldateien als eigene Argumente: --check DATEI..."));
         continue;
       }
       if (!einmal(pruefenGesehen)) continue;
       pruefenGesehen = true;
       while (i + 1 < argumente.size() && !BeginntMit(argumente[i + 1], "--")) o.pruefen.push_back(argumente[++i]);
-      if (o.pruefen.empty()) fehler("--check braucht mindestens eine Leveldatei.");
+      if (o.pruefen.empty()) fehler(uebersetzt("--check braucht mindestens eine Leveldatei."));
     } else if (BeginntMit(name, "-")) {
-      fehler("unbekannte Option \"" + argumente[i] + "\".");
+      fehler(uebersetzt("unbekannte Option \"%1\".", {argumente[i]}));
     } else {
-      fehler("unerwartetes Argument \"" + argumente[i] + "\".");
+      fehler(uebersetzt("unerwartetes Argument \"%1\".", {argumente[i]}));
     }
   }
   if (!a.Gueltig()) return a;
@@ -183,29 +207,126 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente) {
                       o.saat || o.dauerlauf || o.soundfont;
   const bool fenster = !fensterOptionen.empty();
   if (o.editor && (spielt || pruefenGesehen || fenster))
-    fehler("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden.");
+    fehler(uebersetzt("--editor öffnet nur den Level-Editor und lässt sich mit keiner anderen Option verbinden."));
   else if ((pruefenGesehen || o.headless || o.dauerlauf) && fenster)
-    fehler(Aufzaehlung(fensterOptionen) + (fensterOptionen.size() == 1 ? " gilt" : " gelten") +
-           " nur für das Fenster.");
+    fehler(uebersetzt(fensterOptionen.size() == 1 ? "%1 gilt nur für das Fenster." : "%1 gelten nur für das Fenster.",
+                      {Aufzaehlung(fensterOptionen, sprache)}));
   else if (pruefenGesehen && spielt)
-    fehler("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden.");
+    fehler(uebersetzt("--check prüft nur Leveldateien und lässt sich mit keiner Option zum Spielen verbinden."));
   else if (o.dauerlauf && (o.aufnahme || o.wiedergabe || o.ticks || o.spur || o.bildschirmfoto))
-    fehler(soakGetippt + " lässt sich nur mit --seed und --level verbinden.");
+    fehler(uebersetzt("%1 lässt sich nur mit --seed und --level verbinden.", {soakGetippt}));
   else if (o.headless && !o.wiedergabe && !o.ticks && !o.dauerlauf)
-    fehler("--headless braucht --replay DATEI oder --ticks N, sonst endet der Lauf nie.");
+    fehler(uebersetzt("--headless braucht --replay DATEI oder --ticks N, sonst endet der Lauf nie."));
   return a;
 }
 
-std::string Kurzhilfe() {
+std::string Kurzhilfe(Sprache sprache) {
+  if (sprache == Sprache::Englisch)
+    return "Usage: plimmjagd [--level FILE] [--record FILE] [--replay FILE] [--headless]\n"
+           "                 [--ticks N] [--trace FILE|-] [--screenshot FILE.png] [--seed N]\n"
+           "                 [--soundfont FILE] [--zoom N] [--fullscreen] [--reset-settings]\n"
+           "                 [--language de|en]\n"
+           "       plimmjagd --check FILE...\n"
+           "       plimmjagd --editor [FILE]\n"
+           "More with: plimmjagd --help\n";
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
          "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--reset-settings]\n"
+         "                  [--language de|en]\n"
          "       plimmjagd --check DATEI...\n"
          "       plimmjagd --editor [DATEI]\n"
          "Mehr mit: plimmjagd --help\n";
 }
 
-std::string Hilfetext() {
+std::string Hilfetext(Sprache sprache) {
+  if (sprache == Sprache::Englisch)
+    return R"HILFE(Usage: plimmjagd [OPTION]...
+       plimmjagd --check FILE...
+       plimmjagd --editor [FILE]
+
+Without arguments the game starts in its window, as always, with the level "Map101.txt".
+
+Playing:
+  --level FILE          begin with this level file instead of "Map101.txt". The path counts
+                        from the current directory (or is absolute); the pictures still come
+                        from "bilder/" in the game's data folder.
+  --seed N              seed the random generator with N at every level start instead of with
+                        the clock (the music piece and the sound variants repeat).
+  --soundfont FILE      play the music in the window with this soundfont (.sf2 or .sf3).
+                        Without the option SDL_SOUNDFONTS counts, then the usual places
+                        (/usr/share/sounds/sf2, /usr/share/sounds/sf3, /usr/share/soundfonts).
+                        Without a soundfont and without Timidity the music stays silent.
+
+Window:
+  --zoom N              show the window N times enlarged (1 to 4); without it the zoom of last
+                        time counts, at the first start the largest that fits the screen.
+                        Ctrl + Plus / Minus / 0 change it in the game.
+  --fullscreen          begin in fullscreen (F11 or Alt + Enter switch).
+  --reset-settings      forget the kept settings (zoom, fullscreen, volumes, background music,
+                        language) and begin as at the first start.
+  A gamepad plays along: d-pad or left stick run, A jumps, X or B fires, the shoulder
+  buttons choose the weapon in turn, Start opens the menu.
+
+Language:
+  --language de|en      German or English for the window, its boxes, this help and the
+                        messages. Without it the window's choice under View > Language counts,
+                        then the system's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+                        German where it is German, English everywhere else.
+
+Recording and replaying:
+  --record FILE         play in the window and write the run as a recording to FILE when the
+                        program ends.
+  --replay FILE         let the recording play instead of the keyboard; in the window in real
+                        time. After its last line the program ends.
+  --headless            without window and sound, as fast as it goes; needs --replay or
+                        --ticks. Ends after the recording's last line or after N game ticks,
+                        whichever comes first. Game frames are drawn only for --screenshot.
+  --ticks N             end after N game ticks (20 ms of game time each). Without a recording
+                        a run without window also ends as soon as the menu opens: without
+                        input nothing happens after that.
+  --trace FILE          write one line of JSON with the world after every game tick (player,
+                        platform, objects, enemies, sounds); "-" is standard output.
+  --screenshot FILE.png
+                        save the last shown picture of the play area as PNG at the end of
+                        the run.
+
+Checking level files:
+  --check FILE...       read every file as a level start does, pictures included, without
+                        playing. Output per file "FILE: in Ordnung (N Objekte, M Gegner)" or
+                        per problem one line "FILE:LINE: ...", with the field where there is
+                        one. These reports stay German in every language: tools read them.
+                        Warnings (the file loads all the same): the first record is not a
+                        start mark, the number of a block is not its place in the object list.
+
+Editing levels:
+  --editor [FILE]       open the level editor on FILE; if the file does not exist (or FILE is
+                        missing), a new level begins with start mark, ground and goal.
+                        If a proof FILE.gewinn.txt lies beside FILE (NAME.txt becomes
+                        NAME.gewinn.txt), --check checks it too: "gewinnbar (Beweis: ...)".
+
+Other:
+  -h, --help            show this help
+  --version             show the version
+
+Recordings are text. First line "plimmjagd-replay 1"; lines beginning with "#" and empty
+lines do not count. Every other line reads "DURATION KEY...": for DURATION milliseconds (a
+multiple of 10) exactly the keys named are held. Keys: Space, T, Up, Right, Left, Escape, 1, 2,
+3, Ctrl. Time begins when the first level start is done; a key held in a line and not in the
+line before is pressed at the beginning of the line; the game tick at 20 ms thus sees the line
+that covers 20 ms, and every key press since the tick before. A line with DURATION 0 presses
+its keys only briefly. Recorded runs also hold:
+  saat N                the random generator's seed (only at the very beginning)
+  uhr MS                the next clock step lasts MS instead of 10 ms (the window hung)
+  maus X Y, klick X Y   the mouse moves over the play area or clicks there
+  meldung, fehlermeldung ... ok
+                        a message box opens and is closed with OK
+  eingabe ... antwort TEXT | abbruch
+                        an input box opens and is answered or cancelled
+  karte NAME            the level NAME is opened from the menu bar
+
+Exit status: 0 on success; 1 when a level cannot be loaded (--check, --headless), a file
+cannot be read or written, or a recording does not fit the run; 2 for wrong arguments.
+)HILFE";
   return R"HILFE(Aufruf: plimmjagd [OPTION]...
        plimmjagd --check DATEI...
        plimmjagd --editor [DATEI]
@@ -215,7 +336,7 @@ Ohne Argumente startet das Spiel wie immer im Fenster mit dem Level "Map101.txt"
 Spielen:
   --level DATEI         mit dieser Leveldatei beginnen statt mit "Map101.txt". Der Pfad gilt
                         vom aktuellen Verzeichnis aus (oder absolut); die Bilder kommen weiter
-                        aus "bilder/" neben dem Programm.
+                        aus "bilder/" im Datenordner des Spiels.
   --seed N              den Zufallsgenerator bei jedem Levelstart mit N säen statt mit der Uhr
                         (Musikstück und Klangvarianten werden wiederholbar).
   --soundfont DATEI     die Musik im Fenster mit dieser Soundfont (.sf2 oder .sf3) spielen.
@@ -229,9 +350,15 @@ Fenster:
                         Bildschirm passt. Strg + Plus / Minus / 0 ändern sie im Spiel.
   --fullscreen          im Vollbild beginnen (F11 oder Alt + Eingabe schalten um).
   --reset-settings      die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
-                        Hintergrundmusik) vergessen und wie beim ersten Start beginnen.
+                        Hintergrundmusik, Sprache) vergessen und wie beim ersten Start beginnen.
   Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
   feuert, die Schultertasten wählen die Waffe reihum, Start öffnet das Menü.
+
+Sprache:
+  --language de|en      Deutsch oder Englisch für das Fenster, seine Boxen, diese Hilfe und
+                        die Meldungen. Ohne die Option gilt die Wahl im Fenster unter Ansicht >
+                        Sprache, dann die Sprache des Systems (LANGUAGE, LC_ALL, LC_MESSAGES,
+                        LANG): Deutsch, wo es Deutsch ist, sonst Englisch.
 
 Aufzeichnen und Abspielen:
   --record DATEI        im Fenster spielen und den Lauf beim Programmende als Aufzeichnung in

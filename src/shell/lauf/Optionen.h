@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/Sprache.h"
+
 // What the command line asks for. Without arguments: the classic game in its window.
 struct Optionen {
   bool hilfe = false;
   bool version = false;
+  std::optional<Sprache> sprache;    // --language de|en, over the system's
   std::vector<std::string> pruefen;  // --check: level files to check, nothing is played
   std::optional<std::string> level;
   std::optional<std::string> aufnahme;    // --record
@@ -33,11 +36,13 @@ struct Optionen {
 struct Aufruf {
   Optionen optionen;
   std::string fehler;
+  Sprache sprache = Sprache::Deutsch;  // of the message and of what follows it (--language, else the system's)
   bool Gueltig() const { return fehler.empty(); }
 };
 
-Aufruf LeseOptionen(const std::vector<std::string>& argumente);
+// Messages in --language if given (wherever it stands), else in `sprache`.
+Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache = Sprache::Deutsch);
 
 // The text of --help, and the short reminder after a malformed command line.
-std::string Hilfetext();
-std::string Kurzhilfe();
+std::string Hilfetext(Sprache sprache = Sprache::Deutsch);
+std::string Kurzhilfe(Sprache sprache = Sprache::Deutsch);
