@@ -36,6 +36,16 @@ class Ziel {
   void Maskiert(int x, int y, int b, int h, const Bitmap* maske, const Bitmap* bild) const {
     for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske, bild);
   }
+  // A frame dicke pixels wide along the inside of the rectangle x, y, b, h.
+  void Rahmen(int x, int y, int b, int h, int dicke, std::uint32_t farbe) const {
+    for (int i = 0; i < n_; ++i) {
+      const auto& [bild, nur] = teile_[i];
+      for (int py = std::max({y, nur.y0, 0}); py < std::min({y + h, nur.y1, bild->Height}); ++py)
+        for (int px = std::max({x, nur.x0, 0}); px < std::min({x + b, nur.x1, bild->Width}); ++px)
+          if (px < x + dicke || px >= x + b - dicke || py < y + dicke || py >= y + h - dicke)
+            bild->Pixel(px, py) = farbe;
+    }
+  }
   void Fuelle(std::uint32_t farbe) const {
     for (int i = 0; i < n_; ++i) {
       const auto& [bild, nur] = teile_[i];
@@ -199,9 +209,18 @@ void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {
     if (maske) ziel.Kopie(x, y, bild->Width, bild->Height, *maske, 0, 0, SRCAND);
     ziel.Kopie(x, y, bild->Width, bild->Height, *bild, 0, 0, SRCINVERT);
   };
-  knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, S.InfoAnzeige);
-  knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, S.ExitAnzeige);
-  knopf(kKarteKnopf.x, kKarteKnopf.y, S.MapMaske, S.MapAnzeige);
+  // The button the keys chose looks as under the mouse, and framed.
+  auto anzeige = [&](int fokus, const BildPtr& hover, const BildPtr& sonst) {
+    return S.MenueFokus == fokus && hover ? hover : sonst;
+  };
+  knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, anzeige(0, S.InfoHover, S.InfoAnzeige));
+  knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, anzeige(2, S.ExitHover, S.ExitAnzeige));
+  knopf(kKarteKnopf.x, kKarteKnopf.y, S.MapMaske, anzeige(1, S.MapHover, S.MapAnzeige));
+  constexpr Knopfrechteck kFokusKnoepfe[] = {kInfoKnopf, kKarteKnopf, kExitKnopf};
+  if (S.MenueFokus >= 0 && S.MenueFokus < 3) {
+    const Knopfrechteck& k = kFokusKnoepfe[S.MenueFokus];
+    ziel.Rahmen(k.x, k.y, k.breite + 1, k.hoehe + 1, kFokusRahmen, kFokusFarbe);
+  }
   if (S.Figur && S.Figur->AnzLeben < 1) knopf(kErgebnisX, kErgebnisY, S.GameOverMaske, S.GameOverBild);
   if (S.Gewonnen) {
     d.Sleep(kSiegPause);

@@ -3,6 +3,7 @@
 // with boxes open, and the editor started from the menu.
 #include "app/Fenster.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -59,8 +60,15 @@ QtUmgebung* const kQt = static_cast<QtUmgebung*>(testing::AddGlobalTestEnvironme
 
 QApplication& App() {
   Einstellungsordner();
-  // Offscreen and silent also when started by hand.
+  // Offscreen and silent also when started by hand. The window keeps to its screen's free
+  // area: offscreen that is a screen large enough for every zoom.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (std::string(getenv("QT_QPA_PLATFORM")) == "offscreen") {
+    const fs::path schirm = Einstellungsordner() / "schirm.json";
+    std::ofstream(schirm) << R"({"screens": [{"name": "gross", "x": 0, "y": 0, "width": 3840, "height": 2400,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + schirm.string()).c_str(), 1);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   static int argc = 1;
   static char name[] = "plimmjagd_qt_tests";
@@ -622,5 +630,124 @@ TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
       EXPECT_TRUE(boxen[0].contains(QString::fromStdString(fall.erwartet))) << boxen[0].toStdString();
     }
   }
+  Einstellungen::Vergiss();
+}
+
+namespace {
+// A pad of SDL's game controller layout, plugged in while it lives.
+class Testpad {
+ public:
+  Testpad() {
+    SDL_VirtualJoystickDesc d{};
+    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    d.naxes = SDL_CONTROLLER_AXIS_MAX;
+    d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    d.name = "Testpad";
+    const int index = SDL_JoystickAttachVirtualEx(&d);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    joy_ = SDL_JoystickOpen(index);
+    EXPECT_NE(joy_, nullptr) << SDL_GetError();
+  }
+  ~Testpad() {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joy_);
+    SDL_JoystickClose(joy_);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+  }
+  Testpad(const Testpad&) = delete;
+  Testpad& operator=(const Testpad&) = delete;
+  void Knopf(int knopf, bool unten) { SDL_JoystickSetVirtualButton(joy_, knopf, unten ? 1 : 0); }
+
+ private:
+  SDL_Joystick* joy_ = nullptr;
+};
+
+// Runs the window's events until bedingung holds; false (and a failure naming was) after 20 s.
+bool WarteBis(const std::function<bool()>& bedingung, const char* was) {
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!bedingung()) {
+    if (std::chrono::steady_clock::now() > ende) {
+      ADD_FAILURE() << "20 s gewartet, vergeblich: " << was;
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+}  // namespace
+
+TEST(Fenster, APadChoosesKarteAndBeendenInTheMenuWithoutMouseOrKeyboard) {
+  // Start opens the menu; A frames the first button, down moves on, A chooses: Karte asks for
+  // a name ("Map1" is Map1.txt) and starts it; B closes the menu; up frames Beenden, A ends.
+  App();
+  Einstellungen::Vergiss();
+  Testwelt w(kLevel);
+  w.SchreibeDatei("Map1.txt", Level({Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"}),
+                                     Zeile({"7", "500", "160", "40", "1", "40", "1", "0", "false", "stein", "1"})}));
+  QtPlattform qp(w.ordner);
+  TForm1 form(qp.p);
+  ASSERT_TRUE(form.ProgrammStart());
+  // Opening and leaving the menu pause the game; a button that did it is let go in that pause,
+  // as a player's thumb is, so the menu does not see it still held.
+  std::function<void()> beimWarten;
+  qp.p.echtesWarten = [&, echt = qp.p.echtesWarten](int ms) {
+    if (beimWarten) std::exchange(beimWarten, nullptr)();
+    echt(ms);
+  };
+  Spielfenster fenster(qp, form, {});
+  bool zu = false;
+  fenster.BeiSchliessen = [&] { zu = true; };
+  fenster.Zeige();
+  Testpad pad;
+  Tastatur& t = qp.p.tastatur;
+  // A button pressed until the game holds its key, then let go until it is up again.
+  auto tippe = [&](int knopf, int vk, const char* was) {
+    pad.Knopf(knopf, true);
+    WarteBis([&] { return t.IstUnten(vk); }, was);
+    pad.Knopf(knopf, false);
+    WarteBis([&] { return !t.IstUnten(vk); }, was);
+  };
+  int karten = 0;
+  BoxWaechter waechter([&](QDialog& box) {
+    auto* eingabe = qobject_cast<QInputDialog*>(&box);
+    if (!eingabe || eingabe->windowTitle() != "Case Map") return box.reject();
+    ++karten;
+    eingabe->setTextValue("Map1");
+    box.accept();
+  });
+
+  // Start or B: held until the game's pause, where it is let go.
+  auto pause = [&](int knopf) {
+    beimWarten = [&pad, knopf] { pad.Knopf(knopf, false); };
+    pad.Knopf(knopf, true);
+  };
+  pause(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
+  tippe(SDL_CONTROLLER_BUTTON_A, VK::RETURN, "A");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 0; }, "A rahmt Info ein"));
+  tippe(SDL_CONTROLLER_BUTTON_DPAD_DOWN, VK::DOWN, "unten");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 1; }, "unten rahmt Karte ein"));
+  tippe(SDL_CONTROLLER_BUTTON_A, VK::RETURN, "A");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MapDatei == "Map1.txt" && !form.S.MenueAktiv; }, "Karte startet Map1.txt"));
+  EXPECT_EQ(karten, 1);
+  EXPECT_EQ(form.S.ObjektListe.size(), 2u);
+
+  WarteBis([&] { return !t.IstUnten(VK::RETURN); }, "A losgelassen");
+  pause(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
+  WarteBis([&] { return !t.IstUnten(VK::ESCAPE); }, "Start losgelassen");
+  pause(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_TRUE(WarteBis([&] { return !form.S.MenueAktiv; }, "B schließt das Menü"));
+  EXPECT_FALSE(t.IstUnten(VK::CONTROL)) << "B im Menü feuert nicht";
+  WarteBis([&] { return !t.IstUnten(VK::ESCAPE); }, "B losgelassen");
+
+  pause(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
+  tippe(SDL_CONTROLLER_BUTTON_DPAD_UP, VK::UP, "oben");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 2; }, "oben rahmt Beenden ein"));
+  pad.Knopf(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_TRUE(WarteBis([&] { return zu; }, "A auf Beenden schließt das Fenster"));
+  pad.Knopf(SDL_CONTROLLER_BUTTON_A, false);
   Einstellungen::Vergiss();
 }
