@@ -215,7 +215,8 @@ TEST(RecordingMidRun, TheMenuChosenByKeysReplaysToTheSameTrace) {
     t.Druecken(VK::RIGHT);
     laufe(200);
     t.Loslassen(VK::RIGHT);
-    tippe(VK::ESCAPE, false);
+    // Escape let go before the menu looks at it, else the menu would close at once.
+    tippe(VK::ESCAPE, true);
     laufe(300);
     tippe(VK::DOWN, false);
     tippe(VK::DOWN, true);
@@ -228,7 +229,7 @@ TEST(RecordingMidRun, TheMenuChosenByKeysReplaysToTheSameTrace) {
     tippe(VK::TAB, true);
     tippe(VK::SPACE, false);
     EXPECT_EQ(hp.dialoge.eingaben.size(), 3u) << "Karte, then Info's two numbers";
-    tippe(VK::ESCAPE, false);
+    tippe(VK::ESCAPE, true);
     laufe(300);
     EXPECT_FALSE(form.S.MenueAktiv);
     EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();

@@ -308,6 +308,9 @@ TEST(Menu, AMapThatDoesNotLoadKeepsTheLevelBeingPlayedAndANameWithoutExtensionFi
 // A restart whose level file broke meanwhile: the menu over a half-built level.
 void BrichNeustart(Testwelt& w, const std::string& text) {
   OeffneMenue(w);
+  // As a lost game's menu frame leaves it.
+  w.S().ObjektListe.clear();
+  w.S().GegnerListe.clear();
   w.S().Neustart = true;
   w.SchreibeDatei(w.S().MapDatei, text);
   std::vector<std::string> fehler;
