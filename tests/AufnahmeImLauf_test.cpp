@@ -173,3 +173,79 @@ TEST(RecordingMidRun, LevelsOpenedFromTheMenuBarReplayToTheSameTrace) {
   std::error_code ec;
   fs::remove_all(ordner, ec);
 }
+
+TEST(RecordingMidRun, TheMenuChosenByKeysReplaysToTheSameTrace) {
+  // Escape, Down, Down, Enter chooses Karte and answers its box; Tab and Space choose Info;
+  // keys tapped within one clock step count as well. The replay chooses the same and ends with
+  // the same trace.
+  const fs::path ordner = fs::temp_directory_path() / ("plimm-menuetasten-" + std::to_string(getpid()));
+  fs::create_directories(ordner);
+  fs::create_directory_symlink(Inhalt() / "bilder", ordner / "bilder");
+  fs::create_directory_symlink(Inhalt() / "sounds", ordner / "sounds");
+  const std::string start = Zeile({"1", "300", "119", "40", "1", "80", "1", "0", "false", "start"});
+  std::ofstream(ordner / "Map101.txt") << Level({start});
+  std::ofstream(ordner / "Map2.txt") << Level(
+      {start, Zeile({"16", "900", "120", "50", "1", "50", "1", "", "x", "gegner1", "3", "2"})});
+  const std::string datei = (ordner / "lauf.txt").string();
+
+  std::ostringstream aus, meldungen;
+  {
+    Optionen o;
+    o.level = (ordner / "Map101.txt").string();
+    o.aufnahme = datei;
+    o.spur = (ordner / "gespielt.spur").string();
+    Sitzung sitzung(o, meldungen, aus);
+    ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+    HeadlessPlattform hp(ordner);
+    TForm1 form(hp.p);
+    sitzung.Verbinde(form);
+    ASSERT_TRUE(form.ProgrammStart());
+    sitzung.Gestartet();
+    Tastatur& t = hp.p.tastatur;
+    auto laufe = [&](int ms) {
+      for (int i = 0; i < ms; i += 10) hp.p.uhr.Schritt(10);
+    };
+    auto tippe = [&](int vk, bool kurz) {
+      t.Druecken(vk);
+      if (!kurz) laufe(30);
+      t.Loslassen(vk);
+      laufe(30);
+    };
+    hp.dialoge.antworten = {"Map2", "2", "10"};
+    t.Druecken(VK::RIGHT);
+    laufe(200);
+    t.Loslassen(VK::RIGHT);
+    // Escape let go before the menu looks at it, else the menu would close at once.
+    tippe(VK::ESCAPE, true);
+    laufe(300);
+    tippe(VK::DOWN, false);
+    tippe(VK::DOWN, true);
+    tippe(VK::RETURN, false);
+    EXPECT_EQ(form.S.MapDatei, "Map2.txt");
+    EXPECT_EQ(form.S.GegnerListe.size(), 1u);
+    laufe(300);
+    tippe(VK::ESCAPE, true);
+    laufe(300);
+    tippe(VK::TAB, true);
+    tippe(VK::SPACE, false);
+    EXPECT_EQ(hp.dialoge.eingaben.size(), 3u) << "Karte, then Info's two numbers";
+    tippe(VK::ESCAPE, true);
+    laufe(300);
+    EXPECT_FALSE(form.S.MenueAktiv);
+    EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
+  }
+  const std::string text = Lies(datei);
+  EXPECT_NE(text.find("Down"), std::string::npos) << text;
+  EXPECT_NE(text.find("Enter"), std::string::npos) << text;
+
+  std::ostringstream ausgabe, fehler;
+  const int status = Hauptprogramm(
+      {"--headless", "--replay", datei, "--trace", (ordner / "abgespielt.spur").string()}, ordner, "1",
+      [](Sitzung&) { return 99; }, ausgabe, fehler);
+  EXPECT_EQ(status, 0) << fehler.str();
+  const std::string gespielt = Lies(ordner / "gespielt.spur");
+  EXPECT_GT(gespielt.size(), 0u);
+  EXPECT_EQ(Lies(ordner / "abgespielt.spur"), gespielt);
+  std::error_code ec;
+  fs::remove_all(ordner, ec);
+}

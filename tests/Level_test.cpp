@@ -744,9 +744,9 @@ TEST(LevelStart, EscapeAfterAFailedProgramStartStartsTheLevelAgain) {
   EXPECT_EQ(w.hp.klang.gespielt.size(), 2u);
 }
 
-TEST(LevelStart, AFailedMapChoiceKeepsTheMenuAndEscapeStartsAfresh) {
-  // A level named in the menu that fails part-way is not played; Escape tries level start again
-  // and leaves nothing of the failed attempt behind.
+TEST(LevelStart, AFailedMapChoiceKeepsTheLevelAndEscapeGoesBackToIt) {
+  // A level named in the menu that fails part-way is not played, and the level being played
+  // stays whole: Escape goes back to it.
   Testwelt w(Level({kStart}));
   w.S().MenueAktiv = true;
   w.form->timer_run.SetEnabled(false);
@@ -754,17 +754,17 @@ TEST(LevelStart, AFailedMapChoiceKeepsTheMenuAndEscapeStartsAfresh) {
   w.SchreibeDatei("kaputt.txt", kKaputt);
   w.hp.dialoge.antworten.push_back("kaputt.txt");
   EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
-  EXPECT_EQ(w.S().MapDatei, "kaputt.txt");
+  EXPECT_EQ(w.S().MapDatei, "Map101.txt");
   EXPECT_TRUE(w.S().MenueAktiv);
+  EXPECT_FALSE(w.S().LevelUnvollstaendig);
   w.Laufe(50);
   EXPECT_FALSE(w.form->timer_run.Enabled());
-  w.SchreibeDatei("kaputt.txt", Level({kStart, kGegner, kZiel}));
   DrueckeEscape(w);
   w.Laufe(10);
   EXPECT_TRUE(w.form->timer_run.Enabled());
-  ASSERT_EQ(w.S().ObjektListe.size(), 2u);
+  ASSERT_EQ(w.S().ObjektListe.size(), 1u);
   EXPECT_EQ(w.S().ObjektListe[0]->Art(), Klasse::Start);
-  EXPECT_EQ(w.S().GegnerListe.size(), 1u);
+  EXPECT_TRUE(w.S().GegnerListe.empty());
 }
 
 }  // namespace

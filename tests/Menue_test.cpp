@@ -2,11 +2,13 @@
 // sequence with its counting game.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Testwelt.h"
+#include "objects/Spielmasse.h"
 #include "platform/Fehler.h"
 
 using namespace testwelt;
@@ -253,59 +255,77 @@ TEST(Menu, TheMenuBarOpensALevelWithoutAnyBoxFromPlayAndFromTheMenu) {
     EXPECT_EQ(w.S().GegnerListe.size(), 0u);
     ErwarteSpielLaeuft(w);
   }
-  // A file that cannot be read: the error comes out of the call, still without a box.
+  // A file that cannot be read: the error comes out of the call, still without a box, and the
+  // level being played stays.
   Testwelt w(kLevel);
   EXPECT_THROW(w.form->LadeKarte("Gibtsnicht.txt"), Fehler);
   EXPECT_TRUE(w.hp.dialoge.eingaben.empty());
-  EXPECT_EQ(w.S().MapDatei, "Gibtsnicht.txt");
-  EXPECT_TRUE(w.S().ObjektListe.empty());
-}
-
-TEST(Menu, AnUnknownMapLeavesTheMenuOpenAndAGoodMapStartsAfterwards) {
-  // A level file that cannot be read: error out of the click, lists empty, name kept, menu
-  // open; Escape does not resume the half-built level; a good name then starts play.
-  Testwelt w(kLevel);
-  OeffneMenue(w);
-  w.hp.dialoge.antworten = {"Gibtsnicht.txt"};
-  EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
-  EXPECT_TRUE(w.S().ObjektListe.empty());
-  EXPECT_TRUE(w.S().GegnerListe.empty());
-  EXPECT_EQ(w.S().MapDatei, "Gibtsnicht.txt");
-  ErwarteMenueOffen(w);
-
-  std::vector<std::string> fehler;
-  w.hp.p.uhr.BeiFehler = [&](const std::exception& e) { fehler.push_back(e.what()); };
-  const std::int32_t x = w.Figur().X, y = w.Figur().Y;
-  DrueckeEscapeImMenue(w);
-  w.Laufe(200);
-  ASSERT_EQ(fehler.size(), 1u);
-  EXPECT_NE(fehler[0].find("Gibtsnicht.txt"), std::string::npos) << fehler[0];
-  ErwarteMenueOffen(w);
-  w.Tick();  // even a stray tick leaves the half-built level alone
-  EXPECT_FALSE(w.form->timer_run.Enabled());
-  EXPECT_EQ(w.Figur().X, x);
-  EXPECT_EQ(w.Figur().Y, y);
-  EXPECT_EQ(w.S().AltY, y);
-
-  w.hp.dialoge.antworten = {"Map101.txt"};
-  w.form->Image1MouseDown(200, 225);
   EXPECT_EQ(w.S().MapDatei, "Map101.txt");
   EXPECT_EQ(w.S().ObjektListe.size(), kObjekte);
-  ErwarteSpielLaeuft(w);
-  w.hp.p.tastatur.Druecken(VK::RIGHT);
-  const std::int32_t start = w.Figur().X;
-  w.Laufe(40);
-  EXPECT_EQ(w.Figur().X, start + 20);
-  EXPECT_EQ(fehler.size(), 1u);
+}
+
+TEST(Menu, AMapThatDoesNotLoadKeepsTheLevelBeingPlayedAndANameWithoutExtensionFindsItsTxt) {
+  // The new level is built aside first: a name that does not load (missing, or broken part-way
+  // through its records) leaves the running level whole, Escape goes back to it; "Map1" is
+  // Map1.txt.
+  struct Fall {
+    const char* antwort;
+    const char* datei;    // the map file afterwards
+    std::size_t objekte;  // objects of the level afterwards
+    bool fehler;
+  };
+  const std::string kaputt = Level({kStart, Zeile({"3", "600", "100", "20", "0", "20", "1", "1", "false", "plimm"})});
+  for (const Fall& f :
+       {Fall{"Gibtsnicht.txt", "Map101.txt", kObjekte, true}, Fall{"Kaputt.txt", "Map101.txt", kObjekte, true},
+        Fall{"Map1", "Map1.txt", kObjekteKarte1, false}, Fall{"Map1.txt", "Map1.txt", kObjekteKarte1, false},
+        Fall{"Gibtsnicht", "Map101.txt", kObjekte, true}}) {
+    SCOPED_TRACE(f.antwort);
+    Testwelt w(kLevel);
+    w.SchreibeDatei("Map1.txt", kKarte1);
+    w.SchreibeDatei("Kaputt.txt", kaputt);
+    w.hp.p.tastatur.Druecken(VK::RIGHT);
+    w.Laufe(100);
+    w.hp.p.tastatur.Loslassen(VK::RIGHT);
+    OeffneMenue(w);
+    const std::int32_t x = w.Figur().X;
+    w.hp.dialoge.antworten = {f.antwort};
+    if (f.fehler) {
+      EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
+      ErwarteMenueOffen(w);
+      EXPECT_FALSE(w.S().LevelUnvollstaendig);
+      DrueckeEscapeImMenue(w);
+      w.Laufe(100);
+      EXPECT_EQ(w.Figur().X, x) << "the level goes on where it was left";
+    } else {
+      w.form->Image1MouseDown(200, 225);
+    }
+    EXPECT_EQ(w.S().MapDatei, f.datei);
+    EXPECT_EQ(w.S().ObjektListe.size(), f.objekte);
+    ErwarteSpielLaeuft(w);
+  }
+}
+
+// A restart whose level file broke meanwhile: the menu over a half-built level.
+void BrichNeustart(Testwelt& w, const std::string& text) {
+  OeffneMenue(w);
+  // As a lost game's menu frame leaves it.
+  w.S().ObjektListe.clear();
+  w.S().GegnerListe.clear();
+  w.S().Neustart = true;
+  w.SchreibeDatei(w.S().MapDatei, text);
+  std::vector<std::string> fehler;
+  w.hp.p.uhr.BeiFehler = [&](const std::exception& e) { fehler.push_back(e.what()); };
+  DrueckeEscapeImMenue(w);
+  w.hp.p.uhr.BeiFehler = nullptr;
+  ASSERT_EQ(fehler.size(), 1u);
+  ASSERT_TRUE(w.S().LevelUnvollstaendig);
 }
 
 TEST(Menu, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
   // Escape held down (or stuck because its release went to a box) must not retry the broken
   // level at every menu step; each new press retries it once.
   Testwelt w(kLevel);
-  OeffneMenue(w);
-  w.hp.dialoge.antworten = {"Gibtsnicht.txt"};
-  EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
+  BrichNeustart(w, "kaputt");
   std::vector<std::string> fehler;
   w.hp.p.uhr.BeiFehler = [&](const std::exception& e) { fehler.push_back(e.what()); };
 
@@ -318,25 +338,104 @@ TEST(Menu, AHeldEscapeRetriesAFailedLevelStartOnlyOncePerPress) {
   w.Laufe(100);
   EXPECT_EQ(fehler.size(), 2u);
   ErwarteMenueOffen(w);
+  w.Tick();  // even a stray tick leaves the half-built level alone
+  EXPECT_FALSE(w.form->timer_run.Enabled());
 }
 
 TEST(Menu, EscapeAfterAFailedLevelStartBuildsTheLevelWithoutTheHalfBuiltObjects) {
   // A level start that failed part-way leaves its first objects behind; the next start must
   // not build on top of them.
   Testwelt w(kLevel);
-  OeffneMenue(w);
-  w.SchreibeDatei("Kaputt.txt",
-                  Level({kStart, Zeile({"3", "600", "100", "20", "0", "20", "1", "1", "false", "plimm"})}));
-  w.hp.dialoge.antworten = {"Kaputt.txt"};
-  EXPECT_THROW(w.form->Image1MouseDown(200, 225), Fehler);
+  BrichNeustart(w, Level({kStart, Zeile({"3", "600", "100", "20", "0", "20", "1", "1", "false", "plimm"})}));
   ASSERT_EQ(w.S().ObjektListe.size(), 1u);  // what was built stays
   ErwarteMenueOffen(w);
 
-  w.SchreibeDatei("Kaputt.txt", kKarte1);  // repaired meanwhile
+  w.SchreibeDatei(w.S().MapDatei, kKarte1);  // repaired meanwhile
   DrueckeEscapeImMenue(w);
   ErwarteSpielLaeuft(w);
   EXPECT_EQ(w.S().ObjektListe.size(), kObjekteKarte1);
   EXPECT_EQ(w.Figur().X + 250, 300);
+}
+
+// --- the menu by keys ---
+
+// A key pressed and let go within one clock step of the menu.
+void Tippe(Testwelt& w, int vk) {
+  w.hp.p.tastatur.Druecken(vk);
+  w.hp.p.uhr.Schritt(10);
+  w.hp.p.tastatur.Loslassen(vk);
+  w.hp.p.uhr.Schritt(10);
+}
+
+struct Tastenfall {
+  const char* name;
+  std::vector<int> tasten;
+  const char* knopf;  // chosen: "info", "map", "exit" or "" for none
+  int fokus;          // the framed button afterwards (-1: none)
+};
+
+class MenuKeys : public ::testing::TestWithParam<Tastenfall> {};
+
+TEST_P(MenuKeys, MoveTheFrameAndChooseAsTheMouseWould) {
+  const Tastenfall& f = GetParam();
+  Testwelt w(kLevel);
+  w.SchreibeDatei("Map1.txt", kKarte1);
+  bool geschlossen = false;
+  w.hp.p.schliessen = [&] { geschlossen = true; };
+  OeffneMenue(w);
+  const std::string knopf = f.knopf;
+  // Info's two numbers, or the map's name without its extension.
+  w.hp.dialoge.antworten = knopf == "info" ? std::deque<std::optional<std::string>>{"1", "0"}
+                                           : std::deque<std::optional<std::string>>{"Map1"};
+  for (int vk : f.tasten) Tippe(w, vk);
+  const auto& d = w.hp.dialoge;
+  EXPECT_EQ(!d.nachrichten.empty(), knopf == "info");
+  EXPECT_EQ(d.eingaben == std::vector<std::string>{"Case Map"}, knopf == "map");
+  EXPECT_EQ(geschlossen, knopf == "exit");
+  if (knopf == "map") {
+    EXPECT_EQ(w.S().ObjektListe.size(), kObjekteKarte1);
+    ErwarteSpielLaeuft(w);
+  } else {
+    ErwarteMenueOffen(w);
+    EXPECT_EQ(w.S().MenueFokus, f.fokus);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, MenuKeys,
+    ::testing::Values(Tastenfall{"NoKey", {}, "", -1}, Tastenfall{"FirstKeyOnlyFrames", {VK::RETURN}, "", 0},
+                      Tastenfall{"DownEnterIsInfo", {VK::DOWN, VK::RETURN}, "info", 0},
+                      Tastenfall{"DownDownEnterIsMap", {VK::DOWN, VK::DOWN, VK::RETURN}, "map", 1},
+                      Tastenfall{"UpFramesTheLastAndSpaceChooses", {VK::UP, VK::SPACE}, "exit", 2},
+                      Tastenfall{"TabGoesRound", {VK::TAB, VK::TAB, VK::TAB, VK::TAB}, "", 0},
+                      Tastenfall{"UpGoesRound", {VK::DOWN, VK::UP}, "", 2},
+                      Tastenfall{"RightAndLeftMoveToo", {VK::RIGHT, VK::RIGHT, VK::RIGHT, VK::LEFT}, "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Menu, ALostGamesMenuLetsTheHeldGameKeysBeUntilAMenuKeyAndTheMouseTakesTheFrame) {
+  // Old recordings go on pressing Space and the arrows after the last life: nothing may
+  // happen; Down takes the menu over; the frame is drawn; the mouse over a button takes it.
+  Testwelt w(kLevel);
+  w.Figur().AnzLeben = 0;
+  w.Tick();
+  ASSERT_TRUE(w.S().MenueAktiv);
+  for (int vk : {VK::SPACE, VK::RIGHT, VK::UP, VK::LEFT, VK::SPACE}) Tippe(w, vk);
+  EXPECT_EQ(w.S().MenueFokus, -1);
+  EXPECT_TRUE(w.hp.dialoge.nachrichten.empty());
+  Tippe(w, VK::DOWN);
+  Tippe(w, VK::DOWN);
+  EXPECT_EQ(w.S().MenueFokus, 1);
+  w.form->ZeichneMenue();
+  const Bitmap& bild = w.form->Image1;
+  EXPECT_EQ(bild.Pixel(kKarteKnopf.x, kKarteKnopf.y + 1), kFokusFarbe);
+  EXPECT_EQ(bild.Pixel(kKarteKnopf.x + kKarteKnopf.breite, kKarteKnopf.y + kKarteKnopf.hoehe), kFokusFarbe);
+  EXPECT_NE(bild.Pixel(kInfoKnopf.x, kInfoKnopf.y + 1), kFokusFarbe);
+  w.form->Image1MouseMove(100, 100);
+  EXPECT_EQ(w.S().MenueFokus, 1) << "beside the buttons the frame stays";
+  w.form->Image1MouseMove(200, 175);
+  EXPECT_EQ(w.S().MenueFokus, -1);
+  w.form->ZeichneMenue();
+  EXPECT_NE(bild.Pixel(kKarteKnopf.x, kKarteKnopf.y + 1), kFokusFarbe);
 }
 
 struct Infofall {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game's boxes under Xvfb, as a new player meets them: a map that does not exist, then Escape
-# held down while the error box opens (its release reaches the box, never the window). Every
-# press of Escape opens exactly one error box, and none opens without a press. Closing the
+# The game's boxes under Xvfb, as a new player meets them: a map that does not exist, answered
+# with Return held down while the error box opens (its release reaches the box, never the
+# window); every wrong name opens exactly one error box, none opens without it, and Escape then
+# goes back to the level played before. Closing the
 # window as a window manager does, with a box open, ends the program at once and writes the
 # running --record file, which replays. Closing it in the middle of the info sequence's pause
 # ends the program as well.
@@ -18,7 +19,7 @@ pruefe_werkzeuge
 xvfb=""
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "${spiel:-}" ] && kill "$spiel" 2>/dev/null; rm -rf "$tmp"' EXIT
 # A display of its own, away from the low numbers other programs on the machine take. No
-# auto-repeat: on a busy machine a held Escape would repeat into the box and close it.
+# auto-repeat: on a busy machine a held key would repeat into the box and close it.
 starte_xvfb -screen 0 1024x768x24 -ardelay 30000
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
 export XDG_RUNTIME_DIR="$tmp/laufzeit"
@@ -47,6 +48,10 @@ boxen() { xdotool search --all --onlyvisible --pid "$spiel" --name '' 2>/dev/nul
 anzahl() { boxen | grep -c .; }
 _eine_box() {
   _gefunden="$(boxen | head -1)"
+  [ -n "$_gefunden" ]
+}
+_andere_box() {
+  _gefunden="$(boxen | grep -vx "$1" | head -1)"
   [ -n "$_gefunden" ]
 }
 # Waits for a box of the game; sets $box.
@@ -112,33 +117,34 @@ beende() {
   spiel=""
 }
 
-# --- a map that does not exist, then Escape ---
+# --- a map that does not exist: its error, and the level goes on ---
 starte --record "$tmp/lauf.txt"
-menue
-xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
-warte_box karte "Case Map" || exit 1
-antworte "Karte" gibtsnicht.txt
-warte_eine_box "die Fehlerbox der fehlenden Karte"
-sieh_zu 1
-[ "$(anzahl)" = 1 ] || falsch "nach der fehlenden Karte stehen $(anzahl) Boxen offen statt einer"
-antworte "Fehler der Karte"
-sieh_zu 1
-[ "$(anzahl)" = 0 ] || falsch "nach dem OK öffnet sich von selbst eine neue Box"
 for druck in 1 2 3; do
-  xdotool windowfocus --sync "$fenster" 2>/dev/null
-  # Held while the box opens: the box takes the keyboard and gets the release.
-  xdotool keydown Escape
-  warte_eine_box "die Fehlerbox nach dem $druck. Escape"
+  menue
+  xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
+  warte_box karte "Case Map" || exit 1
+  xdotool key ctrl+a
+  xdotool type gibtsnicht.txt
+  # Held while the error box opens: the box takes the keyboard and gets the release.
+  xdotool keydown Return
+  warte_bis "die Fehlerbox der fehlenden Karte ($druck.)" _andere_box "$karte" || exit 1
+  box="$_gefunden"
   sleep 0.5
-  xdotool keyup Escape
+  xdotool keyup Return
   sieh_zu 1
   n="$(anzahl)"
-  [ "$n" = 1 ] || falsch "nach dem $druck. Escape stehen $n Fehlerboxen offen statt einer"
+  [ "$n" = 1 ] || falsch "nach der $druck. fehlenden Karte stehen $n Boxen offen statt einer"
   [ "$druck" = 3 ] && break
-  antworte "Fehlerbox nach dem $druck. Escape"
+  antworte "Fehler der $druck. Karte"
   sieh_zu 1
   n="$(anzahl)"
-  [ "$n" = 0 ] || falsch "nach dem OK der $druck. Box öffnen sich ohne Escape $n neue"
+  [ "$n" = 0 ] || falsch "nach dem OK der $druck. Fehlerbox öffnen sich von selbst $n neue"
+  # The level played before goes on: Escape leaves the menu without another box.
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  xdotool key Escape
+  warte_menue "Escape führt zurück in den Level" "$fenster" "$tmp/zurueck.xwd" 16 $((oben + 98)) 1 spiel || exit 1
+  sieh_zu 1
+  [ "$(anzahl)" = 0 ] || falsch "Escape nach der $druck. fehlenden Karte öffnet eine Box"
 done
 box="$(boxen | head -1)"
 if [ -z "$box" ]; then
@@ -181,5 +187,5 @@ beende "in der Pause der Info-Folge"
 [ "$(head -1 "$tmp/info.txt" 2>/dev/null)" = "plimmjagd-replay 1" ] ||
   falsch "die Aufzeichnung der Info-Folge ist nicht geschrieben"
 
-[ "$fehler" = 0 ] && echo "Boxen unter Xvfb in Ordnung: eine Fehlerbox je Escape, Schließen beendet das Programm"
+[ "$fehler" = 0 ] && echo "Boxen unter Xvfb in Ordnung: eine Fehlerbox je falscher Karte, Schließen beendet das Programm"
 exit "$fehler"

@@ -2,8 +2,9 @@
 # Zoom, fullscreen and the window's place under Xvfb, with real key presses and clicks:
 # at --zoom 2 every game pixel is a 2 × 2 block of the very frame --screenshot writes; the
 # menu's buttons hit at zoom 1, 2 and 3 exactly inside their borders; the first start picks the
-# zoom that fits the screen, a second instance opens beside the first, Strg+Plus zooms, F11
-# shows the play area large on black, and --reset-settings forgets it all again.
+# zoom that fits the screen, a second instance opens beside the first, Strg+Plus zooms no
+# further than the screen allows, F11 shows the play area large on black, and --reset-settings
+# forgets it all again.
 # With PLIMM_DOKU_BILDER=1 the captures of zoom 2 and fullscreen become docs/zoom2.png and
 # docs/vollbild.png.
 # Usage: zoom_xvfb.sh PLIMMJAGD QUELLORDNER
@@ -16,9 +17,9 @@ falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
 pruefe_werkzeuge
 
-# Screen 0 is tall enough for the window at zoom 2; screen 1 is a common desktop. Xvfb picks a
+# Screen 0 is tall enough for the window at zoom 3; screen 1 is a common desktop. Xvfb picks a
 # free display itself, so parallel runs do not meet.
-starte_xvfb -screen 0 1920x1440x24 -screen 1 1920x1080x24
+starte_xvfb -screen 0 1920x2000x24 -screen 1 1920x1080x24
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 anzeige="$DISPLAY"
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
@@ -155,14 +156,25 @@ ende
 fenster=$erstes
 spiel=$erstesSpiel
 xdotool windowfocus --sync "$fenster" 2>/dev/null
+_breite_nicht() {
+  local b
+  read -r _ _ b _ < <(geometrie "$fenster")
+  [ "$b" != "$1" ]
+}
 xdotool key --window "$fenster" ctrl+plus
-warte_groesse "Strg+Plus" 1052
-read -r _ _ _ hoehe < <(geometrie "$fenster")
-menue 32 $((hoehe - 1212 + 196)) 2
+warte_bis "Strg+Plus vergrößert das Fenster" _breite_nicht 815
+# Zoom 2 would not fit 1080 lines: the largest zoom that does, the whole window on the screen.
+read -r x y gross hoehe < <(geometrie "$fenster")
+[ "$gross" -gt 815 ] && [ "$gross" -lt 1052 ] && [ "$x" -ge 0 ] && [ "$y" -ge 0 ] &&
+  [ $((x + gross)) -le 1920 ] && [ $((y + hoehe)) -le 1080 ] ||
+  falsch "Strg+Plus: das Fenster ($x, $y, $gross x $hoehe) passt nicht auf den Schirm"
 xdotool key --window "$fenster" F11
 warte_groesse F11 1920 1080 && [ "$(geometrie "$fenster")" = "0 0 1920 1080" ] ||
   falsch "F11: das Fenster (x y Breite Höhe) ist $(geometrie "$fenster")"
 xdotool windowfocus --sync "$fenster" 2>/dev/null
+# The menu stops the frame, so the capture and the screenshot at the end show the same.
+xdotool key --window "$fenster" Escape
+warte_menue "das Menü im Vollbild" -root "$tmp/menue.xwd" 460 80 2 menue || exit 1
 # The screen in fullscreen, the picture compared with the screenshot written at the end.
 vollbild_pruefung='
 import sys
@@ -183,9 +195,10 @@ if len(szene) < 8:
 warte_bild "F11: die Spielfläche mittig auf Schwarz" -root "$tmp/vollbild.xwd" "$vollbild_pruefung"
 # Alt+Enter goes back to the window at the zoom it had.
 xdotool key --window "$fenster" alt+Return
-warte_groesse "Alt+Eingabe: zurück im Fenster" 1052
-read -r _ _ breite hoehe < <(geometrie "$fenster")
-[ "$breite" = 1052 ] && [ "$hoehe" -gt 1212 ] || falsch "Alt+Eingabe: zurück im Fenster ist es $breite x $hoehe"
+warte_groesse "Alt+Eingabe: zurück im Fenster" "$gross"
+read -r x y breite hoehe < <(geometrie "$fenster")
+[ "$breite" = "$gross" ] && [ $((y + hoehe)) -le 1080 ] ||
+  falsch "Alt+Eingabe: zurück im Fenster ist es $breite x $hoehe bei ($x, $y)"
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 ende
 python3 - "$tmp/vollbild.xwd" "$tmp/vollbild.png" "$(doku vollbild.png)" <<'PY' || fehler=1
@@ -209,7 +222,7 @@ if sys.argv[3]:
 print("Vollbild: Spielfläche zweifach, mittig auf Schwarz, die Anzeigen darüber")
 PY
 
-# The settings kept zoom 2 and fullscreen; --reset-settings starts as the first time.
+# The settings kept the zoom and fullscreen; --reset-settings starts as the first time.
 starte --reset-settings
 read -r _ _ breite hoehe < <(geometrie "$fenster")
 [ "$breite" = 815 ] || falsch "--reset-settings: das Fenster ist $breite x $hoehe statt wie beim ersten Start"

@@ -26,6 +26,15 @@ double ErsterZoom(int breite, int hoehe, int menueHoehe) {
   return std::max(kMinZoom, std::floor(passt * 20 + 1e-9) / 20);
 }
 
+double GroessterZoom(int breite, int hoehe) {
+  const double passt = std::min(static_cast<double>(breite) / kFormBreite, static_cast<double>(hoehe) / kFormHoehe);
+  int hundertstel = static_cast<int>(std::floor(std::clamp(passt, kMinZoom, kMaxZoom) * 100 + 1e-9));
+  while (hundertstel > 100 && (std::lround(kFormBreite * hundertstel / 100.0) > breite ||
+                               std::lround(kFormHoehe * hundertstel / 100.0) > hoehe))
+    --hundertstel;
+  return hundertstel / 100.0;
+}
+
 double VollbildFaktor(int breite, int hoehe, bool scharf) {
   const double passt =
       std::min(static_cast<double>(breite) / kBildPunkte, static_cast<double>(hoehe) / (kBildPunkte + kLeiste));

@@ -21,6 +21,10 @@ double NaechsteStufe(double zoom, int richtung);
 // a whole step would waste too much, so the sharp fractional one (1.5 on a 1080 line screen).
 double ErsterZoom(int breite, int hoehe, int menueHoehe);
 
+// The largest zoom, in hundredths, whose form (rounded to whole pixels) fits breite × hoehe; at
+// least 1, at most 4.
+double GroessterZoom(int breite, int hoehe);
+
 // Fullscreen on breite × hoehe: the largest scale for the play area with the label row above it,
 // whole unless scharf allows a fraction; at least 1.
 double VollbildFaktor(int breite, int hoehe, bool scharf);

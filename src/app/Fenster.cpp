@@ -7,16 +7,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLockFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -35,12 +39,28 @@ namespace {
 constexpr double kSchriftPunkte = 8;
 // A second window of the game opens this much further down and right.
 constexpr int kVersatz = 32;
+// How often the pads are read while one is plugged in, and while none is.
+constexpr int kPadTaktMs = 5, kPadSucheMs = 250;
 
 int Gerundet(double v) { return static_cast<int>(std::lround(v)); }
 
 QString ZoomText(double zoom) {
   return QString::number(zoom, 'f', ansicht::IstGanz(zoom) ? 0 : 2).replace('.', ',') + QStringLiteral("×");
 }
+
+// A level's proof (NAME.gewinn.txt) is a recording, not a level: the open dialog leaves it out.
+class OhneBeweise : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int zeile, const QModelIndex& eltern) const override {
+    const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!dateien) return true;
+    const QModelIndex i = dateien->index(zeile, 0, eltern);
+    return dateien->isDir(i) || !dateien->fileName(i).endsWith(QStringLiteral(".gewinn.txt"), Qt::CaseInsensitive);
+  }
+};
 
 }  // namespace
 
@@ -62,29 +82,97 @@ QSize Spielflaeche::Geraetegroesse() const {
   return {Gerundet(width() * dpr), Gerundet(height() * dpr)};
 }
 
-void Spielflaeche::paintEvent(QPaintEvent*) {
+bool Spielflaeche::Ganzzahlig() const {
+  const Bitmap& b = form_.Image1;
+  const QSize geraet = Geraetegroesse();
+  const int kx = geraet.width() / b.Width, ky = geraet.height() / b.Height;
+  return kx >= 1 && kx == ky && geraet.width() % b.Width == 0 && geraet.height() % b.Height == 0;
+}
+
+QRect Spielflaeche::ZuFlaeche(const QRect& bild) const {
+  const Bitmap& b = form_.Image1;
+  const double sx = static_cast<double>(width()) / b.Width, sy = static_cast<double>(height()) / b.Height;
+  // The smooth scaling blends a pixel with its neighbours: one more on each side.
+  const int rand = Ganzzahlig() ? 0 : 2;
+  return QRect(QPoint(static_cast<int>(std::floor(bild.left() * sx)) - rand,
+                      static_cast<int>(std::floor(bild.top() * sy)) - rand),
+               QPoint(static_cast<int>(std::ceil((bild.right() + 1) * sx)) + rand,
+                      static_cast<int>(std::ceil((bild.bottom() + 1) * sy)) + rand))
+      .intersected(rect());
+}
+
+QRect Spielflaeche::ZuBild(const QRect& flaeche) const {
+  const Bitmap& b = form_.Image1;
+  const double sx = static_cast<double>(b.Width) / std::max(1, width()),
+               sy = static_cast<double>(b.Height) / std::max(1, height());
+  const int rand = Ganzzahlig() ? 0 : 2;
+  return QRect(QPoint(static_cast<int>(std::floor(flaeche.left() * sx)) - rand,
+                      static_cast<int>(std::floor(flaeche.top() * sy)) - rand),
+               QPoint(static_cast<int>(std::ceil((flaeche.right() + 1) * sx)) + rand,
+                      static_cast<int>(std::ceil((flaeche.bottom() + 1) * sy)) + rand))
+      .intersected(QRect(0, 0, b.Width, b.Height));
+}
+
+// Most of a frame is the frame before: comparing rows costs far less than putting the whole
+// picture on the screen again.
+void Spielflaeche::Zeige() {
+  const Bitmap& b = form_.Image1;
+  if (gezeigt_.size() != b.Pixels.size()) {
+    gezeigt_ = b.Pixels;
+    repaint();
+    return;
+  }
+  int oben = b.Height, unten = -1, links = b.Width, rechts = -1;
+  const std::size_t zeile = static_cast<std::size_t>(b.Width);
+  for (int y = 0; y < b.Height; ++y) {
+    const std::uint32_t* neu = b.Pixels.data() + y * zeile;
+    std::uint32_t* alt = gezeigt_.data() + y * zeile;
+    if (std::memcmp(neu, alt, zeile * 4) == 0) continue;
+    int l = 0, r = b.Width - 1;
+    while (neu[l] == alt[l]) ++l;
+    while (neu[r] == alt[r]) --r;
+    std::memcpy(alt + l, neu + l, static_cast<std::size_t>(r - l + 1) * 4);
+    oben = std::min(oben, y);
+    unten = y;
+    links = std::min(links, l);
+    rechts = std::max(rechts, r);
+  }
+  if (unten >= 0) repaint(ZuFlaeche(QRect(QPoint(links, oben), QPoint(rechts, unten))));
+}
+
+void Spielflaeche::paintEvent(QPaintEvent* e) {
   const Bitmap& b = form_.Image1;
   // Image1's own pixels, not a copy.
   const QImage bild(reinterpret_cast<const uchar*>(b.Pixels.data()), b.Width, b.Height, b.Width * 4,
                     QImage::Format_RGB32);
   QPainter maler(this);
-  const QSize geraet = Geraetegroesse();
-  const int kx = geraet.width() / b.Width, ky = geraet.height() / b.Height;
-  if (kx >= 1 && kx == ky && geraet.width() % b.Width == 0 && geraet.height() % b.Height == 0) {
-    // Each game pixel becomes k × k screen pixels.
+  const QRect teil = ZuBild(e->rect());
+  if (teil.isEmpty()) return;
+  const double sx = static_cast<double>(width()) / b.Width, sy = static_cast<double>(height()) / b.Height;
+  if (Ganzzahlig()) {
+    // Each game pixel becomes k × k screen pixels; only the part asked for.
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    maler.drawImage(QRectF(rect()), bild);
+    maler.drawImage(QRectF(teil.x() * sx, teil.y() * sy, teil.width() * sx, teil.height() * sy), bild, teil);
     return;
   }
-  // Sharp: square pixels at the next whole multiple, then smoothly down to the widget.
+  // Sharp: square pixels at the next whole multiple, then smoothly down to the widget. The
+  // multiple is kept and only its changed part drawn again; the painter's clip keeps the
+  // smooth scaling to the part asked for.
+  const QSize geraet = Geraetegroesse();
   const int k = std::max(1, static_cast<int>(std::ceil(std::max(static_cast<double>(geraet.width()) / b.Width,
                                                                 static_cast<double>(geraet.height()) / b.Height))));
-  if (zwischen_.size() != QSize(b.Width * k, b.Height * k))
+  QRect neu = teil;
+  if (zwischen_.size() != QSize(b.Width * k, b.Height * k)) {
     zwischen_ = QImage(b.Width * k, b.Height * k, QImage::Format_RGB32);
-  {
-    QPainter gross(&zwischen_);
-    gross.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    gross.drawImage(QRect(QPoint(0, 0), zwischen_.size()), bild);
+    neu = QRect(0, 0, b.Width, b.Height);
+  }
+  for (int y = neu.top(); y <= neu.bottom(); ++y) {
+    const std::uint32_t* quelle = b.Pixels.data() + static_cast<std::size_t>(y) * b.Width;
+    auto* ziel = reinterpret_cast<std::uint32_t*>(zwischen_.scanLine(y * k));
+    for (int x = neu.left(); x <= neu.right(); ++x) std::fill_n(ziel + x * k, k, quelle[x] | 0xff000000u);
+    for (int i = 1; i < k; ++i)
+      std::memcpy(zwischen_.scanLine(y * k + i) + neu.left() * k * 4, ziel + neu.left() * k,
+                  static_cast<std::size_t>(neu.width()) * k * 4);
   }
   maler.setRenderHint(QPainter::SmoothPixmapTransform, true);
   maler.drawImage(QRectF(rect()), zwischen_);
@@ -233,7 +321,7 @@ void Formular::Zeige(Beschriftung& b) {
 void Formular::Aktualisiere() {
   for (Beschriftung& b : beschriftungen_)
     if (b.quelle->Caption != b.gezeigt) Zeige(b);
-  spielflaeche_->repaint();
+  spielflaeche_->Zeige();
 }
 
 bool Formular::TastaturHaelt(int vk) const {
@@ -269,6 +357,17 @@ void Formular::keyReleaseEvent(QKeyEvent* e) {
 
 void Formular::PadTaste(int vk, bool unten) {
   if (!eingabe_) return;
+  // The pad has no Escape or Enter of its own; its release goes to the key its press went to.
+  if (unten) {
+    int als = vk;
+    if (form_.S.MenueAktiv && vk == VK::CONTROL) als = VK::ESCAPE;
+    if (form_.S.MenueAktiv && vk == VK::SPACE) als = VK::RETURN;
+    padAls_[vk] = als;
+    vk = als;
+  } else if (auto it = padAls_.find(vk); it != padAls_.end()) {
+    vk = it->second;
+    padAls_.erase(it);
+  }
   if (unten) {
     padHaelt_.insert(vk);
     p_.tastatur.Druecken(vk);
@@ -325,8 +424,10 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
     const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
     zoom_ = ansicht::ErsterZoom(frei.width(), frei.height(), menuBar()->sizeHint().height());
   }
-  SetzeZoom(zoom_);
-  if (haken_.vollbild || (einst_.vollbild && !haken_.zoom)) SetzeVollbild(true);
+  // A start writes nothing: --zoom and --fullscreen are for this start, and the kept
+  // fullscreen must still be there when it is read.
+  ZeigeZoom(zoom_);
+  if (haken_.vollbild || (einst_.vollbild && !haken_.zoom)) WechsleVollbild(true);
 }
 
 Fenster::~Fenster() {
@@ -383,7 +484,7 @@ void Fenster::BaueMenues() {
   connect(scharf, &QAction::toggled, this, [this](bool an) {
     einst_.vollbildScharf = an;
     formular_->SetzeVollbild(vollbild_, an);
-    MerkeAnsicht();
+    einst_.Schreibe();
   });
   // The language is read at start; a change here is kept for the next one.
   QMenu* sprachMenue = ansichtMenue->addMenu(tr("Sprache"));
@@ -442,25 +543,69 @@ void Fenster::Ton() {
 }
 
 void Fenster::SetzeZoom(double zoom) {
+  ZeigeZoom(zoom);
+  einst_.zoom = zoom_;
+  einst_.Schreibe();
+}
+
+QRect Fenster::Frei() const {
+  const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
+  return schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The window's frame counts once the window system has given it one.
+double Fenster::GroessterZoom() const {
+  const QRect frei = Frei();
+  const QSize rahmen = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+  return ansicht::GroessterZoom(frei.width() - rahmen.width(),
+                                frei.height() - rahmen.height() - menuBar()->sizeHint().height());
+}
+
+void Fenster::ZeigeZoom(double zoom) {
   zoom_ = ansicht::Begrenze(zoom);
+  // Larger steps only in fullscreen; the window keeps to the screen.
+  const double groesster = vollbild_ ? ansicht::kMaxZoom : GroessterZoom();
+  zoom_ = std::min(zoom_, groesster);
   for (QAction* a : zoomGruppe_->actions())
-    if (a != passendAktion_) a->setChecked(a->data().toDouble() == zoom_);
+    if (a != passendAktion_) {
+      a->setChecked(a->data().toDouble() == zoom_);
+      a->setEnabled(a->data().toDouble() <= groesster);
+    }
   passendAktion_->setChecked(!ansicht::IstGanz(zoom_));
   passendAktion_->setText(tr("Passend (scharf)") +
                           (ansicht::IstGanz(zoom_) ? QString() : QStringLiteral(", ") + ZoomText(zoom_)));
   formular_->SetzeZoom(zoom_);
   PasseFensterAn();
-  MerkeAnsicht();
 }
 
-// Windowed: exactly the form at its zoom below the menu bar.
+// Windowed: exactly the form at its zoom below the menu bar, on the screen.
 void Fenster::PasseFensterAn() {
   if (vollbild_) return;
   const QSize innen(Gerundet(ansicht::kFormBreite * zoom_), Gerundet(ansicht::kFormHoehe * zoom_));
   setFixedSize(innen.width(), innen.height() + menuBar()->sizeHint().height());
+  HalteAufSchirm();
+}
+
+// A window grown past the free area's edge moves back onto it.
+void Fenster::HalteAufSchirm() {
+  if (!isVisible() || vollbild_) return;
+  const QRect frei = Frei();
+  const QSize rahmen = frameGeometry().size() - geometry().size();
+  QRect r(pos(), size() + rahmen);
+  if (r.right() > frei.right()) r.moveRight(frei.right());
+  if (r.bottom() > frei.bottom()) r.moveBottom(frei.bottom());
+  if (r.left() < frei.left()) r.moveLeft(frei.left());
+  if (r.top() < frei.top()) r.moveTop(frei.top());
+  if (r.topLeft() != pos()) move(r.topLeft());
 }
 
 void Fenster::SetzeVollbild(bool an) {
+  WechsleVollbild(an);
+  einst_.vollbild = vollbild_;
+  einst_.Schreibe();
+}
+
+void Fenster::WechsleVollbild(bool an) {
   if (an == vollbild_) return;
   vollbild_ = an;
   vollbildAktion_->setChecked(an);
@@ -478,29 +623,24 @@ void Fenster::SetzeVollbild(bool an) {
     showNormal();
     menuBar()->show();
     formular_->SetzeVollbild(false, einst_.vollbildScharf);
-    PasseFensterAn();
     if (fensterOrt_)
       move(*fensterOrt_);
     else
       Platziere(0);
+    // Fullscreen allowed larger steps; the window takes what fits.
+    ZeigeZoom(zoom_);
   }
+  for (QAction* a : zoomGruppe_->actions())
+    if (a != passendAktion_) a->setEnabled(an || a->data().toDouble() <= GroessterZoom());
   activateWindow();
   formular_->setFocus();
-  MerkeAnsicht();
-}
-
-void Fenster::MerkeAnsicht() {
-  einst_.zoom = zoom_;
-  einst_.vollbild = vollbild_;
-  einst_.Schreibe();
 }
 
 void Fenster::Platziere(int versatz) {
   const QSize groesse = frameGeometry().size().expandedTo(size());
-  QRect ziel(QPoint(TForm1::Left, TForm1::Top), groesse);
-  const QScreen* schirm = QGuiApplication::primaryScreen();
-  const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768);
-  if (!frei.contains(ziel)) ziel.moveCenter(frei.center());
+  const QRect frei = Frei();
+  QRect ziel(QPoint(0, 0), groesse);
+  ziel.moveCenter(frei.center());
   // Further instances step down and right, as long as they stay on the screen.
   for (int i = versatz; i > 0; --i) {
     const QRect versetzt = ziel.translated(i * kVersatz, i * kVersatz);
@@ -515,9 +655,13 @@ void Fenster::Platziere(int versatz) {
 void Fenster::LevelOeffnen() {
   formular_->LasseAllesLos();
   const QString ordner = QString::fromStdString(qp_.p.exeOrdner.string());
-  const QString datei =
-      QFileDialog::getOpenFileName(this, tr("Level öffnen"), ordner, tr("Leveldateien (*.txt);;Alle Dateien (*)"));
-  if (datei.isEmpty()) return;
+  QFileDialog dialog(this, tr("Level öffnen"), ordner, tr("Leveldateien (*.txt);;Alle Dateien (*)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // Qt's own dialog: only it lets a model leave the proofs out.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new OhneBeweise(&dialog));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString datei = dialog.selectedFiles().constFirst();
   // A level beside the program goes by its name, as typed into the game's own box.
   QString name = QDir(ordner).relativeFilePath(datei);
   if (name.startsWith(QStringLiteral(".."))) name = datei;
@@ -620,8 +764,17 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
   pad_ = std::make_unique<Spielpad>([&formular](int vk, bool unten) { formular.PadTaste(vk, unten); }, std::cerr);
   pad_->LadeBelegungen(p.exeOrdner / "gamecontrollerdb.txt");
   padTakt_ = std::make_unique<QTimer>();
-  QObject::connect(padTakt_.get(), &QTimer::timeout, [this] { pad_->Pumpe(); });
-  if (pad_->Bereit()) padTakt_->start(5);
+  QObject::connect(padTakt_.get(), &QTimer::timeout, [this] {
+    pad_->Pumpe();
+    // Without a pad only a pad plugged in is waited for: a few looks a second do, and the
+    // game's process stays quiet.
+    const int takt = pad_->Angeschlossen() > 0 ? kPadTaktMs : kPadSucheMs;
+    if (padTakt_->interval() != takt) padTakt_->setInterval(takt);
+  });
+  if (pad_->Bereit()) {
+    pad_->Pumpe();
+    padTakt_->start(pad_->Angeschlossen() > 0 ? kPadTaktMs : kPadSucheMs);
+  }
   // After a Sleep the pads are read at once, as the keyboard is.
   if (warten_)
     p.echtesWarten = [warten = warten_, this](int ms) {
@@ -641,13 +794,17 @@ Spielfenster::~Spielfenster() {
 }
 
 void Spielfenster::Zeige() {
-  // Another instance holds the first lock: this one opens a step further.
-  const QString ordner = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")
-                             ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                             : QDir::tempPath();
+  // Another instance on the same display holds the first lock: this one opens a step further.
+  // The locks are the user's own (the runtime folder) and one set per display.
+  QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (ordner.isEmpty()) ordner = QDir::tempPath();
+  QString anzeige = qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
+  anzeige.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
   int versatz = 0;
   for (; versatz < 8; ++versatz) {
-    auto sperre = std::make_unique<QLockFile>(ordner + QStringLiteral("/plimmjagd-fenster-%1.lock").arg(versatz));
+    auto sperre = std::make_unique<QLockFile>(ordner + QStringLiteral("/plimmjagd-fenster-%1-%2.lock")
+                                                           .arg(anzeige.isEmpty() ? QStringLiteral("0") : anzeige)
+                                                           .arg(versatz));
     sperre->setStaleLockTime(0);
     if (sperre->tryLock(0)) {
       sperre_ = std::move(sperre);

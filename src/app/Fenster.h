@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -97,6 +98,8 @@ class Spielflaeche : public QWidget {
   Spielflaeche(QWidget* eltern, Plattform& p, TForm1& form, bool eingabe);
   // The picture's pixel under a position in the widget.
   QPoint BildPunkt(QPointF logisch) const;
+  // Image1 changed: repaints at once the part that differs from what is on screen.
+  void Zeige();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -105,12 +108,19 @@ class Spielflaeche : public QWidget {
 
  private:
   QSize Geraetegroesse() const;
+  // The widget is a whole multiple of the picture in device pixels.
+  bool Ganzzahlig() const;
   void Behandle(const std::function<void()>& handler);
+  // Widget pixels a change of these picture pixels reaches, and back (with the neighbours the
+  // smooth scaling reads).
+  QRect ZuFlaeche(const QRect& bild) const;
+  QRect ZuBild(const QRect& flaeche) const;
 
   Plattform& p_;
   TForm1& form_;
   bool eingabe_;
-  QImage zwischen_;  // the sharp zoom's picture at the next whole multiple
+  std::vector<std::uint32_t> gezeigt_;  // Image1 as it was last painted
+  QImage zwischen_;                     // the sharp zoom's picture at the next whole multiple
 };
 
 // The form: the labels, the music check box and the play area at the form's places, scaled
@@ -132,6 +142,7 @@ class Formular : public QWidget {
   // TForm1::Repaint: labels from their captions, then the play area at once.
   void Aktualisiere();
   // A key from a pad: down while the pad or the keyboard holds it.
+  // In the menu, B and X close it as Start does and A chooses as Enter does.
   void PadTaste(int vk, bool unten);
   // Lets go of every key the keyboard holds (a box or another window takes it, so their
   // releases would never come); a pad's keys stay, their releases come whatever has the focus.
@@ -141,6 +152,8 @@ class Formular : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  // Tab is a key of the game's menu, not a move to the next widget.
+  bool focusNextPrevChild(bool) override { return false; }
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -167,6 +180,7 @@ class Formular : public QWidget {
   // Held keys by scan code, so a release finds its key even when modifiers changed its symbol.
   std::unordered_map<quint32, int> gehalten_;
   std::set<int> padHaelt_;
+  std::map<int, int> padAls_;  // a pad's key held as another one (in the menu)
 };
 
 // The game's window: the menu bar above the form; zoom, fullscreen and the kept settings.
@@ -178,6 +192,8 @@ class Fenster : public QMainWindow {
   ~Fenster() override;
 
   Formular& Form() { return *formular_; }
+  // The player's choices: shown and kept for the next start. In a window the zoom stops at the
+  // largest whose window fits the screen's free area.
   void SetzeZoom(double zoom);
   void SetzeVollbild(bool an);
   bool Vollbild() const { return vollbild_; }
@@ -193,12 +209,17 @@ class Fenster : public QMainWindow {
  private:
   void BaueMenues();
   void PasseFensterAn();
+  // What SetzeZoom and SetzeVollbild show, without keeping it (the start's own choice).
+  void ZeigeZoom(double zoom);
+  void WechsleVollbild(bool an);
+  QRect Frei() const;
+  double GroessterZoom() const;
+  void HalteAufSchirm();
   void Ton();
   void LevelOeffnen();
   void LevelBearbeiten();
   void Aufnahme();
   void Steuerung();
-  void MerkeAnsicht();
 
   QtPlattform& qp_;
   TForm1& form_;

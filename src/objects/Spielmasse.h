@@ -23,5 +23,8 @@ struct Knopfrechteck {
 constexpr Knopfrechteck kInfoKnopf{150, 150, 200, 50};
 constexpr Knopfrechteck kKarteKnopf{150, 200, 200, 50};
 constexpr Knopfrechteck kExitKnopf{150, 250, 200, 50};
+// The frame around the button the menu's keys chose: width in pixels, colour (0xRRGGBB).
+constexpr int kFokusRahmen = 3;
+constexpr std::uint32_t kFokusFarbe = 0xFFD700;
 // Where the game-over and win pictures stand.
 constexpr int kErgebnisX = 150, kErgebnisY = 10;

@@ -40,6 +40,8 @@ struct Welt {
 
   // Flags
   bool MenueAktiv = false;
+  // The menu button the keys have chosen (0 Info, 1 Karte, 2 Beenden), framed; -1: none.
+  int MenueFokus = -1;
   bool Neustart = false;
   bool Gewonnen = false;
   // Set while a level start has not run to its end; the tick never runs on such a level.

@@ -6,6 +6,8 @@
 namespace VK {
 constexpr int SPACE = 0x20, LEFT = 0x25, UP = 0x26, RIGHT = 0x27, ESCAPE = 0x1B, CONTROL = 0x11;
 constexpr int T = 0x54, K1 = 0x31, K2 = 0x32, K3 = 0x33;
+// The menu's keys beyond the game's: move down, move on, choose.
+constexpr int DOWN = 0x28, TAB = 0x09, RETURN = 0x0D;
 }  // namespace VK
 
 // Key state as GetAsyncKeyState reports it: true while the key is down, or once when it was

@@ -36,6 +36,16 @@ class Ziel {
   void Maskiert(int x, int y, int b, int h, const Bitmap* maske, const Bitmap* bild) const {
     for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske, bild);
   }
+  // A frame dicke pixels wide along the inside of the rectangle x, y, b, h.
+  void Rahmen(int x, int y, int b, int h, int dicke, std::uint32_t farbe) const {
+    for (int i = 0; i < n_; ++i) {
+      const auto& [bild, nur] = teile_[i];
+      for (int py = std::max({y, nur.y0, 0}); py < std::min({y + h, nur.y1, bild->Height}); ++py)
+        for (int px = std::max({x, nur.x0, 0}); px < std::min({x + b, nur.x1, bild->Width}); ++px)
+          if (px < x + dicke || px >= x + b - dicke || py < y + dicke || py >= y + h - dicke)
+            bild->Pixel(px, py) = farbe;
+    }
+  }
   void Fuelle(std::uint32_t farbe) const {
     for (int i = 0; i < n_; ++i) {
       const auto& [bild, nur] = teile_[i];
@@ -190,7 +200,7 @@ std::vector<std::int64_t> MenuebildStand(const Welt& S, const Bitmap& Image1) {
     zeiger(o.Bild.get());
     zeiger(o.Maske.get());
   };
-  stand.insert(stand.end(), {Image1.Width, Image1.Height, puffer->Width, puffer->Height});
+  stand.insert(stand.end(), {Image1.Width, Image1.Height, puffer->Width, puffer->Height, S.MenueFokus});
   zeiger(puffer);
   zeiger(S.Map.get());
   zeiger(S.Figur.get());
@@ -205,8 +215,8 @@ std::vector<std::int64_t> MenuebildStand(const Welt& S, const Bitmap& Image1) {
       zeiger(w->Maske.get());
     }
   }
-  for (const BildPtr* b : {&S.InfoAnzeige, &S.InfoMaske, &S.ExitAnzeige, &S.ExitMaske, &S.MapAnzeige, &S.MapMaske,
-                           &S.GameOverBild, &S.GameOverMaske})
+  for (const BildPtr* b : {&S.InfoAnzeige, &S.InfoHover, &S.InfoMaske, &S.ExitAnzeige, &S.ExitHover, &S.ExitMaske,
+                           &S.MapAnzeige, &S.MapHover, &S.MapMaske, &S.GameOverBild, &S.GameOverMaske})
     zeiger(b->get());
   // The menu shows no enemies.
   stand.push_back(static_cast<std::int64_t>(S.ObjektListe.size()));
@@ -236,9 +246,18 @@ void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {
     if (maske) ziel.Kopie(x, y, bild->Width, bild->Height, *maske, 0, 0, SRCAND);
     ziel.Kopie(x, y, bild->Width, bild->Height, *bild, 0, 0, SRCINVERT);
   };
-  knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, S.InfoAnzeige);
-  knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, S.ExitAnzeige);
-  knopf(kKarteKnopf.x, kKarteKnopf.y, S.MapMaske, S.MapAnzeige);
+  // The button the keys chose looks as under the mouse, and framed.
+  auto anzeige = [&](int fokus, const BildPtr& hover, const BildPtr& sonst) {
+    return S.MenueFokus == fokus && hover ? hover : sonst;
+  };
+  knopf(kInfoKnopf.x, kInfoKnopf.y, S.InfoMaske, anzeige(0, S.InfoHover, S.InfoAnzeige));
+  knopf(kExitKnopf.x, kExitKnopf.y, S.ExitMaske, anzeige(2, S.ExitHover, S.ExitAnzeige));
+  knopf(kKarteKnopf.x, kKarteKnopf.y, S.MapMaske, anzeige(1, S.MapHover, S.MapAnzeige));
+  constexpr Knopfrechteck kFokusKnoepfe[] = {kInfoKnopf, kKarteKnopf, kExitKnopf};
+  if (S.MenueFokus >= 0 && S.MenueFokus < 3) {
+    const Knopfrechteck& k = kFokusKnoepfe[S.MenueFokus];
+    ziel.Rahmen(k.x, k.y, k.breite + 1, k.hoehe + 1, kFokusRahmen, kFokusFarbe);
+  }
   if (S.Figur && S.Figur->AnzLeben < 1) knopf(kErgebnisX, kErgebnisY, S.GameOverMaske, S.GameOverBild);
   if (S.Gewonnen) {
     d.Sleep(kSiegPause);

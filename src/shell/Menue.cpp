@@ -1,4 +1,10 @@
 // The menu: its loop, the hover pictures and the three buttons.
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "../level/LevelStart.h"
+#include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uNichtLebende.h"
 #include "../platform/Fehler.h"
@@ -9,10 +15,51 @@ namespace {
 bool InInfo(int x, int y) { return kInfoKnopf.Enthaelt(x, y); }
 bool InKarte(int x, int y) { return kKarteKnopf.Enthaelt(x, y); }
 bool InExit(int x, int y) { return kExitKnopf.Enthaelt(x, y); }
+
+// Info, Karte, Beenden from top to bottom.
+constexpr int kKnoepfe = 3;
+
+// A name typed without an extension means the level file NAME.txt, unless NAME itself is one.
+std::string MitEndung(const std::string& name, const std::filesystem::path& ordner) {
+  const std::filesystem::path pfad(name);
+  std::error_code fehler;
+  if (name.empty() || pfad.has_extension() || std::filesystem::is_regular_file(ordner / pfad, fehler)) return name;
+  return name + ".txt";
+}
 }  // namespace
+
+// Only which keys went down since the last look counts, never their order: a replay holds
+// the keys of each clock step as a set, and must choose as the player did.
+bool TForm1::MenueTasten() {
+  std::vector<int> druecke;
+  druecke.swap(menueDruecke_);
+  auto gedrueckt = [&](int vk) { return std::find(druecke.begin(), druecke.end(), vk) != druecke.end(); };
+  if (gedrueckt(VK::DOWN) || gedrueckt(VK::TAB) || gedrueckt(VK::RETURN)) menueFrei_ = true;
+  if (!menueFrei_) return false;
+  int schritt = 0;
+  if (gedrueckt(VK::DOWN) || gedrueckt(VK::TAB) || gedrueckt(VK::RIGHT)) ++schritt;
+  if (gedrueckt(VK::UP) || gedrueckt(VK::LEFT)) --schritt;
+  const bool waehle = gedrueckt(VK::RETURN) || gedrueckt(VK::SPACE);
+  int& fokus = S.MenueFokus;
+  if (fokus < 0) {
+    // The first key shows the frame; it chooses nothing yet.
+    if (schritt != 0 || waehle) fokus = schritt < 0 ? kKnoepfe - 1 : 0;
+    return false;
+  }
+  fokus = (fokus + schritt + kKnoepfe) % kKnoepfe;
+  if (!waehle) return false;
+  if (fokus == 0)
+    Info();
+  else if (fokus == 1)
+    KarteWaehlen();
+  else
+    Close();
+  return true;
+}
 
 void TForm1::Timer_MenueTimer() {
   ZeichneMenue();
+  if (MenueTasten()) return;
   const bool neu = P.tastatur.NeuGedrueckt(VK::ESCAPE);
   if (!P.tastatur.GetAsyncKeyState(VK::ESCAPE)) return;
   // A failed level start is tried again once per press of Escape, never for as long as it is held.
@@ -33,6 +80,8 @@ void TForm1::Timer_MenueTimer() {
 void TForm1::Image1MouseMove(int x, int y) {
   Melde([&](Laufbeobachter& b) { b.BeiMaus(false, x, y); });
   const bool aktiv = S.MenueAktiv;
+  // The mouse over a button takes over from the keys' frame.
+  if (aktiv && (InInfo(x, y) || InExit(x, y) || InKarte(x, y))) S.MenueFokus = -1;
   S.InfoAnzeige = aktiv && InInfo(x, y) ? S.InfoHover : S.InfoBild;
   S.ExitAnzeige = aktiv && InExit(x, y) ? S.ExitHover : S.ExitBild;
   S.MapAnzeige = aktiv && InKarte(x, y) ? S.MapHover : S.MapBild;
@@ -57,7 +106,14 @@ void TForm1::LadeKarte(const std::string& datei) {
   StarteKarte(datei);
 }
 
-void TForm1::StarteKarte(const std::string& datei) {
+void TForm1::StarteKarte(const std::string& antwort) {
+  const std::string datei = MitEndung(antwort, P.exeOrdner);
+  {
+    // A name that does not load throws here, and the level being played stays as it was.
+    Welt probe;
+    probe.P = &P;
+    BaueLevel(LeseLeveldatei(P.exeOrdner / datei, datei), probe);
+  }
   S.MapDatei = datei;
   S.ObjektListe.clear();
   S.GegnerListe.clear();

@@ -28,7 +28,10 @@ TForm1::TForm1(Plattform& p)
   tmrGegner.OnTimer = [this] { tmrGegnerTimer(); };
   // Once, for the form's life: the observers come and go, the hooks stay.
   p.uhr.BeiSchritt = [this](std::int64_t ms) { Melde([&](Laufbeobachter& b) { b.BeiUhrschritt(ms); }); };
-  p.tastatur.BeiAenderung = [this](int vk, bool unten) { Melde([&](Laufbeobachter& b) { b.BeiTaste(vk, unten); }); };
+  p.tastatur.BeiAenderung = [this](int vk, bool unten) {
+    if (unten) menueDruecke_.push_back(vk);
+    Melde([&](Laufbeobachter& b) { b.BeiTaste(vk, unten); });
+  };
   p.BeiSchlafende = [this] { Melde([](Laufbeobachter& b) { b.BeiSchlafende(); }); };
 }
 
@@ -67,18 +70,27 @@ bool TForm1::ProgrammStart() {
     return false;
   }
   S.MenueAktiv = true;
+  menueFrei_ = false;
   Timer_Menue.SetEnabled(true);
   return true;
 }
 
 void TForm1::timer_runTimer() {
   Melde([](Laufbeobachter& b) { b.BeiTaktBeginn(); });
+  // Keys pressed while playing are not meant for the menu.
+  menueDruecke_.clear();
   try {
     Spieltakt(S, *this);
   } catch (...) {
     // A tick that fails is still a tick.
     Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });
     throw;
+  }
+  if (S.MenueAktiv) {
+    // Escape opened it; a lost or won game's menu waits for a key only the menu knows, so the
+    // keys still held from playing do nothing there.
+    menueFrei_ = !(S.Figur && S.Figur->AnzLeben < 1) && !S.Gewonnen;
+    S.MenueFokus = -1;
   }
   Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });
 }

@@ -93,6 +93,8 @@ class TForm1 : public Fensterdienste {
   void Timer_MenueTimer();
   void Image1MouseMove(int x, int y);
   void Image1MouseDown(int x, int y);
+  // The menu by keys: arrows, Tab and Enter/Space; what was chosen ran (true) or not.
+  bool MenueTasten();
   void Info();
   void KarteWaehlen();
   // Opens datei as the map box would with that answer, without the box (the menu bar).
@@ -121,7 +123,8 @@ class TForm1 : public Fensterdienste {
 
  private:
   Timer& Zu(Zeitgeber t);
-  // The map choice after its box: the old level goes, the new one starts.
+  // The map choice after its box: the new level is built in a world of its own first; only
+  // when that succeeds does the old level go and the new one start.
   void StarteKarte(const std::string& datei);
   template <class F>
   void Melde(F f) {
@@ -136,4 +139,8 @@ class TForm1 : public Fensterdienste {
   std::vector<std::int64_t> menueStand_;
   bool menueFest_ = false;
   bool menueGezeigt_ = false;
+  // Keys pressed since the menu last looked; the menu takes the game's keys (arrows, Space) only
+  // once it is the player's: opened with Escape, or taken over with Down, Tab or Enter.
+  std::vector<int> menueDruecke_;
+  bool menueFrei_ = false;
 };

@@ -145,7 +145,12 @@ void NimmImFensterAuf(const Spielordner& o) {
   boxen.antworten = {"fehlt.txt"};
   klicke(200, 225);  // the level cannot be loaded: an error box from the mouse handler
   laufe(100);
-  tippe(VK::ESCAPE);  // starts the broken level again: an error box from the menu's timer
+  // The menu by keys: Down frames Info, Return chooses it; no number for its box is an error
+  // box from the menu's timer.
+  boxen.antworten = {"keine Zahl"};
+  tippe(VK::DOWN);
+  laufe(50);
+  tippe(VK::RETURN);
   laufe(100);
   boxen.antworten = {"Map2.txt"};
   klicke(200, 225);

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# CPU of the real window under Xvfb, the same way for play and for the idle menu: the game starts
-# on its first level at the zoom a first start picks (fractional on 1920 × 1080), is left alone
-# for SEKUNDEN while it plays, then Escape opens the menu and it is left alone as long again.
-# Each figure is utime + stime from /proc/PID/stat over that span, in percent of one core.
+# CPU of the real window under Xvfb on a 1920 x 1080 screen.
+# First the game plays 1,000 ticks (20 s) at real speed on its first level, at zoom 1, at zoom 2
+# and at the fractional zoom a first start picks there (1.55); each share is the CPU time of
+# that run less the CPU time of a run of one tick (the start-up), over the wall time between
+# them, in percent of one core.
+# Then, the same way for play and for the idle menu: the game starts at the first start's zoom,
+# is left alone for SEKUNDEN while it plays, then Escape opens the menu and it is left alone as
+# long again; each figure is utime + stime from /proc/PID/stat over that span.
 # A measurement, not a test: it is in no suite and checks nothing.
-# Usage: cpu_xvfb.sh PLIMMJAGD QUELLORDNER [SEKUNDEN]
+# Usage: cpu_xvfb.sh PLIMMJAGD QUELLORDNER [SEKUNDEN] [TAKTE]
 set -u
 exe="$1"
 quelle="$2"
 sekunden="${3:-10}"
+takte="${4:-1000}"
 tmp="$(mktemp -d)"
 falsch() { echo "FEHLER: $*"; }
 source "$quelle/tests/hilfe/xvfb.sh"
@@ -18,6 +23,31 @@ trap 'kill "${spiel:-}" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# CPU seconds and wall seconds of one run of the game to its end.
+lauf() {
+  python3 - "$@" <<'PY'
+import resource, subprocess, sys, time
+anfang = time.monotonic()
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+r = resource.getrusage(resource.RUSAGE_CHILDREN)
+print(f"{r.ru_utime + r.ru_stime:.3f} {time.monotonic() - anfang:.3f}")
+PY
+}
+# Percent of one core for $takte ticks at the zoom asked ("" for the first start's).
+takte_bei() {
+  local zoom=() cpu1 wand1 cpu wand
+  [ -n "$1" ] && zoom=(--zoom "$1")
+  rm -rf "$XDG_CONFIG_HOME"
+  read -r cpu1 wand1 < <(lauf "$exe" "${zoom[@]}" --seed 3 --ticks 1) || return 1
+  rm -rf "$XDG_CONFIG_HOME"
+  read -r cpu wand < <(lauf "$exe" "${zoom[@]}" --seed 3 --ticks "$takte") || return 1
+  awk -v c="$cpu" -v c1="$cpu1" -v w="$wand" -v w1="$wand1" 'BEGIN { printf "%.1f", 100 * (c - c1) / (w - w1) }'
+}
+for zoom in 1 2 ""; do
+  echo "$takte Takte bei Zoom ${zoom:-des ersten Starts (1,55)}: $(takte_bei "$zoom") % eines Kerns"
+done
+rm -rf "$XDG_CONFIG_HOME"
 
 "$exe" --seed 3 >"$tmp/aus" 2>"$tmp/err" &
 spiel=$!

@@ -47,8 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         Tastenfall{"OneOnTheNumberPad", Qt::Key_1, Qt::KeypadModifier, -1},
         Tastenfall{"ThreeOnTheNumberPad", Qt::Key_3, Qt::KeypadModifier, -1},
         Tastenfall{"Four", Qt::Key_4, Qt::NoModifier, -1}, Tastenfall{"Zero", Qt::Key_0, Qt::NoModifier, -1},
-        Tastenfall{"Down", Qt::Key_Down, Qt::NoModifier, -1}, Tastenfall{"Shift", Qt::Key_Shift, Qt::NoModifier, -1},
-        Tastenfall{"Alt", Qt::Key_Alt, Qt::NoModifier, -1}, Tastenfall{"Return", Qt::Key_Return, Qt::NoModifier, -1},
+        // The menu's keys.
+        Tastenfall{"Down", Qt::Key_Down, Qt::NoModifier, VK::DOWN},
+        Tastenfall{"Tab", Qt::Key_Tab, Qt::NoModifier, VK::TAB},
+        Tastenfall{"Return", Qt::Key_Return, Qt::NoModifier, VK::RETURN},
+        Tastenfall{"EnterOnTheNumberPad", Qt::Key_Enter, Qt::KeypadModifier, VK::RETURN},
+        Tastenfall{"Shift", Qt::Key_Shift, Qt::NoModifier, -1}, Tastenfall{"Alt", Qt::Key_Alt, Qt::NoModifier, -1},
         Tastenfall{"A", Qt::Key_A, Qt::NoModifier, -1}),
     [](const auto& i) { return std::string(i.param.name); });
 

@@ -59,8 +59,15 @@ QtUmgebung* const kQt = static_cast<QtUmgebung*>(testing::AddGlobalTestEnvironme
 
 QApplication& App() {
   Einstellungsordner();
-  // Offscreen and silent also when started by hand.
+  // Offscreen and silent also when started by hand. The window keeps to its screen's free
+  // area: offscreen that is a screen large enough for every zoom.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (std::string(getenv("QT_QPA_PLATFORM")) == "offscreen") {
+    const fs::path schirm = Einstellungsordner() / "schirm.json";
+    std::ofstream(schirm) << R"({"screens": [{"name": "gross", "x": 0, "y": 0, "width": 3840, "height": 2400,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + schirm.string()).c_str(), 1);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   static int argc = 1;
   static char name[] = "plimmjagd_qt_tests";
@@ -622,5 +629,101 @@ TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
       EXPECT_TRUE(boxen[0].contains(QString::fromStdString(fall.erwartet))) << boxen[0].toStdString();
     }
   }
+  Einstellungen::Vergiss();
+}
+
+namespace {
+// Runs the window's events until bedingung holds; false (and a failure naming was) after 20 s.
+bool WarteBis(const std::function<bool()>& bedingung, const char* was) {
+  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!bedingung()) {
+    if (std::chrono::steady_clock::now() > ende) {
+      ADD_FAILURE() << "20 s gewartet, vergeblich: " << was;
+      return false;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+}  // namespace
+
+TEST(Fenster, APadChoosesKarteAndBeendenInTheMenuWithoutMouseOrKeyboard) {
+  // The pad's buttons as the window gets them from SDL (Formular::PadTaste, as in Spielfenster;
+  // SDL's virtual pad gives no button events to a pad opened beside a running window here).
+  // Start opens the menu; A frames the first button, down moves on, A chooses: Karte asks for
+  // a name ("Map1" is Map1.txt) and starts it; B closes the menu; up frames Beenden, A ends.
+  App();
+  Einstellungen::Vergiss();
+  // The game's own folder: its levels, pictures and music.
+  QtPlattform qp(PLIMM_BUILD_DIR);
+  TForm1 form(qp.p);
+  int karten = 0;
+  BoxWaechter waechter([&](QDialog& box) {
+    auto* eingabe = qobject_cast<QInputDialog*>(&box);
+    if (!eingabe || eingabe->windowTitle() != "Case Map") {
+      ADD_FAILURE() << "unerwartete Box: " << BoxText(box).toStdString();
+      return box.reject();
+    }
+    ++karten;
+    eingabe->setTextValue("Map1");
+    box.accept();
+  });
+  ASSERT_TRUE(form.ProgrammStart());
+  // Opening and leaving the menu pause the game; a button that did it is let go in that pause,
+  // as a player's thumb is, so the menu does not see it still held.
+  std::function<void()> beimWarten;
+  qp.p.echtesWarten = [&, echt = qp.p.echtesWarten](int ms) {
+    if (beimWarten) std::exchange(beimWarten, nullptr)();
+    echt(ms);
+  };
+  Spielfenster fenster(qp, form, {});
+  bool zu = false;
+  fenster.BeiSchliessen = [&] { zu = true; };
+  fenster.Zeige();
+  Formular& formular = fenster.Hauptfenster().Form();
+  // The keys the pad's buttons stand for (Spielpad): Start Escape, A Space, B Ctrl.
+  struct Pad {
+    Formular& f;
+    void Knopf(int vk, bool unten) { f.PadTaste(vk, unten); }
+  } pad{formular};
+  Tastatur& t = qp.p.tastatur;
+  // A button pressed until the game holds its key, then let go until it is up again.
+  auto tippe = [&](int knopf, int vk, const char* was) {
+    pad.Knopf(knopf, true);
+    WarteBis([&] { return t.IstUnten(vk); }, was);
+    pad.Knopf(knopf, false);
+    WarteBis([&] { return !t.IstUnten(vk); }, was);
+  };
+  // Start or B: held until the game's pause, where it is let go.
+  auto pause = [&](int knopf) {
+    beimWarten = [&pad, knopf] { pad.Knopf(knopf, false); };
+    pad.Knopf(knopf, true);
+  };
+  pause(VK::ESCAPE);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
+  tippe(VK::SPACE, VK::RETURN, "A");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 0; }, "A rahmt Info ein"));
+  tippe(VK::DOWN, VK::DOWN, "unten");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 1; }, "unten rahmt Karte ein"));
+  tippe(VK::SPACE, VK::RETURN, "A");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MapDatei == "Map1.txt" && !form.S.MenueAktiv; }, "Karte startet Map1.txt"));
+  EXPECT_EQ(karten, 1);
+
+  WarteBis([&] { return !t.IstUnten(VK::RETURN); }, "A losgelassen");
+  pause(VK::ESCAPE);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
+  WarteBis([&] { return !t.IstUnten(VK::ESCAPE); }, "Start losgelassen");
+  pause(VK::CONTROL);
+  ASSERT_TRUE(WarteBis([&] { return !form.S.MenueAktiv; }, "B schließt das Menü"));
+  EXPECT_FALSE(t.IstUnten(VK::CONTROL)) << "B im Menü feuert nicht";
+  WarteBis([&] { return !t.IstUnten(VK::ESCAPE); }, "B losgelassen");
+
+  pause(VK::ESCAPE);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
+  tippe(VK::UP, VK::UP, "oben");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 2; }, "oben rahmt Beenden ein"));
+  pad.Knopf(VK::SPACE, true);
+  EXPECT_TRUE(WarteBis([&] { return zu; }, "A auf Beenden schließt das Fenster"));
+  pad.Knopf(VK::SPACE, false);
   Einstellungen::Vergiss();
 }

@@ -126,6 +126,7 @@ void Spielpad::Gleiche() {
     if (k(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || pad.x < -kTotzone) soll.insert(VK::LEFT);
     if (k(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || pad.x > kTotzone) soll.insert(VK::RIGHT);
     if (k(SDL_CONTROLLER_BUTTON_DPAD_UP) || pad.y < -kTotzone) soll.insert(VK::UP);
+    if (k(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || pad.y > kTotzone) soll.insert(VK::DOWN);
     if (k(SDL_CONTROLLER_BUTTON_A)) soll.insert(VK::SPACE);
     if (k(SDL_CONTROLLER_BUTTON_X) || k(SDL_CONTROLLER_BUTTON_B)) soll.insert(VK::CONTROL);
     if (k(SDL_CONTROLLER_BUTTON_START)) soll.insert(VK::ESCAPE);

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-// Game controllers through SDL2's GameController: the D-pad and the left stick are Left, Right
-// and Up, A jumps (Space), X and B fire (Ctrl), the shoulder buttons pick weapon 1, 2, 3 in
+// Game controllers through SDL2's GameController: the D-pad and the left stick are Left, Right,
+// Up and Down (the menu's), A jumps (Space), X and B fire (Ctrl), the shoulder buttons pick weapon 1, 2, 3 in
 // turn, Start is Escape. The pads only press and release these keys, so the key latch,
 // recordings and replays see a pad as a keyboard. Pads may come and go while the game runs.
 class Spielpad {

@@ -1,7 +1,10 @@
 #include "Taktgeber.h"
 
+#include <algorithm>
+
 namespace {
-constexpr int kWeckerMs = 5;
+// The clock's step; the nested loop of a box is woken at the same rhythm.
+constexpr int kWeckerMs = 10;
 // A handler that fails on every step opens a box on every step, each inside the one before;
 // past this depth the clock waits until a box closes rather than run out of stack.
 constexpr std::size_t kMaxTiefe = 16;
@@ -51,4 +54,7 @@ void Taktgeber::Tick() {
 
   if (tiefe + 1 < wecker_.size()) wecker_[tiefe + 1]->stop();
   --tiefe_;
+  // Steps come at whole 10 ms of real time: the next wake is then, not every few ms before.
+  if (laeuft_ && tiefe < wecker_.size() && wecker_[tiefe]->isActive())
+    wecker_[tiefe]->setInterval(std::max(1, kWeckerMs - static_cast<int>(echtzeit_.elapsed() % kWeckerMs)));
 }

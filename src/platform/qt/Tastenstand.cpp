@@ -19,11 +19,13 @@ namespace {
 
 // The keys the game polls, by their Windows virtual-key codes.
 constexpr std::pair<int, int> kTasten[] = {
-    {Qt::Key_Space, VK::SPACE}, {Qt::Key_T, VK::T},
-    {Qt::Key_Up, VK::UP},       {Qt::Key_Right, VK::RIGHT},
-    {Qt::Key_Left, VK::LEFT},   {Qt::Key_Escape, VK::ESCAPE},
-    {Qt::Key_1, VK::K1},        {Qt::Key_2, VK::K2},
-    {Qt::Key_3, VK::K3},        {Qt::Key_Control, VK::CONTROL},
+    {Qt::Key_Space, VK::SPACE},   {Qt::Key_T, VK::T},
+    {Qt::Key_Up, VK::UP},         {Qt::Key_Right, VK::RIGHT},
+    {Qt::Key_Left, VK::LEFT},     {Qt::Key_Escape, VK::ESCAPE},
+    {Qt::Key_1, VK::K1},          {Qt::Key_2, VK::K2},
+    {Qt::Key_3, VK::K3},          {Qt::Key_Control, VK::CONTROL},
+    {Qt::Key_Down, VK::DOWN},     {Qt::Key_Tab, VK::TAB},
+    {Qt::Key_Return, VK::RETURN}, {Qt::Key_Enter, VK::RETURN},
 };
 
 // Holds back what would start another handler; everything else passes.

@@ -400,9 +400,9 @@ Sonstiges:
 Aufzeichnungen sind Text. Erste Zeile "plimmjagd-replay 1"; Zeilen mit "#" am Anfang und
 leere Zeilen zählen nicht. Jede andere Zeile heißt "DAUER TASTE...": DAUER Millisekunden
 (ein Vielfaches von 10) lang sind genau die genannten Tasten gedrückt. Tasten: Space, T, Up,
-Right, Left, Escape, 1, 2, 3, Ctrl. Die Zeit beginnt, wenn der erste Levelstart fertig ist;
-eine Taste, die in einer Zeile gedrückt ist und in der Zeile davor nicht, wird zu Beginn der
-Zeile gedrückt; der Spieltakt bei 20 ms sieht also die Zeile, die 20 ms überdeckt, und jeden
+Right, Left, Escape, 1, 2, 3, Ctrl, Down, Tab, Enter. Die Zeit beginnt, wenn der erste
+Levelstart fertig ist; eine Taste, die in einer Zeile gedrückt ist und in der Zeile davor
+nicht, wird zu Beginn der Zeile gedrückt; der Spieltakt bei 20 ms sieht also die Zeile, die 20 ms überdeckt, und jeden
 Tastendruck seit dem Takt davor. Eine Zeile mit DAUER 0 drückt ihre Tasten nur kurz. Aufgenommene Läufe
 enthalten außerdem:
   saat N                der Startwert des Zufallsgenerators (nur ganz am Anfang)

@@ -9,7 +9,7 @@
 #include "../../platform/Grenzen.h"
 #include "../../platform/Zahlen.h"
 
-const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
+const std::array<Tastenname, 13> Tasten = {{{"Space", VK::SPACE},
                                             {"T", VK::T},
                                             {"Up", VK::UP},
                                             {"Right", VK::RIGHT},
@@ -18,7 +18,10 @@ const std::array<Tastenname, 10> Tasten = {{{"Space", VK::SPACE},
                                             {"1", VK::K1},
                                             {"2", VK::K2},
                                             {"3", VK::K3},
-                                            {"Ctrl", VK::CONTROL}}};
+                                            {"Ctrl", VK::CONTROL},
+                                            {"Down", VK::DOWN},
+                                            {"Tab", VK::TAB},
+                                            {"Enter", VK::RETURN}}};
 
 Tastensatz TastenBit(int vk) {
   for (std::size_t i = 0; i < Tasten.size(); ++i)

@@ -16,7 +16,7 @@ struct Tastenname {
   const char* name;
   int vk;
 };
-extern const std::array<Tastenname, 10> Tasten;
+extern const std::array<Tastenname, 13> Tasten;
 using Tastensatz = std::uint16_t;
 // Bit of a virtual-key code in a key set; 0 for keys the game does not poll.
 Tastensatz TastenBit(int vk);
