@@ -8,6 +8,8 @@ pakete=(build-essential cmake ninja-build pkg-config clang clang-tidy libclang-r
         libgtest-dev libgmock-dev libbenchmark-dev python3
         desktop-file-utils appstream groff-base dpkg-dev)
 if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps); fi
+# The web build (scripts/web.sh) and its browser test.
+if [ "${MIT_WEB:-0}" = 1 ]; then pakete+=(emscripten node-acorn chromium); fi
 
 fehlend=()
 for p in "${pakete[@]}"; do

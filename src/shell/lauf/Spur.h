@@ -63,3 +63,5 @@ std::string Spurzeile(const TForm1& form, std::int64_t tick, std::int64_t t, con
 
 // The shortest decimal text that reads back as the same double (JSON null when not finite).
 std::string KurzeZahl(double wert);
+// The same from printf and strtod, for a library without to_chars for double (the web build).
+std::string KurzeZahlPerPrintf(double wert);

@@ -1,0 +1,251 @@
+// Plimmjagd in the browser: the page (web.js) calls in here. Two ways in:
+// - plimm_befehl: a command line as the desktop program takes it (--headless --replay …,
+//   --check …), answered by the same code; standard output and error go back to the page.
+// - plimm_starte and the calls after it: the game itself, driven by the page's timer, keys
+//   and mouse. The page holds the running game by the handle plimm_starte returns.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "../Plattform.h"
+#include "../headless/Headless.h"
+#include "shell/lauf/Hauptprogramm.h"
+#include "shell/lauf/Optionen.h"
+#include "shell/lauf/Sitzung.h"
+#include "shell/uMain.h"
+
+namespace {
+
+// The game's files, packed into the page (bilder/, sounds/, the levels and their proofs).
+const char* const kSpielOrdner = "/spiel";
+
+// clang-format off
+EM_JS(void, plimm_melde, (const char* aus, const char* fehler), {
+  Module.plimmMeldung(UTF8ToString(aus), UTF8ToString(fehler));
+});
+EM_JS(void, plimm_zeige_bild, (const std::uint8_t* rgba, int breite, int hoehe), {
+  Module.plimmBild(rgba, breite, hoehe);
+});
+EM_JS(void, plimm_zeige_texte, (const char* texte, int musik), {
+  Module.plimmTexte(UTF8ToString(texte), musik);
+});
+EM_JS(void, plimm_spiele_wav, (const char* pfad), {
+  Module.plimmKlang(UTF8ToString(pfad));
+});
+// The browser's own boxes: they block the handler as a modal box blocks it on the desktop.
+EM_JS(void, plimm_nachricht, (const char* text), {
+  Module.plimmNachricht(UTF8ToString(text));
+});
+// The text entered, or 0 when cancelled; the caller frees it.
+EM_JS(char*, plimm_eingabe, (const char* titel, const char* frage, const char* vorgabe), {
+  var text = Module.plimmEingabe(UTF8ToString(titel), UTF8ToString(frage), UTF8ToString(vorgabe));
+  if (text === null) return 0;
+  var n = lengthBytesUTF8(text) + 1;
+  var p = _malloc(n);
+  stringToUTF8(text, p, n);
+  return p;
+});
+// clang-format on
+
+std::vector<std::string> Zeilen(const char* text) {
+  std::vector<std::string> z;
+  std::istringstream ein(text ? text : "");
+  for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+  return z;
+}
+
+class WebKlang : public Klangspieler {
+ public:
+  void SpieleWav(const std::filesystem::path& datei) override { plimm_spiele_wav(datei.c_str()); }
+};
+
+// Modal boxes: the browser's alert and prompt. They block the handler that opens them, as
+// the desktop's boxes do; unlike there the clock stands still meanwhile and catches up in one
+// step afterwards (WebAssembly cannot wait for an HTML dialog without Asyncify, and Asyncify
+// does not go together with WebAssembly's exceptions in Debian's Emscripten).
+class WebDialoge : public Dialoge {
+ public:
+  void Nachricht(const std::string& text) override { plimm_nachricht(text.c_str()); }
+  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
+                                     const std::string& vorgabe) override {
+    char* t = plimm_eingabe(titel.c_str(), frage.c_str(), vorgabe.c_str());
+    if (!t) return std::nullopt;
+    std::string text(t);
+    free(t);
+    return text;
+  }
+  void FehlerBox(const std::string& text) override { plimm_nachricht(("Fehler: " + text).c_str()); }
+};
+
+// The running game: platform, session and form, and the clock after real time.
+struct Webspiel {
+  std::ostringstream aus, fehler;
+  WebKlang klang;
+  StummeMusik musik;  // music is not played in the browser; the piece only has to exist
+  WebDialoge dialoge;
+  Plattform p;
+  std::unique_ptr<Sitzung> sitzung;
+  std::unique_ptr<TForm1> form;
+  std::int64_t beginn = 0;  // the clock's time when real time was 0
+  std::int64_t echt = 0;    // real ms since the start, as the page last said
+  std::vector<std::uint8_t> rgba;
+  std::string texte;
+  bool vorbei = false;
+
+  // One step of the clock towards real time, as the window's Taktgeber takes it.
+  void Schritt() {
+    if (vorbei) return;
+    std::int64_t schritt = beginn + echt / 10 * 10 - p.uhr.Jetzt();
+    schritt = sitzung->Schrittweite(schritt);
+    if (schritt > 0) {
+      sitzung->BeiSchritt(schritt);
+      p.uhr.Schritt(schritt);
+    }
+    if (sitzung->Vorbei()) Ende();
+  }
+
+  void Ende() {
+    if (vorbei) return;
+    vorbei = true;
+    sitzung->Beende(0);
+    Melde();
+  }
+
+  void Melde() {
+    plimm_melde(aus.str().c_str(), fehler.str().c_str());
+    aus.str("");
+    fehler.str("");
+  }
+
+  void Zeige() {
+    const Bitmap& b = form->Image1;
+    rgba.resize(b.Pixels.size() * 4);
+    for (std::size_t i = 0; i < b.Pixels.size(); ++i) {
+      const std::uint32_t px = b.Pixels[i];
+      rgba[4 * i] = static_cast<std::uint8_t>(px >> 16);
+      rgba[4 * i + 1] = static_cast<std::uint8_t>(px >> 8);
+      rgba[4 * i + 2] = static_cast<std::uint8_t>(px);
+      rgba[4 * i + 3] = 255;
+    }
+    plimm_zeige_bild(rgba.data(), b.Width, b.Height);
+    ZeigeTexte();
+  }
+
+  void ZeigeTexte() {
+    std::string t;
+    for (const TLabel* l : form->Labels())
+      t += l->Name + "\t" + std::to_string(l->Left) + "\t" + std::to_string(l->Top) + "\t" + l->Caption + "\n";
+    if (t == texte) return;
+    texte = t;
+    plimm_zeige_texte(t.c_str(), form->chMusikChecked ? 1 : 0);
+  }
+
+  template <class F>
+  void Behandle(F f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      p.dialoge->FehlerBox(e.what());
+    }
+    ZeigeTexte();
+    if (!vorbei && sitzung->Vorbei()) Ende();
+  }
+};
+
+}  // namespace
+
+extern "C" {
+
+// A command line (one argument a line) run as the desktop program runs it, with the game's
+// files in /spiel. Returns its exit status; what it printed goes to the page.
+EMSCRIPTEN_KEEPALIVE int plimm_befehl(const char* zeilen) {
+  std::ostringstream aus, fehler;
+  const int status = Hauptprogramm(
+      Zeilen(zeilen), kSpielOrdner, PLIMM_VERSION,
+      [&](Sitzung&) {
+        fehler << "plimmjagd: im Browser läuft das Spiel über die Seite, nicht über diesen Aufruf.\n";
+        return 2;
+      },
+      aus, fehler);
+  plimm_melde(aus.str().c_str(), fehler.str().c_str());
+  return status;
+}
+
+// Starts the game with these options (one a line: --level, --seed, --ticks). Returns the
+// handle for the calls below, or 0 when it could not start (the reasons went to the page).
+EMSCRIPTEN_KEEPALIVE Webspiel* plimm_starte(const char* zeilen) {
+  auto spiel = std::make_unique<Webspiel>();
+  Webspiel& s = *spiel;
+  const Aufruf a = LeseOptionen(Zeilen(zeilen));
+  if (!a.Gueltig()) {
+    s.fehler << "plimmjagd: " << a.fehler << "\n";
+    s.Melde();
+    return nullptr;
+  }
+  s.p.exeOrdner = kSpielOrdner;
+  s.p.klang = &s.klang;
+  s.p.musik = &s.musik;
+  s.p.dialoge = &s.dialoge;
+  // As in the window the clock seeds the generator, unless --seed says otherwise.
+  s.p.saat = [] { return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); };
+  s.p.uhr.BeiFehler = [&s](const std::exception& e) { s.p.dialoge->FehlerBox(e.what()); };
+  s.sitzung = std::make_unique<Sitzung>(a.optionen, s.fehler, s.aus);
+  if (!s.sitzung->Bereit()) {
+    s.Melde();
+    return nullptr;
+  }
+  s.form = std::make_unique<TForm1>(s.p);
+  s.form->Repaint = [&s] { s.Zeige(); };
+  s.sitzung->Verbinde(*s.form);
+  if (!s.form->ProgrammStart()) {
+    s.sitzung->Verwirf();
+    s.Melde();
+    return nullptr;
+  }
+  s.sitzung->Gestartet();
+  s.beginn = s.p.uhr.Jetzt();
+  s.Zeige();
+  s.Melde();
+  return spiel.release();
+}
+
+// Real time has reached echtMs since the start: the clock catches up.
+EMSCRIPTEN_KEEPALIVE int plimm_takt(Webspiel* s, double echtMs) {
+  s->echt = static_cast<std::int64_t>(echtMs);
+  s->Schritt();
+  return s->vorbei ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void plimm_taste(Webspiel* s, int vk, int unten) {
+  if (unten)
+    s->p.tastatur.Druecken(vk);
+  else
+    s->p.tastatur.Loslassen(vk);
+}
+
+EMSCRIPTEN_KEEPALIVE void plimm_alles_loslassen(Webspiel* s) { s->p.tastatur.AllesLoslassen(); }
+
+EMSCRIPTEN_KEEPALIVE void plimm_maus(Webspiel* s, int klick, int x, int y) {
+  s->Behandle([&] {
+    if (klick)
+      s->form->Image1MouseDown(x, y);
+    else
+      s->form->Image1MouseMove(x, y);
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void plimm_musik(Webspiel* s, int an) {
+  s->form->chMusikChecked = an != 0;
+  s->Behandle([&] { s->form->chMusikClick(); });
+}
+
+}  // extern "C"
+
+int main() { return 0; }
