@@ -223,6 +223,14 @@ EMSCRIPTEN_KEEPALIVE int plimm_takt(Webspiel* s, double echtMs) {
   return s->vorbei ? 1 : 0;
 }
 
+// n ticks of game time one after the other, frames included (the page's measurement).
+EMSCRIPTEN_KEEPALIVE void plimm_messe(Webspiel* s, int n) {
+  for (int i = 0; i < n && !s->vorbei; ++i) {
+    s->echt += 20;
+    s->Schritt();
+  }
+}
+
 EMSCRIPTEN_KEEPALIVE void plimm_taste(Webspiel* s, int vk, int unten) {
   if (unten)
     s->p.tastatur.Druecken(vk);

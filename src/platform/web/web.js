@@ -1,7 +1,9 @@
 // The page's half of Plimmjagd in the browser: files in, frames, labels, cues and boxes out.
 // Parameters: ?replay=URL plays a recording headless and writes its trace into #spur;
 // ?level=TEXT starts a level given in the link (base64url, plain or deflated);
-// &seed=N and &ticks=N are passed on as --seed and --ticks.
+// &seed=N and &ticks=N are passed on as --seed and --ticks; &summe=1 gives only the traces'
+// SHA-256, &bild=1 the last frame as a PNG data URL in #bilddaten, &messen=N the cost of N
+// ticks in #messung.
 "use strict";
 
 const parameter = new URLSearchParams(location.search);
@@ -150,6 +152,11 @@ function befehl(argumente) {
   return Module.ccall("plimm_befehl", "number", ["string"], [argumente.join("\n")]);
 }
 
+async function sha256(text) {
+  const summe = new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(text)));
+  return Array.from(summe, (b) => b.toString(16).padStart(2, "0")).join("");
+}
+
 function base64urlBytes(text) {
   const b64 = text.replace(/-/g, "+").replace(/_/g, "/");
   const roh = atob(b64 + "===".slice((b64.length + 3) % 4));
@@ -171,22 +178,32 @@ async function starte() {
   const optionen = [];
   if (parameter.has("seed")) optionen.push("--seed", parameter.get("seed"));
 
-  const aufnahme = parameter.get("replay");
-  if (aufnahme) {
-    // A recording, played headless as fast as it goes; the trace goes into #spur.
-    const antwort = await fetch(aufnahme);
-    if (!antwort.ok) throw new Error(`Aufzeichnung ${aufnahme} lädt nicht: ${antwort.status}`);
-    const name = "/lauf/" + (new URL(aufnahme, location.href).pathname.split("/").pop() || "lauf.txt");
-    Module.FS.writeFile(name, new Uint8Array(await antwort.arrayBuffer()));
-    const level = [];
-    if (parameter.has("level")) level.push("--level", parameter.get("level"));
-    const vorher = performance.now();
-    const status = befehl(["--headless", "--replay", name, "--trace", "-", ...optionen, ...level]);
-    document.getElementById("messung").textContent = JSON.stringify({ laufMs: performance.now() - vorher });
-    const spur = document.getElementById("spur");
-    spur.textContent = Module.letzteAusgabe;
-    spur.hidden = false;
-    spur.dataset.status = status;
+  const aufnahmen = parameter.getAll("replay");
+  if (aufnahmen.length) {
+    // Recordings, each played headless as fast as it goes; each trace goes into a <pre> of its
+    // own, the first one #spur.
+    const level = parameter.has("level") ? ["--level", parameter.get("level")] : [];
+    const messung = {};
+    for (const [i, aufnahme] of aufnahmen.entries()) {
+      const antwort = await fetch(aufnahme);
+      if (!antwort.ok) throw new Error(`Aufzeichnung ${aufnahme} lädt nicht: ${antwort.status}`);
+      const datei = new URL(aufnahme, location.href).pathname.split("/").pop() || "lauf.txt";
+      Module.FS.writeFile("/lauf/" + datei, new Uint8Array(await antwort.arrayBuffer()));
+      Module.letzteAusgabe = "";
+      const vorher = performance.now();
+      const status = befehl(["--headless", "--replay", "/lauf/" + datei, "--trace", "-", ...optionen, ...level]);
+      messung[datei] = performance.now() - vorher;
+      const spur = document.createElement("pre");
+      spur.id = i === 0 ? "spur" : `spur-${i}`;
+      spur.className = "spur";
+      spur.hidden = true;  // megabytes of text: laid out they would cost seconds
+      spur.dataset.name = datei;
+      spur.dataset.status = status;
+      // &summe=1: only the trace's SHA-256; a trace may be tens of megabytes.
+      spur.textContent = parameter.has("summe") ? await sha256(Module.letzteAusgabe) : Module.letzteAusgabe;
+      document.body.appendChild(spur);
+    }
+    document.getElementById("messung").textContent = JSON.stringify({ laufMs: messung });
     fertig();
     return;
   }
@@ -214,6 +231,17 @@ async function starte() {
 
   spiel = Module.ccall("plimm_starte", "number", ["string"], [optionen.join("\n")]);
   if (!spiel) { fertig(); return; }
+  if (parameter.has("messen")) {
+    // Ticks of 20 ms with their frames, one after the other: what one tick costs.
+    const n = Number(parameter.get("messen")) || 500;
+    const vorher = performance.now();
+    Module._plimm_messe(spiel, n);
+    const dauer = performance.now() - vorher;
+    document.getElementById("messung").textContent = JSON.stringify({
+      ersterFrameMs: Module.ersterFrame, takte: n, jeTaktMs: dauer / n });
+    fertig();
+    return;
+  }
   const beginn = performance.now();
   const messung = { takte: 0, summe: 0, hoechstens: 0 };
   const uhr = setInterval(() => {
