@@ -30,7 +30,7 @@ const char* const kSpielOrdner = "/spiel";
 EM_JS(void, plimm_melde, (const char* aus, const char* fehler), {
   Module.plimmMeldung(UTF8ToString(aus), UTF8ToString(fehler));
 });
-EM_JS(void, plimm_zeige_bild, (const std::uint8_t* rgba, int breite, int hoehe), {
+EM_JS(void, plimm_zeige_bild, (const std::uint32_t* rgba, int breite, int hoehe), {
   Module.plimmBild(rgba, breite, hoehe);
 });
 EM_JS(void, plimm_zeige_texte, (const char* texte, int musik), {
@@ -95,7 +95,7 @@ struct Webspiel {
   std::unique_ptr<TForm1> form;
   std::int64_t beginn = 0;  // the clock's time when real time was 0
   std::int64_t echt = 0;    // real ms since the start, as the page last said
-  std::vector<std::uint8_t> rgba;
+  std::vector<std::uint32_t> rgba;
   std::string texte;
   bool vorbei = false;
 
@@ -126,13 +126,11 @@ struct Webspiel {
 
   void Zeige() {
     const Bitmap& b = form->Image1;
-    rgba.resize(b.Pixels.size() * 4);
+    // 0x00RRGGBB to the canvas's bytes R, G, B, A: one word a pixel (wasm is little-endian).
+    rgba.resize(b.Pixels.size());
     for (std::size_t i = 0; i < b.Pixels.size(); ++i) {
       const std::uint32_t px = b.Pixels[i];
-      rgba[4 * i] = static_cast<std::uint8_t>(px >> 16);
-      rgba[4 * i + 1] = static_cast<std::uint8_t>(px >> 8);
-      rgba[4 * i + 2] = static_cast<std::uint8_t>(px);
-      rgba[4 * i + 3] = 255;
+      rgba[i] = 0xFF000000u | ((px & 0xFFu) << 16) | (px & 0xFF00u) | ((px >> 16) & 0xFFu);
     }
     plimm_zeige_bild(rgba.data(), b.Width, b.Height);
     ZeigeTexte();
