@@ -1,7 +1,10 @@
-"""What the page costs in real time (not Chromium's virtual time): the first frame after the
-start of loading and one tick with its frame. Headless Chromium is driven over its DevTools
-pipe. Prints one JSON line; it measures, it does not judge (a busy machine is slower).
-Usage: webmessung.py URL"""
+"""The page in real time (not Chromium's virtual time), driven over the DevTools pipe of
+headless Chromium. Usage:
+  webmessung.py URL           prints #messung once the page is "fertig" (with &messen=N: the
+                              first frame after the start of loading and one tick with its frame;
+                              it measures, it does not judge: a busy machine is slower)
+  webmessung.py --tasten URL  once the game runs, holds the right arrow for a while (with the
+                              keyboard's repeats), lets go and prints #spur (with &spur=1&ticks=N)"""
 import json
 import os
 import shutil
@@ -10,7 +13,8 @@ import sys
 import tempfile
 import time
 
-url = sys.argv[1]
+tasten = sys.argv[1] == "--tasten"
+url = sys.argv[-1]
 befehle_r, befehle_w = os.pipe()
 antworten_r, antworten_w = os.pipe()
 
@@ -53,17 +57,35 @@ def frage(methode, params=None, sitzung=None, frist=60):
 try:
     ziel = frage("Target.createTarget", {"url": url})["targetId"]
     sitzung = frage("Target.attachToTarget", {"targetId": ziel, "flatten": True})["sessionId"]
-    ende = time.monotonic() + 120
-    messung = ""
-    while time.monotonic() < ende:
-        r = frage("Runtime.evaluate", {"expression": "document.title == 'fertig' ? "
-                                       "document.getElementById('messung').textContent : ''",
-                                       "returnByValue": True}, sitzung)
-        messung = r["result"].get("value") or ""
-        if messung:
-            break
-        time.sleep(0.2)
-    print(messung or json.dumps({"fehler": "die Seite wurde nicht fertig"}))
+
+    def wert(ausdruck):
+        return frage("Runtime.evaluate", {"expression": ausdruck, "returnByValue": True}, sitzung)["result"].get("value")
+
+    def warte(ausdruck, frist=120):
+        ende = time.monotonic() + frist
+        while time.monotonic() < ende:
+            w = wert(ausdruck)
+            if w:
+                return w
+            time.sleep(0.05)
+        return None
+
+    if tasten:
+        # Once the game draws and runs, a press with the keyboard's repeats, then the release.
+        if not warte("typeof spiel !== 'undefined' && spiel !== 0 && !!document.getElementById('lblMB')"):
+            sys.exit("das Spiel startet nicht")
+        time.sleep(0.4)
+        taste = {"code": "ArrowRight", "key": "ArrowRight", "windowsVirtualKeyCode": 39}
+        frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", **taste}, sitzung)
+        for _ in range(3):
+            time.sleep(0.15)
+            frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", "autoRepeat": True, **taste}, sitzung)
+        time.sleep(0.15)
+        frage("Input.dispatchKeyEvent", {"type": "keyUp", **taste}, sitzung)
+        print(warte("document.title == 'fertig' && document.getElementById('spur').textContent") or "")
+    else:
+        print(warte("document.title == 'fertig' ? document.getElementById('messung').textContent : ''")
+              or json.dumps({"fehler": "die Seite wurde nicht fertig"}))
 finally:
     chrom.kill()
     chrom.wait()

@@ -5,6 +5,7 @@ import base64
 import gzip
 import hashlib
 import html
+import json
 import os
 import re
 import shutil
@@ -178,6 +179,21 @@ try:
     else:
         vergleiche_bild(seite_laden("?seed=1&ticks=1&bild=1"), erstes, "erstes Bild")
 
+    # The keyboard of the page reaches the game: right arrow held (with repeats), then let go.
+    r = subprocess.run([sys.executable, os.path.join(quelle, "tests/hilfe/webmessung.py"), "--tasten",
+                        basis + "?seed=1&ticks=150&spur=1"], capture_output=True, text=True, timeout=300)
+    try:
+        schritte = [json.loads(z)["DeltaX"] for z in r.stdout.splitlines() if z.startswith("{")]
+    except (ValueError, KeyError):
+        schritte = []
+    gelaufen = [i for i, d in enumerate(schritte) if i > 0 and d > 0]
+    if len(schritte) != 150:
+        falsch(f"Tasten: {len(schritte)} Takte in der Spur statt 150: {r.stderr.strip()[-300:]}")
+    elif len(gelaufen) < 5 or any(d != 0 for d in schritte[1:gelaufen[0]]) or any(d != 0 for d in schritte[-20:]):
+        falsch(f"Tasten: die Figur läuft nicht mit der Taste (DeltaX je Takt: {schritte})")
+    else:
+        print(f"Tasten: Pfeil rechts gehalten, die Figur läuft {len(gelaufen)} Takte und bleibt dann stehen")
+
     # 3. Levels by link: deflated and plain base64url start the level; a broken one shows the
     # checker's message.
     level = open(os.path.join(ordner, "Map2.txt"), "rb").read()
@@ -219,6 +235,11 @@ try:
     print(f"Seite: {gepackt / 1e6:.2f} MB mit gzip")
     if gepackt > 4_000_000:
         falsch(f"die Seite wiegt gepackt {gepackt / 1e6:.2f} MB, mehr als 4 MB")
+
+    # 5. What it costs in real time, reported, not judged: the machine may be busy.
+    r = subprocess.run([sys.executable, os.path.join(quelle, "tests/hilfe/webmessung.py"),
+                        basis + "?seed=1&messen=1000"], capture_output=True, text=True, timeout=300)
+    print("Messung (erstes Bild ab Seitenaufruf, ein Takt mit Bild):", r.stdout.strip() or r.stderr.strip()[-300:])
 finally:
     server.kill()
     server.wait()

@@ -3,7 +3,7 @@
 // ?level=TEXT starts a level given in the link (base64url, plain or deflated);
 // &seed=N and &ticks=N are passed on as --seed and --ticks; &summe=1 gives only the traces'
 // SHA-256, &bild=1 the last frame as a PNG data URL in #bilddaten, &messen=N the cost of N
-// ticks in #messung.
+// ticks in #messung, &spur=1 with &ticks the trace of the game played in the page.
 "use strict";
 
 const parameter = new URLSearchParams(location.search);
@@ -228,6 +228,7 @@ async function starte() {
     optionen.push("--level", "/lauf/Link.txt");
   }
   if (parameter.has("ticks")) optionen.push("--ticks", parameter.get("ticks"));
+  if (parameter.has("spur")) optionen.push("--trace", "-");  // the played run's trace, at its end
 
   spiel = Module.ccall("plimm_starte", "number", ["string"], [optionen.join("\n")]);
   if (!spiel) { fertig(); return; }
@@ -255,6 +256,13 @@ async function starte() {
         const b = document.getElementById("bilddaten");
         b.textContent = document.getElementById("bild").toDataURL("image/png");
         b.hidden = false;
+      }
+      if (parameter.has("spur")) {
+        const spur = document.createElement("pre");
+        spur.id = "spur";
+        spur.hidden = true;
+        spur.textContent = Module.letzteAusgabe;
+        document.body.appendChild(spur);
       }
       const m = document.getElementById("messung");
       m.textContent = JSON.stringify({ ersterFrameMs: Module.ersterFrame, aufrufe: messung.takte,
