@@ -194,6 +194,24 @@ try:
     else:
         print(f"Tasten: Pfeil rechts gehalten, die Figur läuft {len(gelaufen)} Takte und bleibt dann stehen")
 
+    # The menu's "Karte" asks in the browser's box; the level named there starts.
+    def bloecke(zeile):
+        return sorted((o["X"], o["Y"]) for o in json.loads(zeile)["ObjektListe"] if o["Klasse"] == "THinderniss")
+
+    r = subprocess.run([sys.executable, os.path.join(quelle, "tests/hilfe/webmessung.py"), "--karte", "Map2.txt",
+                        basis + "?seed=1&ticks=200&spur=1"], capture_output=True, text=True, timeout=300)
+    zeilen_karte = [z for z in r.stdout.splitlines() if z.startswith("{")]
+    _, map2, _ = desktop("--headless", "--level", os.path.join(ordner, "Map2.txt"), "--ticks", "1", "--seed", "1",
+                         "--trace", "-")
+    if "Gib den Namen der Map ein" not in r.stderr or not zeilen_karte:
+        falsch(f"Karte: keine Box oder keine Spur: {r.stderr.strip()[-300:]}")
+    elif bloecke(zeilen_karte[-1]) != bloecke(map2.decode().splitlines()[0]):
+        falsch("Karte: nach der Antwort Map2.txt läuft ein anderer Level")
+    elif bloecke(zeilen_karte[0]) == bloecke(zeilen_karte[-1]):
+        falsch("Karte: der Level davor war schon Map2")
+    else:
+        print("Karte: die Box fragt, die Antwort Map2.txt startet Map2")
+
     # 3. Levels by link: deflated and plain base64url start the level; a broken one shows the
     # checker's message.
     level = open(os.path.join(ordner, "Map2.txt"), "rb").read()
