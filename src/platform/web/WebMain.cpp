@@ -1,8 +1,8 @@
 // Plimmjagd in the browser: the page (web.js) calls in here. Two ways in:
-// - plimm_befehl: a command line as the desktop program takes it (--headless --replay …,
+// - PlimmBefehl: a command line as the desktop program takes it (--headless --replay …,
 //   --check …), answered by the same code; standard output and error go back to the page.
-// - plimm_starte and the calls after it: the game itself, driven by the page's timer, keys
-//   and mouse. The page holds the running game by the handle plimm_starte returns.
+// - PlimmStarte and the calls after it: the game itself, driven by the page's timer, keys
+//   and mouse. The page holds the running game by the handle PlimmStarte returns.
 #include <emscripten.h>
 
 #include <chrono>
@@ -27,24 +27,24 @@ namespace {
 const char* const kSpielOrdner = "/spiel";
 
 // clang-format off
-EM_JS(void, plimm_melde, (const char* aus, const char* fehler), {
+EM_JS(void, SeiteMeldung, (const char* aus, const char* fehler), {
   Module.plimmMeldung(UTF8ToString(aus), UTF8ToString(fehler));
 });
-EM_JS(void, plimm_zeige_bild, (const std::uint32_t* rgba, int breite, int hoehe), {
+EM_JS(void, SeiteBild, (const std::uint32_t* rgba, int breite, int hoehe), {
   Module.plimmBild(rgba, breite, hoehe);
 });
-EM_JS(void, plimm_zeige_texte, (const char* texte, int musik), {
+EM_JS(void, SeiteTexte, (const char* texte, int musik), {
   Module.plimmTexte(UTF8ToString(texte), musik);
 });
-EM_JS(void, plimm_spiele_wav, (const char* pfad), {
+EM_JS(void, SeiteKlang, (const char* pfad), {
   Module.plimmKlang(UTF8ToString(pfad));
 });
 // The browser's own boxes: they block the handler as a modal box blocks it on the desktop.
-EM_JS(void, plimm_nachricht, (const char* text), {
+EM_JS(void, SeiteNachricht, (const char* text), {
   Module.plimmNachricht(UTF8ToString(text));
 });
 // The text entered, or 0 when cancelled; the caller frees it.
-EM_JS(char*, plimm_eingabe, (const char* titel, const char* frage, const char* vorgabe), {
+EM_JS(char*, SeiteEingabe, (const char* titel, const char* frage, const char* vorgabe), {
   var text = Module.plimmEingabe(UTF8ToString(titel), UTF8ToString(frage), UTF8ToString(vorgabe));
   if (text === null) return 0;
   var n = lengthBytesUTF8(text) + 1;
@@ -63,7 +63,7 @@ std::vector<std::string> Zeilen(const char* text) {
 
 class WebKlang : public Klangspieler {
  public:
-  void SpieleWav(const std::filesystem::path& datei) override { plimm_spiele_wav(datei.c_str()); }
+  void SpieleWav(const std::filesystem::path& datei) override { SeiteKlang(datei.c_str()); }
 };
 
 // Modal boxes: the browser's alert and prompt. They block the handler that opens them, as
@@ -72,16 +72,16 @@ class WebKlang : public Klangspieler {
 // does not go together with WebAssembly's exceptions in Debian's Emscripten).
 class WebDialoge : public Dialoge {
  public:
-  void Nachricht(const std::string& text) override { plimm_nachricht(text.c_str()); }
+  void Nachricht(const std::string& text) override { SeiteNachricht(text.c_str()); }
   std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
                                      const std::string& vorgabe) override {
-    char* t = plimm_eingabe(titel.c_str(), frage.c_str(), vorgabe.c_str());
+    char* t = SeiteEingabe(titel.c_str(), frage.c_str(), vorgabe.c_str());
     if (!t) return std::nullopt;
     std::string text(t);
     free(t);
     return text;
   }
-  void FehlerBox(const std::string& text) override { plimm_nachricht(("Fehler: " + text).c_str()); }
+  void FehlerBox(const std::string& text) override { SeiteNachricht(("Fehler: " + text).c_str()); }
 };
 
 // The running game: platform, session and form, and the clock after real time.
@@ -119,7 +119,7 @@ struct Webspiel {
   }
 
   void Melde() {
-    plimm_melde(aus.str().c_str(), fehler.str().c_str());
+    SeiteMeldung(aus.str().c_str(), fehler.str().c_str());
     aus.str("");
     fehler.str("");
   }
@@ -132,7 +132,7 @@ struct Webspiel {
       const std::uint32_t px = b.Pixels[i];
       rgba[i] = 0xFF000000u | ((px & 0xFFu) << 16) | (px & 0xFF00u) | ((px >> 16) & 0xFFu);
     }
-    plimm_zeige_bild(rgba.data(), b.Width, b.Height);
+    SeiteBild(rgba.data(), b.Width, b.Height);
     ZeigeTexte();
   }
 
@@ -142,7 +142,7 @@ struct Webspiel {
       t += l->Name + "\t" + std::to_string(l->Left) + "\t" + std::to_string(l->Top) + "\t" + l->Caption + "\n";
     if (t == texte) return;
     texte = t;
-    plimm_zeige_texte(t.c_str(), form->chMusikChecked ? 1 : 0);
+    SeiteTexte(t.c_str(), form->chMusikChecked ? 1 : 0);
   }
 
   template <class F>
@@ -163,7 +163,7 @@ extern "C" {
 
 // A command line (one argument a line) run as the desktop program runs it, with the game's
 // files in /spiel. Returns its exit status; what it printed goes to the page.
-EMSCRIPTEN_KEEPALIVE int plimm_befehl(const char* zeilen) {
+EMSCRIPTEN_KEEPALIVE int PlimmBefehl(const char* zeilen) {
   std::ostringstream aus, fehler;
   const int status = Hauptprogramm(
       Zeilen(zeilen), kSpielOrdner, PLIMM_VERSION,
@@ -172,13 +172,13 @@ EMSCRIPTEN_KEEPALIVE int plimm_befehl(const char* zeilen) {
         return 2;
       },
       aus, fehler);
-  plimm_melde(aus.str().c_str(), fehler.str().c_str());
+  SeiteMeldung(aus.str().c_str(), fehler.str().c_str());
   return status;
 }
 
 // Starts the game with these options (one a line: --level, --seed, --ticks). Returns the
 // handle for the calls below, or 0 when it could not start (the reasons went to the page).
-EMSCRIPTEN_KEEPALIVE Webspiel* plimm_starte(const char* zeilen) {
+EMSCRIPTEN_KEEPALIVE Webspiel* PlimmStarte(const char* zeilen) {
   auto spiel = std::make_unique<Webspiel>();
   Webspiel& s = *spiel;
   const Aufruf a = LeseOptionen(Zeilen(zeilen));
@@ -215,30 +215,30 @@ EMSCRIPTEN_KEEPALIVE Webspiel* plimm_starte(const char* zeilen) {
 }
 
 // Real time has reached echtMs since the start: the clock catches up.
-EMSCRIPTEN_KEEPALIVE int plimm_takt(Webspiel* s, double echtMs) {
+EMSCRIPTEN_KEEPALIVE int PlimmTakt(Webspiel* s, double echtMs) {
   s->echt = static_cast<std::int64_t>(echtMs);
   s->Schritt();
   return s->vorbei ? 1 : 0;
 }
 
 // n ticks of game time one after the other, frames included (the page's measurement).
-EMSCRIPTEN_KEEPALIVE void plimm_messe(Webspiel* s, int n) {
+EMSCRIPTEN_KEEPALIVE void PlimmMesse(Webspiel* s, int n) {
   for (int i = 0; i < n && !s->vorbei; ++i) {
     s->echt += 20;
     s->Schritt();
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void plimm_taste(Webspiel* s, int vk, int unten) {
+EMSCRIPTEN_KEEPALIVE void PlimmTaste(Webspiel* s, int vk, int unten) {
   if (unten)
     s->p.tastatur.Druecken(vk);
   else
     s->p.tastatur.Loslassen(vk);
 }
 
-EMSCRIPTEN_KEEPALIVE void plimm_alles_loslassen(Webspiel* s) { s->p.tastatur.AllesLoslassen(); }
+EMSCRIPTEN_KEEPALIVE void PlimmAllesLoslassen(Webspiel* s) { s->p.tastatur.AllesLoslassen(); }
 
-EMSCRIPTEN_KEEPALIVE void plimm_maus(Webspiel* s, int klick, int x, int y) {
+EMSCRIPTEN_KEEPALIVE void PlimmMaus(Webspiel* s, int klick, int x, int y) {
   s->Behandle([&] {
     if (klick)
       s->form->Image1MouseDown(x, y);
@@ -247,7 +247,7 @@ EMSCRIPTEN_KEEPALIVE void plimm_maus(Webspiel* s, int klick, int x, int y) {
   });
 }
 
-EMSCRIPTEN_KEEPALIVE void plimm_musik(Webspiel* s, int an) {
+EMSCRIPTEN_KEEPALIVE void PlimmMusik(Webspiel* s, int an) {
   s->form->chMusikChecked = an != 0;
   s->Behandle([&] { s->form->chMusikClick(); });
 }

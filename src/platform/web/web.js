@@ -91,7 +91,7 @@ const tasten = {
 const gehalten = new Map();  // key code → VK, while it is down
 function lasseAllesLos() {
   gehalten.clear();
-  if (spiel) Module._plimm_alles_loslassen(spiel);
+  if (spiel) Module._PlimmAllesLoslassen(spiel);
 }
 document.addEventListener("keydown", (e) => {
   weckeAudio();
@@ -100,7 +100,7 @@ document.addEventListener("keydown", (e) => {
   e.preventDefault();
   if (e.repeat) return;  // held keys repeat; the game sees one press
   gehalten.set(e.code, vk);
-  Module._plimm_taste(spiel, vk, 1);
+  Module._PlimmTaste(spiel, vk, 1);
 });
 document.addEventListener("keyup", (e) => {
   const vk = gehalten.get(e.code);
@@ -109,7 +109,7 @@ document.addEventListener("keyup", (e) => {
   gehalten.delete(e.code);
   // Left and right Ctrl are one key: it is up when both are.
   for (const v of gehalten.values()) if (v === vk) return;
-  if (spiel) Module._plimm_taste(spiel, vk, 0);
+  if (spiel) Module._PlimmTaste(spiel, vk, 0);
 });
 window.addEventListener("blur", lasseAllesLos);
 
@@ -122,18 +122,18 @@ function bildPunkt(e) {
 document.getElementById("bild").addEventListener("mousemove", (e) => {
   if (!spiel) return;
   const [x, y] = bildPunkt(e);
-  Module._plimm_maus(spiel, 0, x, y);
+  Module._PlimmMaus(spiel, 0, x, y);
 });
 document.getElementById("bild").addEventListener("mousedown", (e) => {
   weckeAudio();
   if (!spiel) return;
   const [x, y] = bildPunkt(e);
-  Module._plimm_maus(spiel, 1, x, y);
+  Module._PlimmMaus(spiel, 1, x, y);
 });
 document.getElementById("musikkasten").addEventListener("click", (e) => {
   weckeAudio();
   if (!spiel) { e.preventDefault(); return; }
-  Module._plimm_musik(spiel, e.target.checked ? 1 : 0);
+  Module._PlimmMusik(spiel, e.target.checked ? 1 : 0);
 });
 
 // --- Zoom: the largest whole factor that fits the window, sharp pixels. ---
@@ -149,7 +149,7 @@ ordne();
 
 // --- Start ---
 function befehl(argumente) {
-  return Module.ccall("plimm_befehl", "number", ["string"], [argumente.join("\n")]);
+  return Module.ccall("PlimmBefehl", "number", ["string"], [argumente.join("\n")]);
 }
 
 async function sha256(text) {
@@ -230,13 +230,13 @@ async function starte() {
   if (parameter.has("ticks")) optionen.push("--ticks", parameter.get("ticks"));
   if (parameter.has("spur")) optionen.push("--trace", "-");  // the played run's trace, at its end
 
-  spiel = Module.ccall("plimm_starte", "number", ["string"], [optionen.join("\n")]);
+  spiel = Module.ccall("PlimmStarte", "number", ["string"], [optionen.join("\n")]);
   if (!spiel) { fertig(); return; }
   if (parameter.has("messen")) {
     // Ticks of 20 ms with their frames, one after the other: what one tick costs.
     const n = Number(parameter.get("messen")) || 500;
     const vorher = performance.now();
-    Module._plimm_messe(spiel, n);
+    Module._PlimmMesse(spiel, n);
     const dauer = performance.now() - vorher;
     document.getElementById("messung").textContent = JSON.stringify({
       ersterFrameMs: Module.ersterFrame, takte: n, jeTaktMs: dauer / n });
@@ -247,7 +247,7 @@ async function starte() {
   const messung = { takte: 0, summe: 0, hoechstens: 0 };
   const uhr = setInterval(() => {
     const vorher = performance.now();
-    const vorbei = Module._plimm_takt(spiel, vorher - beginn);
+    const vorbei = Module._PlimmTakt(spiel, vorher - beginn);
     const dauer = performance.now() - vorher;
     messung.takte++; messung.summe += dauer; messung.hoechstens = Math.max(messung.hoechstens, dauer);
     if (vorbei === 1) {
