@@ -3,14 +3,17 @@
 # on http://127.0.0.1:8000/. --nur-bauen builds without serving.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+  "" | --nur-bauen) ;;
+  *) echo "Aufruf: $0 [--nur-bauen]" >&2; exit 2 ;;
+esac
 
 MIT_WEB=1 ./scripts/setup.sh
 # Debian's emscripten wants Debian's acorn; another node (e.g. a newer one) does not look there.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 if [ ! -f build-web/build.ninja ]; then
-  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLIMM_WEB=ON \
-    -DPLIMM_QT=OFF -DPLIMM_TESTS=OFF -DPLIMM_BENCH=OFF
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLIMM_WEB=ON
 fi
 ninja -C build-web -j2
 

@@ -182,7 +182,6 @@ async function starte() {
   if (aufnahmen.length) {
     // Recordings, each played headless as fast as it goes; each trace goes into a <pre> of its
     // own, the first one #spur.
-    const level = parameter.has("level") ? ["--level", parameter.get("level")] : [];
     const messung = {};
     for (const [i, aufnahme] of aufnahmen.entries()) {
       const antwort = await fetch(aufnahme);
@@ -191,7 +190,7 @@ async function starte() {
       Module.FS.writeFile("/lauf/" + datei, new Uint8Array(await antwort.arrayBuffer()));
       Module.letzteAusgabe = "";
       const vorher = performance.now();
-      const status = befehl(["--headless", "--replay", "/lauf/" + datei, "--trace", "-", ...optionen, ...level]);
+      const status = befehl(["--headless", "--replay", "/lauf/" + datei, "--trace", "-", ...optionen]);
       messung[datei] = performance.now() - vorher;
       const spur = document.createElement("pre");
       spur.id = i === 0 ? "spur" : `spur-${i}`;
