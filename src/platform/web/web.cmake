@@ -19,7 +19,8 @@ add_custom_command(
 add_custom_target(webdaten DEPENDS ${CMAKE_BINARY_DIR}/webdaten.stempel)
 add_dependencies(webdaten inhalte)
 
-add_executable(plimmjagd_web src/platform/web/WebMain.cpp)
+# The page's platform below, the entry that drives the session and the form beside the window's.
+add_executable(plimmjagd_web src/app/web/WebMain.cpp src/platform/web/WebPlattform.cpp)
 target_link_libraries(plimmjagd_web PRIVATE plimmjagd_core)
 target_compile_definitions(plimmjagd_web PRIVATE PLIMM_VERSION="${PROJECT_VERSION}")
 add_dependencies(plimmjagd_web webdaten)

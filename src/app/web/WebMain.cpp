@@ -14,8 +14,9 @@
 #include <system_error>
 #include <vector>
 
-#include "../Plattform.h"
-#include "../headless/Headless.h"
+#include "platform/Plattform.h"
+#include "platform/headless/Headless.h"
+#include "platform/web/WebPlattform.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/lauf/Optionen.h"
 #include "shell/lauf/Sitzung.h"
@@ -26,63 +27,12 @@ namespace {
 // The game's files, packed into the page (bilder/, sounds/, the levels and their proofs).
 const char* const kSpielOrdner = "/spiel";
 
-// clang-format off
-EM_JS(void, SeiteMeldung, (const char* aus, const char* fehler), {
-  Module.plimmMeldung(UTF8ToString(aus), UTF8ToString(fehler));
-});
-EM_JS(void, SeiteBild, (const std::uint32_t* rgba, int breite, int hoehe), {
-  Module.plimmBild(rgba, breite, hoehe);
-});
-EM_JS(void, SeiteTexte, (const char* texte, int musik), {
-  Module.plimmTexte(UTF8ToString(texte), musik);
-});
-EM_JS(void, SeiteKlang, (const char* pfad), {
-  Module.plimmKlang(UTF8ToString(pfad));
-});
-// The browser's own boxes: they block the handler as a modal box blocks it on the desktop.
-EM_JS(void, SeiteNachricht, (const char* text), {
-  Module.plimmNachricht(UTF8ToString(text));
-});
-// The text entered, or 0 when cancelled; the caller frees it.
-EM_JS(char*, SeiteEingabe, (const char* titel, const char* frage, const char* vorgabe), {
-  var text = Module.plimmEingabe(UTF8ToString(titel), UTF8ToString(frage), UTF8ToString(vorgabe));
-  if (text === null) return 0;
-  var n = lengthBytesUTF8(text) + 1;
-  var p = _malloc(n);
-  stringToUTF8(text, p, n);
-  return p;
-});
-// clang-format on
-
 std::vector<std::string> Zeilen(const char* text) {
   std::vector<std::string> z;
   std::istringstream ein(text ? text : "");
   for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
   return z;
 }
-
-class WebKlang : public Klangspieler {
- public:
-  void SpieleWav(const std::filesystem::path& datei) override { SeiteKlang(datei.c_str()); }
-};
-
-// Modal boxes: the browser's alert and prompt. They block the handler that opens them, as
-// the desktop's boxes do; unlike there the clock stands still meanwhile and catches up in one
-// step afterwards (WebAssembly cannot wait for an HTML dialog without Asyncify, and Asyncify
-// does not go together with WebAssembly's exceptions in Debian's Emscripten).
-class WebDialoge : public Dialoge {
- public:
-  void Nachricht(const std::string& text) override { SeiteNachricht(text.c_str()); }
-  std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
-                                     const std::string& vorgabe) override {
-    char* t = SeiteEingabe(titel.c_str(), frage.c_str(), vorgabe.c_str());
-    if (!t) return std::nullopt;
-    std::string text(t);
-    free(t);
-    return text;
-  }
-  void FehlerBox(const std::string& text) override { SeiteNachricht(("Fehler: " + text).c_str()); }
-};
 
 // The running game: platform, session and form, and the clock after real time.
 struct Webspiel {
@@ -119,20 +69,13 @@ struct Webspiel {
   }
 
   void Melde() {
-    SeiteMeldung(aus.str().c_str(), fehler.str().c_str());
+    MeldeSeite(aus.str(), fehler.str());
     aus.str("");
     fehler.str("");
   }
 
   void Zeige() {
-    const Bitmap& b = form->Image1;
-    // 0x00RRGGBB to the canvas's bytes R, G, B, A: one word a pixel (wasm is little-endian).
-    rgba.resize(b.Pixels.size());
-    for (std::size_t i = 0; i < b.Pixels.size(); ++i) {
-      const std::uint32_t px = b.Pixels[i];
-      rgba[i] = 0xFF000000u | ((px & 0xFFu) << 16) | (px & 0xFF00u) | ((px >> 16) & 0xFFu);
-    }
-    SeiteBild(rgba.data(), b.Width, b.Height);
+    ZeigeBildInSeite(form->Image1, rgba);
     ZeigeTexte();
   }
 
@@ -142,7 +85,7 @@ struct Webspiel {
       t += l->Name + "\t" + std::to_string(l->Left) + "\t" + std::to_string(l->Top) + "\t" + l->Caption + "\n";
     if (t == texte) return;
     texte = t;
-    SeiteTexte(t.c_str(), form->chMusikChecked ? 1 : 0);
+    ZeigeTexteInSeite(t, form->chMusikChecked);
   }
 
   template <class F>
@@ -172,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE int PlimmBefehl(const char* zeilen) {
         return 2;
       },
       aus, fehler);
-  SeiteMeldung(aus.str().c_str(), fehler.str().c_str());
+  MeldeSeite(aus.str(), fehler.str());
   return status;
 }
 
