@@ -7,7 +7,8 @@ headless Chromium. Usage:
                               keyboard's repeats), lets go and prints #spur (with &spur=1&ticks=N)
   webmessung.py --karte NAME URL  opens the menu with Escape, clicks "Karte", answers the
                               browser's box with NAME and prints #spur; the box's text goes to
-                              standard error"""
+                              standard error
+  webmessung.py --beenden URL  opens the menu, clicks "Beenden" and prints #meldung"""
 import json
 import os
 import select
@@ -19,6 +20,7 @@ import time
 
 tasten = sys.argv[1] == "--tasten"
 karte = sys.argv[2] if sys.argv[1] == "--karte" else None
+beenden = sys.argv[1] == "--beenden"
 url = sys.argv[-1]
 befehle_r, befehle_w = os.pipe()
 antworten_r, antworten_w = os.pipe()
@@ -94,7 +96,7 @@ try:
             time.sleep(0.05)
         return None
 
-    if karte:
+    if karte or beenden:
         if not warte("typeof spiel !== 'undefined' && spiel !== 0 && !!document.getElementById('lblMB')"):
             sys.exit("das Spiel startet nicht")
         frage("Page.enable", {}, sitzung)
@@ -102,12 +104,19 @@ try:
         frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", **esc}, sitzung)
         time.sleep(0.1)
         frage("Input.dispatchKeyEvent", {"type": "keyUp", **esc}, sitzung)
-        # The menu's "Karte" button at (250, 225) of the play area, wherever the page put it.
+        # The menu's buttons ("Karte" at y 225, "Beenden" at 275 of the play area), wherever the
+        # page put the play area.
+        y = 275 if beenden else 225
         ort = warte("(() => { const r = document.getElementById('bild').getBoundingClientRect();"
-                    " return [r.left + 250 * r.width / 500, r.top + 225 * r.height / 500]; })()")
+                    f" return [r.left + 250 * r.width / 500, r.top + {y} * r.height / 500]; }})()")
         time.sleep(0.5)
         maus = {"x": ort[0], "y": ort[1], "button": "left", "clickCount": 1}
         sende("Input.dispatchMouseEvent", {"type": "mouseMoved", **maus}, sitzung)
+    if beenden:
+        frage("Input.dispatchMouseEvent", {"type": "mousePressed", **maus}, sitzung)
+        frage("Input.dispatchMouseEvent", {"type": "mouseReleased", **maus}, sitzung)
+        print(warte("document.title == 'fertig' && document.getElementById('meldung').textContent", 30) or "")
+    elif karte:
         sende("Input.dispatchMouseEvent", {"type": "mousePressed", **maus}, sitzung)
         empfange(lambda: any(e.get("method") == "Page.javascriptDialogOpening" for e in ereignisse), 60)
         box = next(e for e in ereignisse if e.get("method") == "Page.javascriptDialogOpening")["params"]

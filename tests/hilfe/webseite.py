@@ -212,6 +212,14 @@ try:
     else:
         print("Karte: die Box fragt, die Antwort Map2.txt startet Map2")
 
+    # The menu's "Beenden" ends the game; the page says so instead of freezing.
+    r = subprocess.run([sys.executable, os.path.join(quelle, "tests/hilfe/webmessung.py"), "--beenden",
+                        basis + "?seed=1"], capture_output=True, text=True, timeout=300)
+    if "beendet" not in r.stdout:
+        falsch(f"Beenden: die Seite sagt nichts: {r.stdout.strip()!r} {r.stderr.strip()[-300:]}")
+    else:
+        print(f"Beenden: {r.stdout.strip()}")
+
     # 3. Levels by link: deflated and plain base64url start the level; a broken one shows the
     # checker's message.
     level = open(os.path.join(ordner, "Map2.txt"), "rb").read()

@@ -48,6 +48,7 @@ struct Webspiel {
   std::vector<std::uint32_t> rgba;
   std::string texte;
   bool vorbei = false;
+  bool geschlossen = false;  // the menu's "Beenden": the run is over once the handler returns
 
   // One step of the clock towards real time, as the window's Taktgeber takes it.
   void Schritt() {
@@ -58,7 +59,7 @@ struct Webspiel {
       sitzung->BeiSchritt(schritt);
       p.uhr.Schritt(schritt);
     }
-    if (sitzung->Vorbei()) Ende();
+    if (geschlossen || sitzung->Vorbei()) Ende();
   }
 
   void Ende() {
@@ -96,7 +97,7 @@ struct Webspiel {
       p.dialoge->FehlerBox(e.what());
     }
     ZeigeTexte();
-    if (!vorbei && sitzung->Vorbei()) Ende();
+    if (!vorbei && (geschlossen || sitzung->Vorbei())) Ende();
   }
 };
 
@@ -137,6 +138,10 @@ EMSCRIPTEN_KEEPALIVE Webspiel* PlimmStarte(const char* zeilen) {
   // As in the window the clock seeds the generator, unless --seed says otherwise.
   s.p.saat = [] { return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()); };
   s.p.uhr.BeiFehler = [&s](const std::exception& e) { s.p.dialoge->FehlerBox(e.what()); };
+  s.p.schliessen = [&s] {
+    s.geschlossen = true;
+    s.sitzung->Schliesse();
+  };
   s.sitzung = std::make_unique<Sitzung>(a.optionen, s.fehler, s.aus);
   if (!s.sitzung->Bereit()) {
     s.Melde();

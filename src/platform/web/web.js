@@ -251,6 +251,7 @@ async function starte() {
     messung.takte++; messung.summe += dauer; messung.hoechstens = Math.max(messung.hoechstens, dauer);
     if (vorbei === 1) {
       clearInterval(uhr);
+      if (!parameter.has("ticks")) zeigeMeldung("Plimmjagd ist beendet. Neu laden, um weiterzuspielen.\n");
       if (parameter.has("bild")) {
         const b = document.getElementById("bilddaten");
         b.textContent = document.getElementById("bild").toDataURL("image/png");
