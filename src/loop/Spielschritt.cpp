@@ -9,10 +9,8 @@
 #include "../objects/uFigur.h"
 #include "../objects/uGegner.h"
 #include "../objects/uSchuss.h"
+#include "../platform/Erweitert.h"
 #include "Weltschritt.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the jump needs x87 extended precision (64-bit mantissa) for long double");
 
 namespace {
 bool Ueberlappt(std::int64_t ax, std::int64_t ay, std::int64_t aw, std::int64_t ah, std::int64_t bx, std::int64_t by,
@@ -142,11 +140,11 @@ void Weltschritt(Welt& S, Fensterdienste& d) {
 
   // 9. Vertical motion in extended precision
   {
-    const long double t = S.Sprungzeit;
-    const long double a = static_cast<long double>(figur.TempoY) * t;
-    const long double b = (t * t) * 6.5L;
-    const long double c = a - b;
-    const long double d = c + static_cast<long double>(figur.Y);
+    const Erweitert t = S.Sprungzeit;
+    const Erweitert a = static_cast<Erweitert>(figur.TempoY) * t;
+    const Erweitert b = (t * t) * static_cast<Erweitert>(6.5);
+    const Erweitert c = a - b;
+    const Erweitert d = c + static_cast<Erweitert>(figur.Y);
     figur.Y = Trunc32(d);
   }
 

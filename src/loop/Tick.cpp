@@ -3,6 +3,7 @@
 #include "../objects/Spielmasse.h"
 #include "../objects/Welt.h"
 #include "../objects/uFigur.h"
+#include "../platform/Erweitert.h"
 #include "Weltschritt.h"
 
 void Spieltakt(Welt& S, Fensterdienste& d) {
@@ -42,7 +43,7 @@ void Spieltakt(Welt& S, Fensterdienste& d) {
 
   Weltschritt(S, d);
 
-  S.Sprungzeit = static_cast<double>(static_cast<long double>(S.Sprungzeit) + 0.1L);
+  S.Sprungzeit = static_cast<double>(static_cast<Erweitert>(S.Sprungzeit) + kEinZehntel);
   S.AltX = figur.X;
   S.AltY = figur.Y;
   if (figur.AnzLeben <= 0) {

@@ -1,7 +1,10 @@
 #include "Spur.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "../../level/Pruefsumme.h"
 #include "../../objects/uFigur.h"
@@ -29,9 +32,44 @@ void Spurschreiber::BeiKlang(const std::filesystem::path& datei) {
 
 std::string KurzeZahl(double wert) {
   if (!std::isfinite(wert)) return "null";
+#if defined(__EMSCRIPTEN__)
+  return KurzeZahlPerPrintf(wert);  // its libc++ has no to_chars for double
+#else
   char puffer[32];
   const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
   return fehler == std::errc() ? std::string(puffer, ende) : "null";
+#endif
+}
+
+std::string KurzeZahlPerPrintf(double wert) {
+  // The fewest significant digits that read back as wert.
+  char puffer[40];
+  int stellen = 1;
+  for (; stellen < 17; ++stellen) {
+    std::snprintf(puffer, sizeof puffer, "%.*e", stellen - 1, wert);
+    if (std::strtod(puffer, nullptr) == wert) break;
+  }
+  std::snprintf(puffer, sizeof puffer, "%.*e", stellen - 1, wert);
+  const std::string wissenschaftlich = puffer;
+  // As to_chars: fixed notation when it is not longer, with just those digits.
+  const std::size_t e = wissenschaftlich.find('e');
+  const int hoch = std::atoi(wissenschaftlich.c_str() + e + 1);
+  std::string ziffern;
+  for (std::size_t i = 0; i < e; ++i)
+    if (std::isdigit(static_cast<unsigned char>(wissenschaftlich[i]))) ziffern += wissenschaftlich[i];
+  const std::string vorzeichen = std::signbit(wert) ? "-" : "";
+  std::string fest;
+  const int n = static_cast<int>(ziffern.size());
+  if (hoch >= n - 1) {
+    fest = ziffern + std::string(static_cast<std::size_t>(hoch - (n - 1)), '0');
+  } else if (hoch >= 0) {
+    fest = ziffern.substr(0, static_cast<std::size_t>(hoch + 1)) + "." +
+           ziffern.substr(static_cast<std::size_t>(hoch + 1));
+  } else {
+    fest = "0." + std::string(static_cast<std::size_t>(-hoch - 1), '0') + ziffern;
+  }
+  fest = vorzeichen + fest;
+  return fest.size() <= wissenschaftlich.size() ? fest : wissenschaftlich;
 }
 
 namespace {

@@ -66,3 +66,5 @@ std::uint64_t WeltPruefsumme(const TForm1& form);
 
 // The shortest decimal text that reads back as the same double (JSON null when not finite).
 std::string KurzeZahl(double wert);
+// The same from printf and strtod, for a library without to_chars for double (the web build).
+std::string KurzeZahlPerPrintf(double wert);
