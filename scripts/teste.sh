@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer, 45 seconds of fuzzing the level reader and 30 each of the BMP and
 # replay readers, 20 of the editor's reader and 30 of --check on a level with its proof.
 # With --schnell: the normal build and only the fast tests (label schnell), for the loop while working.
-# With MIT_WEB=1 also the web page (scripts/web.sh), tested against the desktop in headless Chromium.
+# The whole suite also builds the web page (scripts/web.sh) and tests it against the desktop in
+# headless Chromium; MIT_WEB=0 leaves it out, --schnell leaves it out unless MIT_WEB=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 schnell=0
@@ -15,7 +16,7 @@ esac
 MIT_XVFB=1 ./scripts/setup.sh
 export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=offscreen
 
-if [ "${MIT_WEB:-0}" = 1 ]; then
+if [ "${MIT_WEB:-$((1 - schnell))}" = 1 ]; then
   # Built first: the normal build then finds build-web/ and tests the page (label web).
   echo "== Web-Build =="
   ./scripts/web.sh --nur-bauen

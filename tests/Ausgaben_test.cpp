@@ -2,6 +2,7 @@
 // in its place at the end fails the run with its name and leaves no .teil behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Testwelt.h"
@@ -49,8 +50,10 @@ TEST(Outputs, TheRecordingsSideFileIsAWholeRecordingWhileTheRunGoesOn) {
     const Wiedergabe teil = LeseWiedergabedatei(datei.string() + ".teil");
     EXPECT_EQ(teil.saat, std::optional<std::uint64_t>(3));
     EXPECT_GT(teil.dauer, vorher + 500) << "the side file keeps up with the run";
-    ASSERT_FALSE(teil.ereignisse.empty());
-    EXPECT_EQ(teil.ereignisse.back().tasten, TastenBit(vk)) << "its last key line is the keys held now";
+    const auto letzte = std::find_if(teil.ereignisse.rbegin(), teil.ereignisse.rend(),
+                                     [](const Ereignis& e) { return e.art == Ereignis::Art::Tasten; });
+    ASSERT_NE(letzte, teil.ereignisse.rend());
+    EXPECT_EQ(letzte->tasten, TastenBit(vk)) << "its last key line is the keys held now";
     vorher = teil.dauer;
   }
   EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
