@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""Baut die Level der Kampagne aus kurzen Beschreibungen und hilft, ihre Beweise zu finden.
+
+  python3 tools/levelbau.py schreibe [NAME...]   Level nach assets/levels/NAME.txt schreiben
+  python3 tools/levelbau.py lauf SPIEL LEVEL FOLGE
+        FOLGE (Zeilen "DAUER TASTEN...") auf LEVEL nachspielen und zeigen, wo die Figur war,
+        wo sie ein Leben verlor und ob sie gewann
+  python3 tools/levelbau.py beweis SPIEL LEVEL FOLGE
+        wie lauf; gewinnt die Folge, wird sie als NAME.gewinn.txt neben LEVEL geschrieben
+
+Die Nummern der Bloecke (Feld 11) zaehlt der Bau selbst; Bodenreihen stehen von rechts nach
+links in der Datei (siehe assets/levels/LIESMICH.md, "Fugen"). Die Level werden danach mit
+`plimmjagd --check` geprueft; erst dann gilt ein Level.
+"""
+
+import json
+import subprocess
+import sys
+from pathlib import Path
+
+LEVELORDNER = Path(__file__).resolve().parent.parent / "assets" / "levels"
+BODEN = 38  # Oberkante des Bodens; die Figur steht dann auf Hoehe 119 (Y ist ihre Oberkante)
+
+
+class Level:
+    def __init__(self, name, hintergrund, notiz):
+        self.name, self.hintergrund, self.notiz = name, hintergrund, notiz
+        self.saetze = []  # (art, felder ohne Nummer, braucht Nummer)
+        self.gegner = []
+        self.boeden = []  # (x0, x1) auf Hoehe BODEN, am Ende von rechts nach links
+
+    # -- Grundbausteine -------------------------------------------------------------------------
+    def roh(self, *felder, nummer=False):
+        self.saetze.append((list(felder), nummer))
+
+    def start(self, x=100):
+        # Startmarke 12 Pixel ueber dem Podest: die Figur faellt im dritten Takt darauf.
+        self.roh(1, x, 170, 40, 1, 92, 1, 0, "false", "start")
+        self.block(x - 20, 78, 80, 40, "podest")
+
+    def block(self, x, y, b, h, bild, toedlich=False):
+        self.roh(7, x, y, b, 1, h, 1, 0, "true" if toedlich else "false", bild, nummer=True)
+
+    def boden(self, x0, x1):
+        self.boeden.append((x0, x1))
+
+    def reihe(self, x0, x1, y, h, bild, toedlich=False, breite=200):
+        """Bloecke von x0 bis x1, von rechts nach links (Fugen)."""
+        teile = []
+        x = x0
+        while x < x1:
+            teile.append((x, min(breite, x1 - x)))
+            x += breite
+        for x, b in reversed(teile):
+            self.block(x, y, b, h, bild, toedlich)
+
+    def lava(self, x0, x1):
+        self.reihe(x0, x1, 28, 40, "lava", toedlich=True)
+
+    def stacheln(self, x0, x1):
+        self.reihe(x0, x1, 18, 20, "stacheln", toedlich=True, breite=120)
+
+    def brett(self, x, y, minx, maxx, miny, maxy, sx, sy, breite=100, bild="brett"):
+        self.roh(2, x, y, breite, 1, 20, 1, 0, "false", bild, None, minx, maxx, miny, maxy, sx, sy, nummer=True)
+
+    def plimm(self, x, y=90, wert=1):
+        self.roh(3, x, y, 24, 1, 24, 1, wert, "false", "plimm")
+
+    def plimms(self, x0, anzahl, y=90, abstand=40, wert=1):
+        for i in range(anzahl):
+            self.plimm(x0 + i * abstand, y, wert)
+
+    def mg(self, x, y=60):
+        self.roh(4, x, y, 40, 1, 16, 1, 0, "false", "mg")
+
+    def laser(self, x, y=60):
+        self.roh(5, x, y, 40, 1, 16, 1, 0, "false", "laser")
+
+    def heiltrank(self, x, y=80):
+        self.roh(6, x, y, 30, 1, 30, 1, 0, "false", "heiltrank")
+
+    def munition(self, x, waffe, menge, y=66):
+        self.roh(8, x, y, 30, 1, 26, 1, menge, "false", waffe)
+
+    def leben(self, x, y=80):
+        self.roh(9, x, y, 30, 1, 26, 1, 0, "false", "leben")
+
+    def kontrollpunkt(self, x):
+        self.roh(10, x, 119, 40, 1, 80, 1, 0, "false", "respawn")
+
+    def schluessel(self, x, y, nummer):
+        self.roh(11, x, y, 30, 1, 16, 1, nummer, "false", "schluessel")
+
+    def teleporter(self, von, nach, nummer):
+        # Das Ziel steht vor dem Sender (Regel 4 des Levelformats).
+        self.roh(13, nach, 119, 60, 1, 80, 1, nummer, "false", "teleporter")
+        self.roh(12, von, 119, 60, 1, 80, 1, nummer, "false", "teleporter")
+
+    def tor(self, x):
+        self.roh(14, x, 218, 40, 1, 180, 1, 0, "false", "tor", 0)
+
+    def tuer(self, x, schluessel, bild="tuer"):
+        self.roh(17, x, 218, 40, 1, 180, 1, schluessel, "false", bild, 0)
+
+    def ziel(self, x):
+        self.roh(15, x, 139, 60, 1, 100, 1, 0, "false", "ziel")
+
+    def verfolger(self, x, tempo=2, y=89, tempo_y=0):
+        self.gegner.append([16, x, y, 50, 1, 50, 1, 0, "false", "gegner1", tempo, tempo_y])
+
+    def schuetze(self, x, y=89):
+        self.gegner.append([16, x, y, 50, 1, 50, 1, 0, "false", "gegner2", 0, 0])
+
+    # -- Ausgabe --------------------------------------------------------------------------------
+    def text(self):
+        saetze = list(self.saetze)
+        # Der Boden nach dem Podest, alle Bodenbloecke zusammen von rechts nach links.
+        teile = []
+        for x0, x1 in self.boeden:
+            x = x0
+            while x < x1:
+                teile.append((x, min(200, x1 - x)))
+                x += 200
+        boden = [([7, x, BODEN, b, 1, 40, 1, 0, "false", "boden"], True) for x, b in sorted(teile, reverse=True)]
+        saetze = saetze[:2] + boden + saetze[2:]
+        zeilen = []
+        platz = 0
+        for felder, nummer in saetze:
+            felder = list(felder)
+            if nummer:
+                if felder[0] == 7:
+                    felder.append(platz)
+                else:
+                    felder[10] = platz
+            zeilen.append(",".join(str(f) for f in felder) + ",")
+            platz += 1
+        for g in self.gegner:
+            zeilen.append(",".join(str(f) for f in g) + ",")
+        return "\n".join([str(len(zeilen))] + zeilen + [self.hintergrund] + self.notiz.strip().split("\n")) + "\n"
+
+
+LEVEL = {}
+
+
+def level(f):
+    LEVEL[f.__name__] = f
+    return f
+
+
+# ------------------------------------------------------------------------------------------------
+# Die Level der Kampagne (die Reihenfolge steht in assets/levels/kampagne.txt)
+# ------------------------------------------------------------------------------------------------
+
+
+@level
+def Map3():
+    """Erste Schritte: laufen, springen, sammeln. Nichts ist toedlich, jede Mulde hat einen Weg
+    hinaus (sie ist nur 40 tief)."""
+    l = Level("Map3", "hg_wiese", """
+Erste Schritte: laufen, springen, Plimms sammeln. Ziegelstufen, Mulden ohne Gefahr (hineinfallen,
+herausspringen), eine Grasplatte mit Heiltrank, Plattformtreppen hinauf und hinunter, Zielfahne.""")
+    l.start()
+    mulden = []
+    x = 300
+    l.plimms(300, 4)
+    # Abschnitte: jeder bringt eine kleine Aufgabe, dazwischen Plimms auf dem Weg.
+    for runde in range(5):
+        b = x + 400
+        l.block(b, 78, 40, 40, "ziegel")                   # eine Stufe
+        l.plimm(b + 8, 160, 5)
+        l.plimms(b + 200, 3)
+        m = b + 500
+        breite = (140, 200, 240, 260, 200)[runde]
+        mulden.append((m, m + breite))                     # eine Mulde, 40 tief
+        l.plimms(m + 20, breite // 60, y=40)
+        t = m + breite + 400
+        l.block(t, 78, 40, 40, "ziegel")                   # zwei Stufen
+        l.block(t + 40, 118, 40, 80, "ziegel")
+        l.plimm(t + 48, 220, 10 if runde >= 3 else 5)
+        p = t + 600
+        l.block(p, 130, 120, 20, "plattform")              # Grasplatte zum Hinaufspringen
+        if runde == 0:
+            l.heiltrank(p + 20, 170)
+        l.plimms(p + 10, 3, y=170)
+        s = p + 600                                        # Plattformtreppe hinauf
+        l.block(s, 118, 240, 20, "plattform")
+        l.block(s + 320, 198, 240, 20, "plattform")
+        l.block(s + 640, 278, 240, 20, "plattform")
+        l.plimms(s + 700, 4, y=330)
+        l.plimms(s + 1000, 5, y=200, abstand=50)
+        x = s + 1400
+    l.plimms(x + 100, 5)
+    ziel = x + 800
+    l.ziel(ziel)
+    # Boden ueberall ausser in den Mulden
+    a = 0
+    for m0, m1 in mulden:
+        l.boden(a, m0)
+        a = m1
+    l.boden(a, ziel + 400)
+    return l
+
+
+# -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
+def lies_folge(pfad):
+    zeilen = []
+    for z in Path(pfad).read_text().splitlines():
+        z = z.split("#")[0].strip()
+        if z:
+            zeilen.append(z)
+    return zeilen
+
+
+def lauf(spiel, levelpfad, folge, zeige=True):
+    text = "plimmjagd-replay 1\nsaat 7\n" + "\n".join(folge) + "\n"
+    tmp = Path("/tmp") / f"levelbau_{Path(levelpfad).stem}.txt"
+    tmp.write_text(text)
+    aus = subprocess.run([spiel, "--headless", "--level", levelpfad, "--replay", str(tmp), "--seed", "7",
+                          "--trace", "-"], capture_output=True, text=True)
+    if aus.returncode != 0:
+        print(aus.stderr)
+    alt = None
+    gewonnen = False
+    letzter = None
+    for z in aus.stdout.splitlines():
+        t = json.loads(z)
+        x = t["X"] + 250
+        if alt and t["AnzLeben"] < alt["AnzLeben"]:
+            print(f"  Takt {t['tick']} ({t['tick'] * 20} ms): Leben verloren bei X {alt['X'] + 250}, Y {alt['Y']}")
+        if alt and t["Lebenspunkte"] < alt["Lebenspunkte"] and t["AnzLeben"] == alt["AnzLeben"]:
+            print(f"  Takt {t['tick']}: getroffen bei X {x}")
+        if zeige and t["tick"] % 50 == 0:
+            print(f"  Takt {t['tick']:5} {t['tick'] * 20:6} ms  X {x:6} Y {t['Y']:4} Plimms {t['MB']:3} "
+                  f"Leben {t['AnzLeben']} Nr {t['PlattformNr']} Gegner {len(t['GegnerListe'])}")
+        gewonnen = gewonnen or t["Gewonnen"]
+        alt = letzter = t
+    if letzter:
+        print(f"Ende Takt {letzter['tick']} ({letzter['tick'] * 20 / 1000:.1f} s): X {letzter['X'] + 250} "
+              f"Y {letzter['Y']} Leben {letzter['AnzLeben']} Plimms {letzter['MB']} "
+              f"{'GEWONNEN' if gewonnen else 'nicht gewonnen'}")
+    return gewonnen
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[1] == "schreibe":
+        namen = argv[2:] or list(LEVEL)
+        for n in namen:
+            l = LEVEL[n]()
+            (LEVELORDNER / f"{n}.txt").write_text(l.text())
+            print(f"{n}.txt geschrieben")
+        return 0
+    if len(argv) == 5 and argv[1] in ("lauf", "beweis"):
+        spiel, levelpfad, folge = argv[2], argv[3], lies_folge(argv[4])
+        gewonnen = lauf(spiel, levelpfad, folge, zeige=argv[1] == "lauf")
+        if argv[1] == "beweis" and gewonnen:
+            name = Path(levelpfad).name
+            text = Path(levelpfad).read_bytes()
+            # FNV-1a, 64 Bit, wie src/level/Pruefsumme.h
+            h = 0xcbf29ce484222325
+            for b in text:
+                h = ((h ^ b) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+            ziel = LEVELORDNER / (Path(levelpfad).stem + ".gewinn.txt")
+            ziel.write_text(f"plimmjagd-replay 1\n# Beweis, dass {name} gewonnen werden kann.\nsaat 7\n"
+                            f"level {name} {h:016x}\n" + "\n".join(folge) + "\n")
+            print(f"{ziel} geschrieben")
+        return 0 if gewonnen else 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
