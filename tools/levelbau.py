@@ -2,9 +2,9 @@
 """Baut die Level der Kampagne aus kurzen Beschreibungen und hilft, ihre Beweise zu finden.
 
   python3 tools/levelbau.py schreibe [NAME...]   Level nach assets/levels/NAME.txt schreiben
-  python3 tools/levelbau.py lauf SPIEL LEVEL FOLGE
+  python3 tools/levelbau.py lauf SPIEL LEVEL FOLGE [VON BIS]
         FOLGE (Zeilen "DAUER TASTEN...") auf LEVEL nachspielen und zeigen, wo die Figur war,
-        wo sie ein Leben verlor und ob sie gewann
+        wo sie ein Leben verlor und ob sie gewann (zwischen VON und BIS ms jeden Takt)
   python3 tools/levelbau.py beweis SPIEL LEVEL FOLGE
         wie lauf; gewinnt die Folge, wird sie als NAME.gewinn.txt neben LEVEL geschrieben
 
@@ -201,6 +201,94 @@ herausspringen), eine Grasplatte mit Heiltrank, Plattformtreppen hinauf und hinu
     return l
 
 
+@level
+def Map4():
+    """Schluessel und Tueren: jeder Schluessel liegt sichtbar vor seiner Tuer; wer vorbeilaeuft,
+    kehrt um. Nichts ist toedlich."""
+    l = Level("Map4", "hg_hoehle", """
+Schluessel und Tueren: Schluessel 1 auf der Ziegelstufe, Schluessel 2 unten in der Mulde,
+Schluessel 3 oben auf der Plattformtreppe, Schluessel 5 auf der Grasplatte fuer das Steintor.
+Nichts ist toedlich; wer an einem Schluessel vorbeilaeuft, kehrt um.""")
+    l.start()
+    mulden = []
+    l.plimms(300, 4)
+    # 1: Schluessel auf der Stufe, Holztuer
+    a = 900
+    l.block(a, 78, 40, 40, "ziegel")
+    l.block(a + 40, 118, 40, 80, "ziegel")
+    l.schluessel(a + 45, 200, 1)
+    l.plimms(a + 300, 4)
+    l.tuer(a + 900, 1)
+    l.plimms(a + 1100, 5)
+    # 2: Schluessel unten in einer Mulde, Eisengitter
+    a = 2900
+    mulden.append((a, a + 200))
+    l.schluessel(a + 85, 34, 2)
+    l.plimms(a + 500, 4)
+    mulden.append((a + 1000, a + 1140))
+    l.plimms(a + 1020, 3, y=40)
+    l.tuer(a + 1700, 2, "gitter")
+    l.leben(a + 1900)
+    l.plimms(a + 2100, 5)
+    # 3: Schluessel oben auf der Plattformtreppe, Holztuer
+    a = 6000
+    l.block(a, 118, 240, 20, "plattform")
+    l.block(a + 320, 198, 240, 20, "plattform")
+    l.block(a + 640, 278, 240, 20, "plattform")
+    l.plimms(a + 360, 3, y=250)
+    l.schluessel(a + 760, 330, 3)
+    l.plimms(a + 1000, 4, y=150, abstand=50)
+    l.tuer(a + 1600, 3)
+    l.plimms(a + 1800, 5)
+    mulden.append((a + 2300, a + 2540))
+    l.plimms(a + 2320, 4, y=40, abstand=50)
+    # 4: Schluessel 5 auf der Grasplatte, Steintor
+    a = 9600
+    l.block(a, 130, 120, 20, "plattform")
+    l.schluessel(a + 45, 180, 5)
+    l.block(a + 600, 78, 40, 40, "ziegel")
+    l.block(a + 640, 118, 40, 80, "ziegel")
+    l.plimm(a + 648, 220, 10)
+    l.tor(a + 1300)
+    l.heiltrank(a + 1500)
+    # 5: drei neue Schluessel (4, 6, 7) dicht hintereinander
+    a = 11800
+    l.block(a, 130, 120, 20, "plattform")
+    l.schluessel(a + 45, 180, 4)
+    l.tuer(a + 500, 4)
+    mulden.append((a + 800, a + 1000))
+    l.schluessel(a + 885, 34, 6)
+    l.tuer(a + 1400, 6, "gitter")
+    l.block(a + 1800, 118, 240, 20, "plattform")
+    l.block(a + 2120, 198, 240, 20, "plattform")
+    l.schluessel(a + 2240, 250, 7)
+    l.plimms(a + 2140, 3, y=250, abstand=60)
+    l.tuer(a + 2900, 7)
+    l.plimms(a + 3100, 6)
+    mulden.append((a + 3700, a + 3900))
+    l.plimms(a + 3720, 3, y=40, abstand=60)
+    l.block(a + 4400, 78, 40, 40, "ziegel")
+    l.block(a + 4440, 118, 40, 80, "ziegel")
+    l.block(a + 4480, 158, 40, 120, "ziegel")
+    l.plimm(a + 4488, 260, 10)
+    l.plimms(a + 4800, 5)
+    mulden.append((a + 5400, a + 5640))
+    l.plimms(a + 5420, 4, y=40, abstand=50)
+    l.block(a + 6200, 118, 240, 20, "plattform")
+    l.block(a + 6520, 198, 240, 20, "plattform")
+    l.block(a + 6840, 278, 240, 20, "plattform")
+    l.plimms(a + 6880, 4, y=330, abstand=50, wert=5)
+    l.plimms(a + 7400, 6)
+    ziel = a + 8000
+    l.ziel(ziel)
+    a = 0
+    for m0, m1 in mulden:
+        l.boden(a, m0)
+        a = m1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -211,7 +299,7 @@ def lies_folge(pfad):
     return zeilen
 
 
-def lauf(spiel, levelpfad, folge, zeige=True):
+def lauf(spiel, levelpfad, folge, zeige=True, fein=(0, -1)):
     text = "plimmjagd-replay 1\nsaat 7\n" + "\n".join(folge) + "\n"
     tmp = Path("/tmp") / f"levelbau_{Path(levelpfad).stem}.txt"
     tmp.write_text(text)
@@ -229,7 +317,7 @@ def lauf(spiel, levelpfad, folge, zeige=True):
             print(f"  Takt {t['tick']} ({t['tick'] * 20} ms): Leben verloren bei X {alt['X'] + 250}, Y {alt['Y']}")
         if alt and t["Lebenspunkte"] < alt["Lebenspunkte"] and t["AnzLeben"] == alt["AnzLeben"]:
             print(f"  Takt {t['tick']}: getroffen bei X {x}")
-        if zeige and t["tick"] % 50 == 0:
+        if zeige and (t["tick"] % 50 == 0 or fein[0] <= t["tick"] * 20 <= fein[1]):
             print(f"  Takt {t['tick']:5} {t['tick'] * 20:6} ms  X {x:6} Y {t['Y']:4} Plimms {t['MB']:3} "
                   f"Leben {t['AnzLeben']} Nr {t['PlattformNr']} Gegner {len(t['GegnerListe'])}")
         gewonnen = gewonnen or t["Gewonnen"]
@@ -249,9 +337,10 @@ def main(argv):
             (LEVELORDNER / f"{n}.txt").write_text(l.text())
             print(f"{n}.txt geschrieben")
         return 0
-    if len(argv) == 5 and argv[1] in ("lauf", "beweis"):
+    if len(argv) in (5, 7) and argv[1] in ("lauf", "beweis"):
         spiel, levelpfad, folge = argv[2], argv[3], lies_folge(argv[4])
-        gewonnen = lauf(spiel, levelpfad, folge, zeige=argv[1] == "lauf")
+        fein = (int(argv[5]), int(argv[6])) if len(argv) == 7 else (0, -1)
+        gewonnen = lauf(spiel, levelpfad, folge, zeige=argv[1] == "lauf", fein=fein)
         if argv[1] == "beweis" and gewonnen:
             name = Path(levelpfad).name
             text = Path(levelpfad).read_bytes()
