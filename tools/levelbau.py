@@ -5,6 +5,9 @@
   python3 tools/levelbau.py lauf SPIEL LEVEL FOLGE [VON BIS]
         FOLGE (Zeilen "DAUER TASTEN...") auf LEVEL nachspielen und zeigen, wo die Figur war,
         wo sie ein Leben verlor und ob sie gewann (zwischen VON und BIS ms jeden Takt)
+  python3 tools/levelbau.py repariere SPIEL LEVEL FOLGE
+        sucht vor jedem verlorenen Leben eine kurze Pause (nur laufen oder stehen), nach der die
+        Figur weiterkommt, und schreibt die verbesserte FOLGE zurueck
   python3 tools/levelbau.py beweis SPIEL LEVEL FOLGE
         wie lauf; gewinnt die Folge, wird sie als NAME.gewinn.txt neben LEVEL geschrieben
 
@@ -289,6 +292,54 @@ Nichts ist toedlich; wer an einem Schluessel vorbeilaeuft, kehrt um.""")
     return l
 
 
+@level
+def Map5():
+    """Kontrollpunkte: die ersten toedlichen Gruben (Stacheln), vor jeder ein Kontrollpunkt; sie
+    werden langsam breiter. Heiltrank und Extraleben unterwegs."""
+    l = Level("Map5", "hg_nacht", """
+Kontrollpunkte: vor jeder Stachelgrube ein Kontrollpunkt, die Gruben werden langsam breiter
+(120 bis 240), zuletzt zwei mit Steinsaeulen. Heiltrank und Extraleben unterwegs.""")
+    l.start()
+    gruben = []
+    l.plimms(300, 4)
+    l.leben(700)
+    x = 1200
+    for i, breite in enumerate((120, 120, 160, 160, 200, 200, 240, 240)):
+        l.kontrollpunkt(x)
+        g = x + 500
+        gruben.append((g, g + breite))
+        l.plimms(g + breite // 2 - 40, 3, y=200 if breite > 150 else 170)
+        l.plimms(g + breite + 200, 4)
+        if i == 3:
+            l.heiltrank(g + breite + 500)
+            l.block(g + breite + 800, 78, 40, 40, "ziegel")
+            l.block(g + breite + 840, 118, 40, 80, "ziegel")
+            l.plimm(g + breite + 848, 220, 10)
+        if i == 5:
+            l.leben(g + breite + 500)
+        x = g + breite + 1100
+    # Zwei breite Gruben mit Steinsaeulen: von Saeule zu Saeule
+    for i in range(2):
+        l.kontrollpunkt(x)
+        g = x + 500
+        gruben.append((g, g + 560))
+        l.block(g + 180, 78 + 20 * i, 80, 80 + 20 * i, "mauer")
+        l.block(g + 400, 58 + 20 * i, 80, 60 + 20 * i, "mauer")
+        l.plimms(g + 80, 3, y=220, abstand=150)
+        l.plimms(g + 660, 4)
+        x = g + 1400
+    l.plimms(x, 6)
+    ziel = x + 600
+    l.ziel(ziel)
+    a = 0
+    for g0, g1 in gruben:
+        l.boden(a, g0)
+        l.stacheln(g0, g1)
+        a = g1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -299,7 +350,21 @@ def lies_folge(pfad):
     return zeilen
 
 
-def lauf(spiel, levelpfad, folge, zeige=True, fein=(0, -1)):
+def kuerze(folge, bis):
+    """Die Folge bis zur Zeit bis (ms)."""
+    aus, t = [], 0
+    for d, k in teile(folge):
+        if t >= bis:
+            break
+        aus.append((min(d, bis - t), k))
+        t += d
+    return zeilen(aus)
+
+
+def spur(spiel, levelpfad, folge, bis=None):
+    """Spielt folge (Zeilen "DAUER TASTEN...") ohne Fenster; die Spur als Liste von Takten."""
+    if bis is not None:
+        folge = kuerze(folge, bis)
     text = "plimmjagd-replay 1\nsaat 7\n" + "\n".join(folge) + "\n"
     tmp = Path("/tmp") / f"levelbau_{Path(levelpfad).stem}.txt"
     tmp.write_text(text)
@@ -307,26 +372,91 @@ def lauf(spiel, levelpfad, folge, zeige=True, fein=(0, -1)):
                           "--trace", "-"], capture_output=True, text=True)
     if aus.returncode != 0:
         print(aus.stderr)
+    return [json.loads(z) for z in aus.stdout.splitlines()]
+
+
+def erster_verlust(takte):
+    """Takt des ersten verlorenen Lebens oder Treffers, None wenn keiner."""
+    for a, t in zip(takte, takte[1:]):
+        if t["AnzLeben"] < a["AnzLeben"] or (t["Lebenspunkte"] < a["Lebenspunkte"] and t["AnzLeben"] == a["AnzLeben"]):
+            return t["tick"]
+    return None
+
+
+def lauf(spiel, levelpfad, folge, zeige=True, fein=(0, -1)):
+    takte = spur(spiel, levelpfad, folge)
     alt = None
     gewonnen = False
-    letzter = None
-    for z in aus.stdout.splitlines():
-        t = json.loads(z)
+    for t in takte:
         x = t["X"] + 250
         if alt and t["AnzLeben"] < alt["AnzLeben"]:
             print(f"  Takt {t['tick']} ({t['tick'] * 20} ms): Leben verloren bei X {alt['X'] + 250}, Y {alt['Y']}")
         if alt and t["Lebenspunkte"] < alt["Lebenspunkte"] and t["AnzLeben"] == alt["AnzLeben"]:
-            print(f"  Takt {t['tick']}: getroffen bei X {x}")
+            print(f"  Takt {t['tick']} ({t['tick'] * 20} ms): getroffen bei X {x}")
         if zeige and (t["tick"] % 50 == 0 or fein[0] <= t["tick"] * 20 <= fein[1]):
             print(f"  Takt {t['tick']:5} {t['tick'] * 20:6} ms  X {x:6} Y {t['Y']:4} Plimms {t['MB']:3} "
                   f"Leben {t['AnzLeben']} Nr {t['PlattformNr']} Gegner {len(t['GegnerListe'])}")
         gewonnen = gewonnen or t["Gewonnen"]
-        alt = letzter = t
-    if letzter:
-        print(f"Ende Takt {letzter['tick']} ({letzter['tick'] * 20 / 1000:.1f} s): X {letzter['X'] + 250} "
-              f"Y {letzter['Y']} Leben {letzter['AnzLeben']} Plimms {letzter['MB']} "
+        alt = t
+    if alt:
+        print(f"Ende Takt {alt['tick']} ({alt['tick'] * 20 / 1000:.1f} s): X {alt['X'] + 250} "
+              f"Y {alt['Y']} Leben {alt['AnzLeben']} Plimms {alt['MB']} "
               f"{'GEWONNEN' if gewonnen else 'nicht gewonnen'}")
     return gewonnen
+
+
+def teile(folge):
+    return [(int(z.split()[0]), z.split()[1:]) for z in folge]
+
+
+def zeilen(teile_):
+    return [" ".join([str(d)] + k) for d, k in teile_ if d > 0]
+
+
+def einfuegen(folge, zeit, dauer, tasten):
+    """Schiebt bei zeit (ms) dauer ms mit tasten ein; was danach kam, beginnt spaeter."""
+    aus, t = [], 0
+    for d, k in teile(folge):
+        if t <= zeit < t + d:
+            aus += [(zeit - t, k), (dauer, tasten), (t + d - zeit, k)]
+        else:
+            aus.append((d, k))
+        t += d
+    if zeit >= t:
+        aus.append((dauer, tasten))
+    return zeilen(aus)
+
+
+def repariere(spiel, levelpfad, folge):
+    """Sucht vor jedem ersten Verlust eine kurze Pause (nur laufen, oder stehen), nach der die Figur
+    weiter kommt; so wird eine gehaltene Sprungfolge zu einem Beweis. Gibt die Folge zurueck."""
+    for _ in range(60):
+        takte = spur(spiel, levelpfad, folge)
+        verlust = erster_verlust(takte)
+        if any(t["Gewonnen"] for t in takte) and verlust is None:
+            return folge, True
+        if verlust is None:
+            return folge, False
+        besser = None
+        for zurueck in (400, 800, 1200, 1600, 2400):
+            for tasten in (["Right"], []):
+                for dauer in range(20, 1600, 20):
+                    kandidat = einfuegen(folge, max(0, verlust * 20 - zurueck), dauer, tasten)
+                    k = spur(spiel, levelpfad, kandidat, bis=(verlust + 120) * 20)
+                    v = erster_verlust(k)
+                    if (v is None and len(k) >= verlust + 100) or (v is not None and v > verlust + 100):
+                        besser = kandidat
+                        break
+                if besser:
+                    break
+            if besser:
+                break
+        if not besser:
+            print(f"keine Pause hilft vor Takt {verlust}")
+            return folge, False
+        print(f"Takt {verlust}: Pause eingefuegt")
+        folge = besser
+    return folge, False
 
 
 def main(argv):
@@ -337,11 +467,19 @@ def main(argv):
             (LEVELORDNER / f"{n}.txt").write_text(l.text())
             print(f"{n}.txt geschrieben")
         return 0
+    if len(argv) == 5 and argv[1] == "repariere":
+        folge, gewonnen = repariere(argv[2], argv[3], lies_folge(argv[4]))
+        Path(argv[4]).write_text("\n".join(folge) + "\n")
+        print("gewonnen" if gewonnen else "nicht gewonnen", "->", argv[4])
+        return 0 if gewonnen else 1
     if len(argv) in (5, 7) and argv[1] in ("lauf", "beweis"):
         spiel, levelpfad, folge = argv[2], argv[3], lies_folge(argv[4])
         fein = (int(argv[5]), int(argv[6])) if len(argv) == 7 else (0, -1)
         gewonnen = lauf(spiel, levelpfad, folge, zeige=argv[1] == "lauf", fein=fein)
         if argv[1] == "beweis" and gewonnen:
+            # Bis zum Takt des Siegs: der Beweis endet dort.
+            sieg = next(t["tick"] for t in spur(spiel, levelpfad, folge) if t["Gewonnen"])
+            folge = kuerze(folge, sieg * 20 + 20)
             name = Path(levelpfad).name
             text = Path(levelpfad).read_bytes()
             # FNV-1a, 64 Bit, wie src/level/Pruefsumme.h
