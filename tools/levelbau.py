@@ -5,6 +5,8 @@
   python3 tools/levelbau.py lauf SPIEL LEVEL FOLGE [VON BIS]
         FOLGE (Zeilen "DAUER TASTEN...") auf LEVEL nachspielen und zeigen, wo die Figur war,
         wo sie ein Leben verlor und ob sie gewann (zwischen VON und BIS ms jeden Takt)
+  python3 tools/levelbau.py springe SPIEL LEVEL FOLGE X...
+        fuegt einen Sprung ein, sobald die Figur X erreicht (nacheinander fuer jedes X)
   python3 tools/levelbau.py repariere SPIEL LEVEL FOLGE
         sucht vor jedem verlorenen Leben eine kurze Pause (nur laufen oder stehen), nach der die
         Figur weiterkommt, und schreibt die verbesserte FOLGE zurueck
@@ -94,9 +96,10 @@ class Level:
     def schluessel(self, x, y, nummer):
         self.roh(11, x, y, 30, 1, 16, 1, nummer, "false", "schluessel")
 
-    def teleporter(self, von, nach, nummer):
-        # Das Ziel steht vor dem Sender (Regel 4 des Levelformats).
-        self.roh(13, nach, 119, 60, 1, 80, 1, nummer, "false", "teleporter")
+    def teleporter(self, von, nach, nummer, nach_y=119):
+        # Das Ziel steht vor dem Sender (Regel 4 des Levelformats); die Figur kommt mit ihrer
+        # Oberkante auf nach_y an (119: auf dem Boden).
+        self.roh(13, nach, nach_y, 60, 1, 80, 1, nummer, "false", "teleporter")
         self.roh(12, von, 119, 60, 1, 80, 1, nummer, "false", "teleporter")
 
     def tor(self, x):
@@ -340,6 +343,90 @@ Kontrollpunkte: vor jeder Stachelgrube ein Kontrollpunkt, die Gruben werden lang
     return l
 
 
+@level
+def Map6():
+    """Teleporter: hohe Mauern, an denen nur der Teleporter vorbeifuehrt; einer bringt auf einen
+    hohen Sims, einer in eine Kammer mit Schluessel, einer ueber ein breites Stachelfeld."""
+    l = Level("Map6", "hg_wiese", """
+Teleporter: hineingehen, nicht hineinspringen. Mauer X 1500, Sims X 3200 (Oberkante 278),
+Kammer X 5600-6200 mit Schluessel 1, Holztuer X 7000, Stachelfeld X 9000-9600, Mauern
+X 12000 und 14500; ein Teleporter bei X 16400 fuehrt zurueck (drueberspringen), der naechste
+bei X 16800 an der Mauer vorbei; zwei Stachelgruben, Zielfahne.""")
+    l.start()
+    gruben = []
+    l.plimms(300, 4)
+    # 1: die erste Mauer
+    l.teleporter(1300, 1700, 1)
+    l.block(1500, 338, 40, 300, "mauer")
+    l.plimms(1900, 4)
+    # 2: auf den hohen Sims und rechts wieder hinunter
+    l.teleporter(2700, 3220, 2, nach_y=359)
+    l.block(3200, 278, 600, 20, "plattform")
+    l.plimms(3400, 6, y=330, abstand=50, wert=5)
+    l.plimms(4000, 4)
+    # 3: in die Kammer, den Schluessel holen, auf der anderen Seite hinaus
+    l.kontrollpunkt(4800)
+    l.teleporter(5300, 5720, 4)
+    l.block(5600, 338, 40, 300, "mauer")
+    l.schluessel(5900, 80, 1)
+    l.plimms(5760, 3, y=170)
+    l.teleporter(6050, 6500, 5)
+    l.block(6200, 338, 40, 300, "mauer")
+    l.tuer(7000, 1)
+    l.plimms(7200, 5)
+    # 4: ein Stachelfeld, zu breit zum Springen
+    l.kontrollpunkt(8200)
+    l.teleporter(8700, 9700, 6)
+    gruben.append((9000, 9600))
+    l.plimms(9100, 5, y=250, abstand=100)
+    l.leben(10000)
+    # 5: zwei Mauern hintereinander, dazwischen eine schmale Stachelgrube
+    l.kontrollpunkt(11200)
+    l.teleporter(11700, 12200, 7)
+    l.block(12000, 338, 40, 300, "mauer")
+    l.plimms(12300, 3)
+    gruben.append((12700, 12840))
+    l.plimms(12730, 2, y=200)
+    l.plimms(13000, 4)
+    l.kontrollpunkt(13600)
+    l.teleporter(14200, 14800, 8)
+    l.block(14500, 338, 40, 300, "mauer")
+    l.heiltrank(15000)
+    # 6: ein Teleporter fuehrt zurueck (drueberspringen), der naechste an der Mauer vorbei
+    l.block(15600, 78, 40, 40, "ziegel")
+    l.block(15640, 118, 40, 80, "ziegel")
+    l.plimm(15648, 220, 10)
+    l.teleporter(16400, 15900, 9)
+    l.plimms(16380, 3, y=250, abstand=40)
+    l.teleporter(16800, 17500, 10)
+    l.block(17200, 338, 40, 300, "mauer")
+    # 7: ein langer Weg mit Stachelgrube, Grasplatte und Plimms zum Ziel
+    l.plimms(17700, 5)
+    l.kontrollpunkt(18400)
+    gruben.append((18900, 19100))
+    l.plimms(18960, 2, y=200)
+    l.plimms(19400, 6, abstand=60)
+    l.block(20200, 130, 120, 20, "plattform")
+    l.plimms(20210, 3, y=170)
+    l.kontrollpunkt(20800)
+    gruben.append((21300, 21540))
+    l.plimms(21380, 2, y=210)
+    l.plimms(21800, 8, abstand=60)
+    l.block(22800, 78, 40, 40, "ziegel")
+    l.block(22840, 118, 40, 80, "ziegel")
+    l.plimm(22848, 220, 10)
+    l.plimms(23200, 6, abstand=60)
+    ziel = 24400
+    l.ziel(ziel)
+    a = 0
+    for g0, g1 in gruben:
+        l.boden(a, g0)
+        l.stacheln(g0, g1)
+        a = g1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -438,9 +525,9 @@ def repariere(spiel, levelpfad, folge):
         if verlust is None:
             return folge, False
         besser = None
-        for zurueck in (400, 800, 1200, 1600, 2400):
+        for zurueck in (400, 800, 1200, 2000):
             for tasten in (["Right"], []):
-                for dauer in range(20, 1600, 20):
+                for dauer in range(20, 1000, 20):
                     kandidat = einfuegen(folge, max(0, verlust * 20 - zurueck), dauer, tasten)
                     k = spur(spiel, levelpfad, kandidat, bis=(verlust + 120) * 20)
                     v = erster_verlust(k)
@@ -466,6 +553,15 @@ def main(argv):
             l = LEVEL[n]()
             (LEVELORDNER / f"{n}.txt").write_text(l.text())
             print(f"{n}.txt geschrieben")
+        return 0
+    if len(argv) >= 6 and argv[1] == "springe":
+        # springe SPIEL LEVEL FOLGE X...: ein Sprung, sobald die Figur X erreicht
+        folge = lies_folge(argv[4])
+        for x in argv[5:]:
+            takte = spur(argv[2], argv[3], folge)
+            t = next(t["tick"] for t in takte if t["X"] + 250 >= int(x))
+            folge = einfuegen(folge, (t - 1) * 20, 20, ["Right", "Space"])
+        Path(argv[4]).write_text("\n".join(folge) + "\n")
         return 0
     if len(argv) == 5 and argv[1] == "repariere":
         folge, gewonnen = repariere(argv[2], argv[3], lies_folge(argv[4]))
