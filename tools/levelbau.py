@@ -427,6 +427,77 @@ bei X 16800 an der Mauer vorbei; zwei Stachelgruben, Zielfahne.""")
     return l
 
 
+@level
+def Map7():
+    """Aufzuege: warten, bis der Aufzug unten ist, hinauftreten, oben auf den Sims gehen. Die
+    ersten Schaechte sind harmlos (40 tief), erst der letzte hat Stacheln."""
+    l = Level("Map7", "hg_hoehle", """
+Aufzuege: am Schacht warten, bis der Aufzug unten ist (20 unter der Bodenkante), hinauftreten,
+oben auf den Sims gehen. Schaechte X 1500, 4000, 7000 und 7400 harmlos, X 10500 mit Stacheln;
+Schluessel 1 auf dem ersten Sims fuer die Holztuer, Extraleben auf dem zweiten, eine hohe Mauer
+bei X 7800, zuletzt zwei Aufzuege uebereinander.""")
+    l.start()
+    schaechte = []
+    l.plimms(300, 4)
+    # 1: der erste Aufzug, oben Schluessel 1
+    l.block(900, 78, 40, 40, "ziegel")
+    l.plimm(908, 160, 5)
+    schaechte.append((1500, 1600))
+    l.brett(1500, 18, 1500, 1500, 18, 240, 0, 2)
+    l.block(1600, 240, 240, 20, "plattform")
+    l.schluessel(1700, 290, 1)
+    l.plimms(1640, 2, y=290, abstand=120)
+    l.tuer(2600, 1)
+    l.plimms(2800, 5)
+    # 2: hoeher, ein Extraleben oben
+    l.kontrollpunkt(3400)
+    schaechte.append((4000, 4100))
+    l.brett(4000, 18, 4000, 4000, 18, 320, 0, 2)
+    l.block(4100, 320, 240, 20, "plattform")
+    l.leben(4200, 366)
+    l.plimms(4130, 2, y=370, abstand=160, wert=5)
+    l.plimms(4500, 5)
+    # 3: zwei Aufzuege nebeneinander, der zweite ueber die hohe Mauer
+    l.kontrollpunkt(6400)
+    schaechte.append((7000, 7100))
+    l.brett(7000, 18, 7000, 7000, 18, 200, 0, 2)
+    l.block(7100, 200, 200, 20, "plattform")
+    l.plimms(7140, 3, y=250, abstand=50)
+    schaechte.append((7400, 7500))
+    l.brett(7400, 18, 7400, 7400, 18, 300, 0, 2)
+    l.block(7500, 300, 300, 20, "plattform")
+    l.block(7800, 278, 40, 240, "mauer")
+    l.plimms(7560, 4, y=350, abstand=50, wert=5)
+    l.heiltrank(8100)
+    l.plimms(8400, 5)
+    # 4: der Schacht mit Stacheln, davor ein Kontrollpunkt
+    l.kontrollpunkt(9800)
+    schaechte.append((10500, 10600))
+    l.stacheln(10500, 10600)
+    l.brett(10500, 18, 10500, 10500, 18, 240, 0, 2)
+    l.block(10600, 240, 240, 20, "plattform")
+    l.plimms(10640, 4, y=290, abstand=50, wert=5)
+    l.plimms(11100, 5)
+    # 5: zwei Aufzuege uebereinander
+    l.kontrollpunkt(12200)
+    schaechte.append((12800, 12900))
+    l.brett(12800, 18, 12800, 12800, 18, 200, 0, 2)
+    l.block(12900, 200, 300, 20, "plattform")
+    l.brett(13200, 180, 13200, 13200, 180, 380, 0, 2)
+    l.block(13300, 380, 200, 20, "plattform")
+    l.plimms(13320, 4, y=430, abstand=45, wert=10)
+    l.plimms(13800, 6)
+    l.plimms(14600, 8, abstand=60)
+    ziel = 15400
+    l.ziel(ziel)
+    a = 0
+    for s0, s1 in schaechte:
+        l.boden(a, s0)
+        a = s1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -512,6 +583,41 @@ def einfuegen(folge, zeit, dauer, tasten):
     if zeit >= t:
         aus.append((dauer, tasten))
     return zeilen(aus)
+
+
+def bis_x(spiel, levelpfad, folge, x):
+    """Die Folge bis zu dem Takt, in dem die Figur X erreicht (dahinter nichts)."""
+    takte = spur(spiel, levelpfad, folge)
+    t = next(t["tick"] for t in takte if t["X"] + 250 >= x)
+    return kuerze(folge, t * 20)
+
+
+def auf_brett(t, brett_x):
+    """Steht die Figur in Takt t auf dem beweglichen Block, der bei brett_x faehrt (senkrecht) oder
+    dessen Bahn bei brett_x beginnt? Die Plaetze verschieben sich, wenn Objekte verschwinden."""
+    for i, o in enumerate(t["ObjektListe"]):
+        if o["Klasse"] == "TBewegtesHinderniss" and (o["X"] == brett_x or o.get("MinX") == brett_x):
+            return t["PlattformNr"] == i
+    return False
+
+
+def aufzug(spiel, levelpfad, folge, nummer, vor_x, oben_y):
+    """Haengt an folge: nach rechts bis vor_x, warten, bis der Aufzug (bei X nummer) unten ist,
+    hinauftreten, mitfahren, bis die Figur oben_y erreicht, dann nach rechts weiter."""
+    folge = bis_x(spiel, levelpfad, folge + ["60000 Right"], vor_x)
+    jetzt = sum(d for d, _ in teile(folge))
+    takte = spur(spiel, levelpfad, folge + ["12000"])
+    for warte in range(0, 12000, 20):
+        kandidat = folge + [f"{warte}", "160 Right", "20000"] if warte else folge + ["160 Right", "20000"]
+        k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 3000)
+        drauf = [t for t in k if t["tick"] * 20 > jetzt + warte and auf_brett(t, nummer)]
+        if drauf and erster_verlust(k) is None:
+            k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 12000)
+            oben = next((t["tick"] for t in k if t["tick"] * 20 > jetzt + warte and t["Y"] >= oben_y), None)
+            if oben is None:
+                continue
+            return kuerze(kandidat, oben * 20) + ["60000 Right"]
+    raise SystemExit(f"der Aufzug {nummer} nimmt die Figur nicht mit")
 
 
 def repariere(spiel, levelpfad, folge):
