@@ -498,6 +498,57 @@ bei X 7800, zuletzt zwei Aufzuege uebereinander.""")
     return l
 
 
+@level
+def Map8():
+    """Bretter ueber Lava: am Ufer warten, bis das Brett da ist, aufsteigen, stehen bleiben, am
+    anderen Ende absteigen. Vor jeder Lava ein Kontrollpunkt."""
+    l = Level("Map8", "hg_wiese", """
+Bretter ueber Lava: am Ufer warten, bis das Brett anlegt, aufsteigen und stehen bleiben, am
+anderen Ende an Land gehen. Lava X 1500, 3400, 5600 (mit Ziegelinsel), 8400 (langsames Brett,
+Plimms im Vorbeifahren) und eine schmale Lavarinne X 11200 zum Drueberspringen.""")
+    l.start()
+    lava = []
+    l.plimms(300, 4)
+    # 1: ein kurzes Brett
+    l.kontrollpunkt(1000)
+    lava.append((1500, 1900))
+    l.brett(1500, 38, 1500, 1800, 38, 38, 2, 0)
+    l.plimms(2100, 5)
+    # 2: ein laengeres, Plimms ueber der Bahn
+    l.kontrollpunkt(2900)
+    lava.append((3400, 4000))
+    l.brett(3400, 38, 3400, 3900, 38, 38, 2, 0)
+    l.plimms(3500, 5, abstand=80)
+    l.heiltrank(4300)
+    # 3: zwei Bretter mit einer Ziegelinsel dazwischen
+    l.kontrollpunkt(5100)
+    lava.append((5600, 6900))
+    l.brett(5600, 38, 5600, 6000, 38, 38, 2, 0)
+    l.block(6100, 38, 100, 40, "ziegel")
+    l.brett(6200, 38, 6200, 6800, 38, 38, 3, 0)
+    l.plimm(6138, 120, 10)
+    l.leben(7300)
+    # 4: ein langsames Brett ueber einen langen See
+    l.kontrollpunkt(7900)
+    lava.append((8400, 10000))
+    l.brett(8400, 38, 8400, 9900, 38, 38, 1, 0)
+    l.plimms(8500, 8, y=90, abstand=180)
+    # 5: eine schmale Rinne, drueberspringen
+    l.kontrollpunkt(10600)
+    lava.append((11200, 11400))
+    l.plimms(11240, 3, y=220, abstand=50)
+    l.plimms(11700, 6, abstand=60)
+    ziel = 12600
+    l.ziel(ziel)
+    a = 0
+    for v0, v1 in lava:
+        l.boden(a, v0)
+        l.lava(v0, v1)
+        a = v1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -592,12 +643,21 @@ def bis_x(spiel, levelpfad, folge, x):
     return kuerze(folge, t * 20)
 
 
-def auf_brett(t, brett_x):
-    """Steht die Figur in Takt t auf dem beweglichen Block, der bei brett_x faehrt (senkrecht) oder
-    dessen Bahn bei brett_x beginnt? Die Plaetze verschieben sich, wenn Objekte verschwinden."""
+def brett_rang(takt, brett_x):
+    """Der wievielte bewegliche Block (in Listenordnung) der ist, der in takt brett_x am naechsten
+    faehrt: die Plaetze verschieben sich, wenn Objekte verschwinden, die Reihenfolge bleibt."""
+    bretter = [o["X"] for o in takt["ObjektListe"] if o["Klasse"] == "TBewegtesHinderniss"]
+    return min(range(len(bretter)), key=lambda i: abs(bretter[i] - brett_x))
+
+
+def auf_brett(t, rang):
+    """Steht die Figur in Takt t auf dem beweglichen Block mit diesem Rang?"""
+    n = -1
     for i, o in enumerate(t["ObjektListe"]):
-        if o["Klasse"] == "TBewegtesHinderniss" and (o["X"] == brett_x or o.get("MinX") == brett_x):
-            return t["PlattformNr"] == i
+        if o["Klasse"] == "TBewegtesHinderniss":
+            n += 1
+            if n == rang:
+                return t["PlattformNr"] == i
     return False
 
 
@@ -606,11 +666,11 @@ def aufzug(spiel, levelpfad, folge, nummer, vor_x, oben_y):
     hinauftreten, mitfahren, bis die Figur oben_y erreicht, dann nach rechts weiter."""
     folge = bis_x(spiel, levelpfad, folge + ["60000 Right"], vor_x)
     jetzt = sum(d for d, _ in teile(folge))
-    takte = spur(spiel, levelpfad, folge + ["12000"])
+    rang = brett_rang(spur(spiel, levelpfad, ["20"])[0], nummer)
     for warte in range(0, 12000, 20):
         kandidat = folge + [f"{warte}", "160 Right", "20000"] if warte else folge + ["160 Right", "20000"]
         k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 3000)
-        drauf = [t for t in k if t["tick"] * 20 > jetzt + warte and auf_brett(t, nummer)]
+        drauf = [t for t in k if t["tick"] * 20 > jetzt + warte and auf_brett(t, rang)]
         if drauf and erster_verlust(k) is None:
             k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 12000)
             oben = next((t["tick"] for t in k if t["tick"] * 20 > jetzt + warte and t["Y"] >= oben_y), None)
@@ -618,6 +678,27 @@ def aufzug(spiel, levelpfad, folge, nummer, vor_x, oben_y):
                 continue
             return kuerze(kandidat, oben * 20) + ["60000 Right"]
     raise SystemExit(f"der Aufzug {nummer} nimmt die Figur nicht mit")
+
+
+def fahre(spiel, levelpfad, folge, brett_x, vor_x, ab_x):
+    """Haengt an folge: nach rechts bis vor_x, warten, bis das Brett (Bahn ab brett_x) anlegt,
+    aufsteigen, mitfahren, bis die Figur ab_x erreicht, dann nach rechts an Land."""
+    folge = bis_x(spiel, levelpfad, folge + ["60000 Right"], vor_x)
+    jetzt = sum(d for d, _ in teile(folge))
+    rang = brett_rang(spur(spiel, levelpfad, ["20"])[0], brett_x)
+    for warte in range(0, 14000, 20):
+        kandidat = folge + ([f"{warte}"] if warte else []) + ["160 Right", "30000"]
+        k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 600)
+        drauf = [t for t in k if t["tick"] * 20 > jetzt + warte and auf_brett(t, rang)]
+        if drauf and erster_verlust(k) is None:
+            k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 30000)
+            if erster_verlust(k) is not None:
+                continue
+            da = next((t["tick"] for t in k if t["tick"] * 20 > jetzt + warte and t["X"] + 250 >= ab_x), None)
+            if da is None:
+                continue
+            return kuerze(kandidat, da * 20) + ["60000 Right"]
+    raise SystemExit(f"das Brett bei {brett_x} nimmt die Figur nicht mit")
 
 
 def repariere(spiel, levelpfad, folge):
