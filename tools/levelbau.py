@@ -549,6 +549,69 @@ Plimms im Vorbeifahren) und eine schmale Lavarinne X 11200 zum Drueberspringen."
     return l
 
 
+@level
+def Map9():
+    """Das Maschinengewehr: aufheben (Taste 2 waehlt es), stehen bleiben und schiessen (Strg),
+    wenn ein Verfolger kommt; zwei Treffer je Verfolger. Munition unterwegs."""
+    l = Level("Map9", "hg_nacht", """
+Das Maschinengewehr: bei X 600 aufheben, stehen bleiben und schiessen (Strg), wenn ein
+Verfolger kommt; jeder braucht zwei Treffer. Munition X 2600, 6000, 9800, 12700, 17300; ein fliegender
+Verfolger X 7200 folgt auch in der Hoehe; drei Gegner kurz hintereinander bei X 11200, dann
+schnellere Verfolger (Tempo 3 und 4) und ein zweiter fliegender.""")
+    l.start()
+    gruben = []
+    l.plimms(300, 4)
+    l.mg(600)
+    l.plimms(900, 5)
+    l.verfolger(1900, 2)
+    l.munition(2600, "mg", 20)
+    l.plimms(2900, 4)
+    l.verfolger(3600, 2)
+    l.verfolger(3900, 2)
+    l.kontrollpunkt(4400)
+    l.block(4800, 78, 40, 40, "ziegel")
+    l.block(4840, 118, 40, 80, "ziegel")
+    l.plimm(4848, 220, 10)
+    l.verfolger(5800, 3)
+    l.munition(6000, "mg", 20)
+    l.heiltrank(6300)
+    l.verfolger(7200, 2, y=250, tempo_y=1)
+    l.kontrollpunkt(7800)
+    gruben.append((8400, 8560))
+    l.plimms(8440, 2, y=200)
+    l.verfolger(9500, 3)
+    l.munition(9800, "mg", 20)
+    l.kontrollpunkt(10200)
+    l.leben(10500)
+    l.verfolger(11200, 3)
+    l.verfolger(11500, 3)
+    l.verfolger(11800, 2, y=250, tempo_y=1)
+    l.plimms(12200, 6, abstand=60)
+    l.munition(12700, "mg", 20)
+    l.kontrollpunkt(13000)
+    gruben.append((13600, 13800))
+    l.plimms(13640, 3, y=200, abstand=50)
+    l.verfolger(14700, 3)
+    l.block(15300, 78, 40, 40, "ziegel")
+    l.block(15340, 118, 40, 80, "ziegel")
+    l.plimm(15348, 220, 10)
+    l.kontrollpunkt(15800)
+    l.verfolger(16500, 4)
+    l.verfolger(16800, 4)
+    l.munition(17300, "mg", 20)
+    l.verfolger(17900, 2, y=300, tempo_y=2)
+    l.plimms(18400, 12, abstand=60)
+    ziel = 20400
+    l.ziel(ziel)
+    a = 0
+    for g0, g1 in gruben:
+        l.boden(a, g0)
+        l.stacheln(g0, g1)
+        a = g1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -713,7 +776,7 @@ def repariere(spiel, levelpfad, folge):
             return folge, False
         besser = None
         for zurueck in (400, 800, 1200, 2000):
-            for tasten in (["Right"], []):
+            for tasten in (["Ctrl"], ["Right"], []):
                 for dauer in range(20, 1000, 20):
                     kandidat = einfuegen(folge, max(0, verlust * 20 - zurueck), dauer, tasten)
                     k = spur(spiel, levelpfad, kandidat, bis=(verlust + 120) * 20)
