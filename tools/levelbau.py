@@ -612,6 +612,130 @@ schnellere Verfolger (Tempo 3 und 4) und ein zweiter fliegender.""")
     return l
 
 
+@level
+def Map10():
+    """Der Laser: Schuetzen schiessen, sobald die Figur naeher als 300 Pixel kommt; der Laser
+    reicht 500 weit und trifft mit einem Schuss. Stehen bleiben und aus der Ferne schiessen."""
+    l = Level("Map10", "hg_hoehle", """
+Der Laser: bei X 500 aufheben. Schuetzen schiessen, sobald man naeher als 300 kommt, der Laser
+reicht 500 weit: aus der Ferne stehen bleiben und schiessen (Strg). Lasermunition unterwegs;
+bei X 7000 das MG fuer die Verfolger (Taste 2), danach wieder der Laser (Taste 3).
+Schluessel 5 auf der Grasplatte X 10400 fuer das Steintor X 11000.""")
+    l.start()
+    gruben = []
+    l.plimms(250, 3)
+    l.laser(500)
+    l.plimms(800, 5)
+    l.schuetze(2000)
+    l.munition(2400, "laser", 10)
+    l.plimms(2700, 4)
+    l.schuetze(3600)
+    l.kontrollpunkt(4000)
+    l.block(4400, 78, 40, 40, "ziegel")
+    l.block(4440, 118, 40, 80, "ziegel")
+    l.plimm(4448, 220, 10)
+    l.schuetze(5200)
+    l.schuetze(5700)
+    l.munition(6200, "laser", 10)
+    l.heiltrank(6500)
+    l.mg(7000)
+    l.verfolger(8000, 3)
+    l.munition(8400, "mg", 20)
+    l.kontrollpunkt(8800)
+    gruben.append((9300, 9500))
+    l.plimms(9340, 3, y=200, abstand=50)
+    l.block(10400, 130, 120, 20, "plattform")
+    l.schluessel(10445, 180, 5)
+    l.tor(11000)
+    l.kontrollpunkt(11200)
+    l.schuetze(12000)
+    l.munition(12400, "laser", 10)
+    l.leben(12700)
+    l.kontrollpunkt(13200)
+    l.schuetze(14000)
+    l.verfolger(14600, 3)
+    l.schuetze(15300)
+    l.plimms(15700, 5)
+    gruben.append((16400, 16600))
+    l.plimms(16440, 3, y=200, abstand=50)
+    l.schuetze(17500)
+    l.plimms(18000, 10, abstand=60)
+    ziel = 19600
+    l.ziel(ziel)
+    a = 0
+    for g0, g1 in gruben:
+        l.boden(a, g0)
+        l.stacheln(g0, g1)
+        a = g1
+    l.boden(a, ziel + 400)
+    return l
+
+
+@level
+def Map11():
+    """Die Festung: alles Gelernte kurz hintereinander, mit beiden Waffen."""
+    l = Level("Map11", "hg_nacht", """
+Die Festung: MG und Laser gleich am Anfang, ein Schuetze, ein Aufzug zu Schluessel 1, ein Brett
+ueber Lava, Verfolger, ein Teleporter an der Festungsmauer vorbei mit einem Schuetzen dahinter,
+eine Stachelgrube, ein fliegender Verfolger, Schluessel 5 auf der Grasplatte vor dem Steintor.""")
+    l.start()
+    schaechte, lava, gruben = [], [], []
+    l.plimms(250, 3)
+    l.mg(400)
+    l.laser(700)
+    l.munition(1000, "laser", 10)
+    l.schuetze(2000)
+    # Aufzug zu Schluessel 1
+    l.kontrollpunkt(2300)
+    schaechte.append((2700, 2800))
+    l.brett(2700, 18, 2700, 2700, 18, 240, 0, 2)
+    l.block(2800, 240, 240, 20, "plattform")
+    l.schluessel(2900, 290, 1)
+    l.plimms(2840, 2, y=290, abstand=120, wert=5)
+    l.tuer(3700, 1)
+    # Brett ueber Lava
+    l.kontrollpunkt(4100)
+    lava.append((4600, 5200))
+    l.brett(4600, 38, 4600, 5100, 38, 38, 2, 0)
+    l.plimms(4700, 4, abstand=100)
+    l.verfolger(6300, 3)
+    l.munition(6600, "mg", 20)
+    # Teleporter an der Mauer vorbei, dahinter ein Schuetze
+    l.kontrollpunkt(6900)
+    l.teleporter(7300, 7700, 2)
+    l.block(7500, 338, 40, 300, "mauer")
+    l.schuetze(8500)
+    l.munition(8800, "laser", 10)
+    # Stachelgrube, fliegender Verfolger
+    l.kontrollpunkt(9200)
+    gruben.append((9700, 9900))
+    l.plimms(9740, 3, y=200, abstand=50)
+    l.verfolger(10700, 2, y=260, tempo_y=1)
+    l.heiltrank(11000)
+    # Schluessel 5 und das Steintor
+    l.block(11600, 130, 120, 20, "plattform")
+    l.schluessel(11645, 180, 5)
+    l.tor(12200)
+    l.kontrollpunkt(12400)
+    l.schuetze(13300)
+    l.verfolger(13700, 3)
+    l.plimms(14000, 8, abstand=60)
+    ziel = 15000
+    l.ziel(ziel)
+    stuecke = sorted([(a, b, "s") for a, b in schaechte] + [(a, b, "l") for a, b in lava] +
+                     [(a, b, "g") for a, b in gruben])
+    a = 0
+    for s0, s1, art in stuecke:
+        l.boden(a, s0)
+        if art == "l":
+            l.lava(s0, s1)
+        if art == "g":
+            l.stacheln(s0, s1)
+        a = s1
+    l.boden(a, ziel + 400)
+    return l
+
+
 # -- Werkzeuge fuer Beweise -------------------------------------------------------------------------
 def lies_folge(pfad):
     zeilen = []
@@ -724,44 +848,52 @@ def auf_brett(t, rang):
     return False
 
 
-def aufzug(spiel, levelpfad, folge, nummer, vor_x, oben_y):
-    """Haengt an folge: nach rechts bis vor_x, warten, bis der Aufzug (bei X nummer) unten ist,
-    hinauftreten, mitfahren, bis die Figur oben_y erreicht, dann nach rechts weiter."""
+def brett_lage(t, rang):
+    """(X, Y) des beweglichen Blocks mit diesem Rang in Takt t."""
+    bretter = [o for o in t["ObjektListe"] if o["Klasse"] == "TBewegtesHinderniss"]
+    return bretter[rang]["X"], bretter[rang]["Y"]
+
+
+def steige_auf(spiel, levelpfad, folge, brett_x, vor_x, fertig):
+    """Haengt an folge: nach rechts bis vor_x, warten, bis das Brett (das bei brett_x faehrt) am
+    unteren oder linken Ende ist, hinauftreten, stehen bleiben, bis fertig(takt) gilt, dann nach
+    rechts weiter. Versucht nur die Augenblicke nahe dem Ende der Bahn."""
     folge = bis_x(spiel, levelpfad, folge + ["60000 Right"], vor_x)
-    jetzt = sum(d for d, _ in teile(folge))
-    rang = brett_rang(spur(spiel, levelpfad, ["20"])[0], nummer)
-    for warte in range(0, 12000, 20):
-        kandidat = folge + [f"{warte}", "160 Right", "20000"] if warte else folge + ["160 Right", "20000"]
-        k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 3000)
-        drauf = [t for t in k if t["tick"] * 20 > jetzt + warte and auf_brett(t, rang)]
-        if drauf and erster_verlust(k) is None:
-            k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 12000)
-            oben = next((t["tick"] for t in k if t["tick"] * 20 > jetzt + warte and t["Y"] >= oben_y), None)
-            if oben is None:
+    jetzt = sum(d for d, _ in teile(folge)) // 20
+    rang = brett_rang(spur(spiel, levelpfad, ["20"])[0], brett_x)
+    warten = spur(spiel, levelpfad, folge + ["30000"])
+    lagen = {t["tick"]: brett_lage(t, rang) for t in warten}
+    ticks = sorted(t for t in lagen if t > jetzt)
+    ende = [t for t in ticks if t - 1 in lagen and t + 1 in lagen and
+            lagen[t][0] + lagen[t][1] < lagen[t - 1][0] + lagen[t - 1][1] and
+            lagen[t][0] + lagen[t][1] <= lagen[t + 1][0] + lagen[t + 1][1]]
+    for t_ende in ende:
+        for vorlauf in range(14, -6, -1):
+            warte = (t_ende - jetzt - vorlauf) * 20
+            if warte < 0:
                 continue
-            return kuerze(kandidat, oben * 20) + ["60000 Right"]
-    raise SystemExit(f"der Aufzug {nummer} nimmt die Figur nicht mit")
+            kandidat = folge + ([f"{warte}"] if warte else []) + ["160 Right", "30000"]
+            k = spur(spiel, levelpfad, kandidat, bis=jetzt * 20 + warte + 600)
+            drauf = [t for t in k if t["tick"] > jetzt + warte // 20 and auf_brett(t, rang)]
+            if not drauf or erster_verlust(k) is not None:
+                continue
+            k = spur(spiel, levelpfad, kandidat, bis=jetzt * 20 + warte + 30000)
+            if erster_verlust(k) is not None:
+                continue
+            da = next((t["tick"] for t in k if t["tick"] > jetzt + warte // 20 and fertig(t)), None)
+            if da is not None:
+                return kuerze(kandidat, da * 20) + ["60000 Right"]
+    raise SystemExit(f"das Brett bei {brett_x} nimmt die Figur nicht mit")
+
+
+def aufzug(spiel, levelpfad, folge, brett_x, vor_x, oben_y):
+    """Mit dem Aufzug bei brett_x hinauf, bis die Figur oben_y erreicht."""
+    return steige_auf(spiel, levelpfad, folge, brett_x, vor_x, lambda t: t["Y"] >= oben_y)
 
 
 def fahre(spiel, levelpfad, folge, brett_x, vor_x, ab_x):
-    """Haengt an folge: nach rechts bis vor_x, warten, bis das Brett (Bahn ab brett_x) anlegt,
-    aufsteigen, mitfahren, bis die Figur ab_x erreicht, dann nach rechts an Land."""
-    folge = bis_x(spiel, levelpfad, folge + ["60000 Right"], vor_x)
-    jetzt = sum(d for d, _ in teile(folge))
-    rang = brett_rang(spur(spiel, levelpfad, ["20"])[0], brett_x)
-    for warte in range(0, 14000, 20):
-        kandidat = folge + ([f"{warte}"] if warte else []) + ["160 Right", "30000"]
-        k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 600)
-        drauf = [t for t in k if t["tick"] * 20 > jetzt + warte and auf_brett(t, rang)]
-        if drauf and erster_verlust(k) is None:
-            k = spur(spiel, levelpfad, kandidat, bis=jetzt + warte + 30000)
-            if erster_verlust(k) is not None:
-                continue
-            da = next((t["tick"] for t in k if t["tick"] * 20 > jetzt + warte and t["X"] + 250 >= ab_x), None)
-            if da is None:
-                continue
-            return kuerze(kandidat, da * 20) + ["60000 Right"]
-    raise SystemExit(f"das Brett bei {brett_x} nimmt die Figur nicht mit")
+    """Mit dem Brett, dessen Bahn bei brett_x beginnt, bis die Figur ab_x erreicht."""
+    return steige_auf(spiel, levelpfad, folge, brett_x, vor_x, lambda t: t["X"] + 250 >= ab_x)
 
 
 def repariere(spiel, levelpfad, folge):
