@@ -8,8 +8,9 @@
   python3 tools/levelbau.py springe SPIEL LEVEL FOLGE X...
         fuegt einen Sprung ein, sobald die Figur X erreicht (nacheinander fuer jedes X)
   python3 tools/levelbau.py repariere SPIEL LEVEL FOLGE
-        sucht vor jedem verlorenen Leben eine kurze Pause (nur laufen oder stehen), nach der die
-        Figur weiterkommt, und schreibt die verbesserte FOLGE zurueck
+        sucht vor jedem verlorenen Leben oder Treffer ein kurzes Stueck (stehen und schiessen,
+        springen, nur laufen oder stehen), nach dem die Figur weiterkommt, und schreibt die
+        verbesserte FOLGE nach jedem Schritt zurueck
   python3 tools/levelbau.py beweis SPIEL LEVEL FOLGE
         wie lauf; gewinnt die Folge, wird sie als NAME.gewinn.txt neben LEVEL geschrieben
 
@@ -631,9 +632,7 @@ Schluessel 5 auf der Grasplatte X 10400 fuer das Steintor X 11000.""")
     l.plimms(2700, 4)
     l.schuetze(3600)
     l.kontrollpunkt(4000)
-    l.block(4400, 78, 40, 40, "ziegel")
-    l.block(4440, 118, 40, 80, "ziegel")
-    l.plimm(4448, 220, 10)
+    l.plimms(4400, 3, y=170, abstand=40, wert=5)
     l.schuetze(5200)
     l.schuetze(5700)
     l.munition(6200, "laser", 10)
@@ -896,24 +895,36 @@ def fahre(spiel, levelpfad, folge, brett_x, vor_x, ab_x):
     return steige_auf(spiel, levelpfad, folge, brett_x, vor_x, lambda t: t["X"] + 250 >= ab_x)
 
 
-def repariere(spiel, levelpfad, folge):
-    """Sucht vor jedem ersten Verlust eine kurze Pause (nur laufen, oder stehen), nach der die Figur
-    weiter kommt; so wird eine gehaltene Sprungfolge zu einem Beweis. Gibt die Folge zurueck."""
+def verlust_bei(takte):
+    """(Takt, X) des ersten Verlusts, None wenn keiner."""
+    v = erster_verlust(takte)
+    if v is None:
+        return None
+    t = next(t for t in takte if t["tick"] == v - 1)
+    return v, t["X"] + 250
+
+
+def repariere(spiel, levelpfad, folge, merke=None):
+    """Sucht vor jedem ersten Verlust eine kurze Pause (stehen und schiessen, nur laufen, oder
+    stehen), nach der die Figur weiter kommt; so wird eine gehaltene Folge zu einem Beweis. Eine
+    Pause gilt, wenn der naechste Verlust mindestens 100 Pixel weiter rechts geschieht oder 100
+    Takte lang keiner. Gibt die Folge zurueck und ob sie gewinnt."""
     for _ in range(60):
         takte = spur(spiel, levelpfad, folge)
-        verlust = erster_verlust(takte)
+        verlust = verlust_bei(takte)
         if any(t["Gewonnen"] for t in takte) and verlust is None:
             return folge, True
         if verlust is None:
             return folge, False
+        tick, x = verlust
         besser = None
         for zurueck in (400, 800, 1200, 2000):
-            for tasten in (["Ctrl"], ["Right"], []):
+            for tasten in (["Ctrl"], ["Right", "Space"], ["Right"], []):
                 for dauer in range(20, 1000, 20):
-                    kandidat = einfuegen(folge, max(0, verlust * 20 - zurueck), dauer, tasten)
-                    k = spur(spiel, levelpfad, kandidat, bis=(verlust + 120) * 20)
-                    v = erster_verlust(k)
-                    if (v is None and len(k) >= verlust + 100) or (v is not None and v > verlust + 100):
+                    kandidat = einfuegen(folge, max(0, tick * 20 - zurueck), dauer, tasten)
+                    k = spur(spiel, levelpfad, kandidat, bis=(tick + 120) * 20 + dauer)
+                    v = verlust_bei(k)
+                    if (v is None and len(k) >= tick + 100) or (v is not None and v[1] > x + 100):
                         besser = kandidat
                         break
                 if besser:
@@ -921,10 +932,12 @@ def repariere(spiel, levelpfad, folge):
             if besser:
                 break
         if not besser:
-            print(f"keine Pause hilft vor Takt {verlust}")
+            print(f"keine Pause hilft vor Takt {tick}")
             return folge, False
-        print(f"Takt {verlust}: Pause eingefuegt")
+        print(f"Takt {tick} (X {x}): Pause eingefuegt", flush=True)
         folge = besser
+        if merke:
+            merke(folge)
     return folge, False
 
 
@@ -946,7 +959,8 @@ def main(argv):
         Path(argv[4]).write_text("\n".join(folge) + "\n")
         return 0
     if len(argv) == 5 and argv[1] == "repariere":
-        folge, gewonnen = repariere(argv[2], argv[3], lies_folge(argv[4]))
+        folge, gewonnen = repariere(argv[2], argv[3], lies_folge(argv[4]),
+                                    lambda f: Path(argv[4]).write_text("\n".join(f) + "\n"))
         Path(argv[4]).write_text("\n".join(folge) + "\n")
         print("gewonnen" if gewonnen else "nicht gewonnen", "->", argv[4])
         return 0 if gewonnen else 1
