@@ -14,6 +14,9 @@
   python3 tools/levelbau.py beweis SPIEL LEVEL FOLGE
         wie lauf; gewinnt die Folge, wird sie als NAME.gewinn.txt neben LEVEL geschrieben
 
+Aufzuege und Bretter brauchen Warten auf die richtige Stellung: dafuer gibt es aufzug() und
+fahre() (aus Python aufrufen), die am Ufer warten, aufsteigen und oben oder am Ende weitergehen.
+
 Die Nummern der Bloecke (Feld 11) zaehlt der Bau selbst; Bodenreihen stehen von rechts nach
 links in der Datei (siehe assets/levels/LIESMICH.md, "Fugen"). Die Level werden danach mit
 `plimmjagd --check` geprueft; erst dann gilt ein Level.
