@@ -35,6 +35,7 @@
 
 #include "Editor.h"
 #include "Leinwand.h"
+#include "Levellink.h"
 #include "level/Arten.h"
 #include "level/Leveldatei.h"
 #include "level/Pruefsumme.h"
@@ -391,6 +392,11 @@ void Editorfenster::BaueMenues() {
   aktion(datei, QStringLiteral("&Speichern"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Speichere(); });
   aktion(datei, QStringLiteral("Speichern &unter…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          [this] { SpeichereUnter(); });
+  // The level as it stands, for the web page: whoever opens the link plays it.
+  aktion(datei, QStringLiteral("Als &Link kopieren"), {}, [this] {
+    QApplication::clipboard()->setText(LevelLink(kSeitenAdresse, SchreibeLevelsatz(modell_.Satz())));
+    statusBar()->showMessage(QStringLiteral("Link zum Level im Browser kopiert (Seite: %1)").arg(kSeitenAdresse));
+  });
   datei->addSeparator();
   aktion(datei, QStringLiteral("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
 
