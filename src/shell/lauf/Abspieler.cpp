@@ -137,7 +137,7 @@ bool Abspieler::Schritt() {
 
 void Abspieler::PruefeSpielzeit() {
   // A handler's loop of boxes and pauses runs on after the replay's last line; it counts as game
-  // time, a box as one clock step, so a replay cannot ask for more than the budget that way.
+  // time, so a replay cannot ask for more than the budget that way.
   if (!begonnen_ || Zeit() + kastenZeit_ <= Grenzen::kSpielzeit) return;
   if (!ueberzogen_) {
     ueberzogen_ = true;
@@ -152,7 +152,10 @@ void Abspieler::PruefeSpielzeit() {
 }
 
 const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
-  if (begonnen_) kastenZeit_ += 10;
+  // A box that closes at once counts a second of game time (no player closes one faster); a
+  // recorded box counts the time it stayed open, on the clock.
+  constexpr std::int64_t kSofortZu = 1000;
+  if (begonnen_) kastenZeit_ += kSofortZu;
   PruefeSpielzeit();
   // A box the replay does not open right here closes at once (hand-written replays).
   if (!begonnen_ || Abgebrochen()) return nullptr;
@@ -167,6 +170,7 @@ const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
     return nullptr;
   }
   ++pos_;
+  kastenZeit_ -= kSofortZu;
   // The game's timers go on while the box is open.
   for (;;) {
     if (const Ereignis* zu = Faellige(true)) return zu;
