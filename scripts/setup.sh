@@ -10,7 +10,7 @@ pakete=(build-essential cmake ninja-build pkg-config clang clang-tidy libclang-r
         qt6-l10n-tools qt6-tools-dev qt6-translations-l10n lintian xz-utils)
 if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps x11-utils); fi
 # The web build (scripts/web.sh) and its browser test.
-if [ "${MIT_WEB:-0}" = 1 ]; then pakete+=(emscripten node-acorn chromium); fi
+if [ "${MIT_WEB:-0}" = 1 ]; then pakete+=(emscripten node-acorn chromium fluidsynth vorbis-tools); fi
 
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -136,6 +136,10 @@ try:
             frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", "autoRepeat": True, **taste}, sitzung)
         time.sleep(0.15)
         frage("Input.dispatchKeyEvent", {"type": "keyUp", **taste}, sitzung)
+        # After the first key the page may sound: the game's piece, rendered at build time, plays.
+        musik = warte("musik.an && musik.element && musik.element.readyState >= 1 ? "
+                      "musik.stueck + ' ' + musik.element.duration.toFixed(1) : ''", 30)
+        print(f"Musik: {musik or 'keine'}", file=sys.stderr)
         print(warte("document.title == 'fertig' && document.getElementById('spur').textContent") or "")
     else:
         print(warte("document.title == 'fertig' ? document.getElementById('messung').textContent : ''")

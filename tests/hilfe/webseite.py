@@ -187,6 +187,11 @@ try:
     except (ValueError, KeyError):
         schritte = []
     gelaufen = [i for i, d in enumerate(schritte) if i > 0 and d > 0]
+    musik = re.search(r"Musik: (HG[1-6]) ([0-9.]+)", r.stderr)
+    if not musik or float(musik.group(2)) < 10:
+        falsch(f"Musik: kein Stück spielt nach der ersten Taste: {r.stderr.strip()[-300:]}")
+    else:
+        print(f"Musik: {musik.group(1)}, {musik.group(2)} s")
     if len(schritte) != 150:
         falsch(f"Tasten: {len(schritte)} Takte in der Spur statt 150: {r.stderr.strip()[-300:]}")
     elif len(gelaufen) < 5 or any(d != 0 for d in schritte[1:gelaufen[0]]) or any(d != 0 for d in schritte[-20:]):
@@ -257,7 +262,8 @@ try:
 
     # 4. What the browser loads, packed as a server would send it.
     gepackt = sum(len(gzip.compress(open(os.path.join(seite, n), "rb").read(), 9))
-                  for n in ("index.html", "web.js", "web.css", "plimmjagd.js", "plimmjagd.wasm", "plimmjagd.data"))
+                  for n in ("index.html", "web.js", "web.css", "plimmjagd.js", "plimmjagd.wasm", "plimmjagd.data",
+                            *(os.path.join("musik", m) for m in os.listdir(os.path.join(seite, "musik")))))
     print(f"Seite: {gepackt / 1e6:.2f} MB mit gzip")
     if gepackt > 4_000_000:
         falsch(f"die Seite wiegt gepackt {gepackt / 1e6:.2f} MB, mehr als 4 MB")

@@ -38,7 +38,7 @@ std::vector<std::string> Zeilen(const char* text) {
 struct Webspiel {
   std::ostringstream aus, fehler;
   WebKlang klang;
-  StummeMusik musik;  // music is not played in the browser; the piece only has to exist
+  WebMusik musik;
   WebDialoge dialoge;
   Plattform p;
   std::unique_ptr<Sitzung> sitzung;

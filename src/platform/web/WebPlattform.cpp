@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "../Fehler.h"
+
 namespace {
 
 // clang-format off
@@ -18,6 +20,9 @@ EM_JS(void, SeiteTexte, (const char* texte, int musik), {
 });
 EM_JS(void, SeiteKlang, (const char* pfad), {
   Module.plimmKlang(UTF8ToString(pfad));
+});
+EM_JS(void, SeiteMusik, (const char* stueck, int an), {
+  Module.plimmMusik(UTF8ToString(stueck), an);
 });
 // The browser's own boxes: they block the handler as a modal box blocks it on the desktop.
 EM_JS(void, SeiteNachricht, (const char* text), {
@@ -37,6 +42,18 @@ EM_JS(char*, SeiteEingabe, (const char* titel, const char* frage, const char* vo
 }  // namespace
 
 void WebKlang::SpieleWav(const std::filesystem::path& datei) { SeiteKlang(datei.c_str()); }
+
+void WebMusik::Oeffne(const std::filesystem::path& datei) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(datei, ec))
+    throw Fehler("Musikstück kann nicht geöffnet werden: " + datei.string());
+  stueck_ = datei.stem().string();
+  SeiteMusik(stueck_.c_str(), 0);
+}
+
+void WebMusik::Play() { SeiteMusik(stueck_.c_str(), 1); }
+
+void WebMusik::Stop() { SeiteMusik(stueck_.c_str(), 0); }
 
 void WebDialoge::Nachricht(const std::string& text) { SeiteNachricht(text.c_str()); }
 

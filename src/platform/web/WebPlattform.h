@@ -15,6 +15,19 @@ class WebKlang : public Klangspieler {
   void SpieleWav(const std::filesystem::path& datei) override;
 };
 
+// The music: the piece the game opens, played by the page from the Ogg rendered from it at
+// build time (musik/NAME.ogg), in a loop while the game lets it play. Opening checks the MIDI
+// file as the desktop does, so a missing piece is the same error.
+class WebMusik : public Musikgeraet {
+ public:
+  void Oeffne(const std::filesystem::path& datei) override;
+  void Play() override;
+  void Stop() override;
+
+ private:
+  std::string stueck_;  // "HG3", empty before the first piece
+};
+
 // Modal boxes: the browser's alert and prompt. They block the handler that opens them, as
 // the desktop's boxes do; unlike there the clock stands still meanwhile and catches up in one
 // step afterwards (WebAssembly cannot wait for an HTML dialog without Asyncify, and Asyncify

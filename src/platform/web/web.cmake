@@ -44,4 +44,23 @@ foreach(datei index.html web.js web.css)
     VERBATIM)
   list(APPEND PLIMM_SEITEN_DATEIEN ${PLIMM_SEITE}/${datei})
 endforeach()
+# The music: our MIDI pieces rendered with the soundfont at build time, mono Ogg Vorbis at low
+# quality (six pieces, about 1.4 MB), played by the page in a loop while the game's music plays.
+find_program(PLIMM_FLUIDSYNTH fluidsynth REQUIRED)
+find_program(PLIMM_OGGENC oggenc REQUIRED)
+set(PLIMM_WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "Soundfont for the page's music")
+foreach(nr RANGE 1 6)
+  set(ogg ${PLIMM_SEITE}/musik/HG${nr}.ogg)
+  add_custom_command(
+    OUTPUT ${ogg}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PLIMM_SEITE}/musik
+    COMMAND ${PLIMM_FLUIDSYNTH} -ni -F ${CMAKE_BINARY_DIR}/HG${nr}.wav -T wav -r 22050 -g 0.6 ${PLIMM_WEB_SOUNDFONT}
+            ${CMAKE_BINARY_DIR}/sounds/HG${nr}.mid
+    COMMAND ${PLIMM_OGGENC} -Q -q -1 --downmix -o ${ogg} ${CMAKE_BINARY_DIR}/HG${nr}.wav
+    COMMAND ${CMAKE_COMMAND} -E remove ${CMAKE_BINARY_DIR}/HG${nr}.wav
+    DEPENDS ${CMAKE_BINARY_DIR}/inhalte.stempel
+    COMMENT "Musik HG${nr} für die Seite"
+    VERBATIM)
+  list(APPEND PLIMM_SEITEN_DATEIEN ${ogg})
+endforeach()
 add_custom_target(seite ALL DEPENDS ${PLIMM_SEITEN_DATEIEN} plimmjagd_web)

@@ -50,6 +50,7 @@ var Module = {
     document.getElementById("musikkasten").checked = !!musik;
   },
   plimmKlang(pfad) { spieleKlang(pfad); },
+  plimmMusik(stueck, an) { spieleMusik(stueck, an); },
   plimmNachricht(text) { zeigeBox(() => alert(text)); },
   plimmEingabe(titel, frage, vorgabe) { return zeigeBox(() => prompt(`${titel}\n\n${frage}`, vorgabe)); },
   onRuntimeInitialized() { starte().catch((e) => { zeigeMeldung(String(e) + "\n"); fertig(); }); },
@@ -78,9 +79,24 @@ function spieleKlang(pfad) {
   klaenge.set(pfad, null);
   audio.decodeAudioData(bytes.slice().buffer).then((p) => { klaenge.set(pfad, p); los(p); }, () => {});
 }
+// --- Music: the piece rendered at build time, looped; it starts once the browser allows sound.
+const musik = { element: null, stueck: "", an: false };
+function spieleMusik(stueck, an) {
+  if (stueck && stueck !== musik.stueck) {
+    if (musik.element) musik.element.pause();
+    musik.element = new Audio("musik/" + stueck + ".ogg");
+    musik.element.loop = true;
+    musik.stueck = stueck;
+  }
+  musik.an = !!an;
+  if (!musik.element) return;
+  if (musik.an && audio) musik.element.play().catch(() => {});
+  else musik.element.pause();
+}
 function weckeAudio() {
   if (!audio && window.AudioContext) audio = new AudioContext();
   if (audio && audio.state === "suspended") audio.resume();
+  if (musik.an && musik.element && musik.element.paused) musik.element.play().catch(() => {});
 }
 
 // --- Keys: the same latch as the window's. ---
