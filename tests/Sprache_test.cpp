@@ -10,9 +10,15 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
+#include "Laufhilfe.h"
+#include "Leveltext.h"
+#include "objects/Welt.h"
+#include "platform/headless/Headless.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/lauf/Optionen.h"
+#include "shell/uMain.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +147,134 @@ TEST(LanguageHelp, HelpAndMessagesSpeakTheSystemsLanguageUnlessTheCommandLineCho
   // --language after the fault still chooses the language of the message and the reminder.
   EXPECT_EQ(Starte({"--zoom", "9", "--language", "en"}, Sprache::Deutsch).fehler,
             "plimmjagd: --zoom: \"9\" is not a whole number from 1 to 4.\n" + Kurzhilfe(Sprache::Englisch));
+}
+
+// A bad file given to --check, and the report's lines in each language ("@" stands for the folder).
+struct Berichtsfall {
+  std::string name, inhalt;  // inhalt empty: the file is missing
+  std::vector<std::string> deutsch, englisch;
+};
+
+class CheckReportLanguage : public testing::TestWithParam<Berichtsfall> {};
+
+TEST_P(CheckReportLanguage, NamesTheSameFileLineAndFieldInBothLanguages) {
+  const Berichtsfall& f = GetParam();
+  laufhilfe::Spielordner o;
+  // A picture that is no BMP, for the picture reader's messages.
+  std::ofstream(o.ordner / "bilder" / "kaputt.bmp", std::ios::binary) << "XX";
+  const std::string pfad = f.inhalt.empty() ? o.Pfad(f.name) : o.Schreibe(f.name, f.inhalt);
+  auto zeilen = [&](const std::vector<std::string>& muster) {
+    std::string text;
+    for (std::string z : muster) {
+      for (std::size_t at; (at = z.find('@')) != std::string::npos;) z.replace(at, 1, o.ordner.string());
+      text += z + "\n";
+    }
+    return text;
+  };
+  auto pruefe = [&](const std::vector<std::string>& argumente, Sprache system) {
+    std::ostringstream aus, fehler;
+    const int status = Hauptprogramm(
+        argumente, o.ordner, "9.9", [](Sitzung&) { return 0; }, aus, fehler, system);
+    EXPECT_EQ(fehler.str(), "");
+    return std::make_pair(status, aus.str());
+  };
+  const auto de = pruefe({"--check", pfad}, Sprache::Deutsch);
+  EXPECT_EQ(de.second, zeilen(f.deutsch));
+  const auto en = pruefe({"--check", pfad, "--language", "en"}, Sprache::Deutsch);
+  EXPECT_EQ(en.second, zeilen(f.englisch));
+  EXPECT_EQ(en.first, de.first);
+  // Without --language the system's language counts, and --language beats it.
+  EXPECT_EQ(pruefe({"--check", pfad}, Sprache::Englisch).second, en.second);
+  EXPECT_EQ(pruefe({"--language=de", "--check", pfad}, Sprache::Englisch).second, de.second);
+}
+
+const std::string kStart = leveltext::Startmarke(300, 119, 40, 80);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckReportLanguage,
+    testing::Values(
+        Berichtsfall{"missing.txt",
+                     "",
+                     {"@/missing.txt: Leveldatei \"@/missing.txt\" kann nicht geöffnet werden: Datei nicht gefunden."},
+                     {"@/missing.txt: Level file \"@/missing.txt\" cannot be opened: file not found."}},
+        Berichtsfall{"count.txt",
+                     "zwei\nhg\n",
+                     {"@/count.txt:1: Anzahl der Datensätze als ganze Zahl erwartet, gefunden \"zwei\"."},
+                     {"@/count.txt:1: number of records expected as a whole number, found \"zwei\"."}},
+        Berichtsfall{
+            "number.txt",
+            leveltext::Level({kStart, leveltext::Zeile({"3", "0", "0", "1", "1", "1", "1", "viel", "false", "plimm"})}),
+            {"@/number.txt:3: Feld 8: ganze Zahl erwartet, gefunden \"viel\"."},
+            {"@/number.txt:3: field 8: whole number expected, found \"viel\"."}},
+        Berichtsfall{
+            "sender.txt",
+            leveltext::Level({kStart, leveltext::Zeile({"12", "0", "0", "1", "1", "1", "1", "5", "false", "tele"})}),
+            {"@/sender.txt:3: Feld 8: kein früherer Teleporter mit der Nummer 5 (das Ziel, Art 13, muss vor "
+             "dem Sender, Art 12, stehen)."},
+            {"@/sender.txt:3: field 8: no earlier teleporter with the number 5 (the target, kind 13, must "
+             "stand before the sender, kind 12)."}},
+        Berichtsfall{"picture.txt",
+                     leveltext::Level({kStart, leveltext::Zeile({"6", "0", "0", "1", "1", "1", "1", "0", "false",
+                                                                 "gibtsnicht"})}),
+                     {"@/picture.txt:3: Feld 10: Bilddatei \"@/bilder/gibtsnicht.bmp\" kann nicht geöffnet werden: "
+                      "Datei nicht gefunden."},
+                     {"@/picture.txt:3: field 10: Picture file \"@/bilder/gibtsnicht.bmp\" cannot be opened: file "
+                      "not found."}},
+        Berichtsfall{"broken.txt",
+                     leveltext::Level({kStart}, "kaputt"),
+                     {"@/broken.txt:3: Hintergrundbild: Bilddatei \"@/bilder/kaputt.bmp\" ist kein lesbares BMP: "
+                      "Kennung \"BM\" fehlt"},
+                     {"@/broken.txt:3: background picture: Picture file \"@/bilder/kaputt.bmp\" is no readable BMP: "
+                      "the mark \"BM\" is missing"}},
+        // Loads with a warning: both lines in the language.
+        Berichtsfall{"bounds.txt",
+                     leveltext::Level({kStart, leveltext::Zeile({"2", "0", "60", "40", "1", "20", "1", "0", "false",
+                                                                 "brett", "1", "100", "0", "60", "60", "1", "0"})}),
+                     {"@/bounds.txt:3: Warnung: Feld 12: MinX (100) ist größer als MaxX (0).",
+                      "@/bounds.txt: in Ordnung (2 Objekte, 0 Gegner)"},
+                     {"@/bounds.txt:3: warning: field 12: MinX (100) is greater than MaxX (0).",
+                      "@/bounds.txt: OK (2 objects, 0 enemies)"}},
+        Berichtsfall{"kampagne.txt",
+                     "plimmjagd-kampagne 1\nlevel.txt zehn Der Anfang\n",
+                     {"@/kampagne.txt:2: Feld 2 (Parzeit): \"zehn\" ist keine ganze Zahl von Sekunden."},
+                     {"@/kampagne.txt:2: field 2 (par time): \"zehn\" is not a whole number of seconds."}},
+        Berichtsfall{"kampagne_ohne_level.txt",
+                     "plimmjagd-kampagne 1\nfehlt.txt 30 Der Anfang\n",
+                     {"@/kampagne_ohne_level.txt:2: Level 1 \"Der Anfang\": fehlt.txt, Parzeit 30 s",
+                      "@/kampagne_ohne_level.txt:2: Fehler: der Level fehlt.txt fehlt oder ist nicht lesbar "
+                      "(Leveldatei \"@/fehlt.txt\" kann nicht geöffnet werden: Datei nicht gefunden.)",
+                      "@/kampagne_ohne_level.txt: Kampagne mit 1 Leveln, 1 davon mit Fehlern"},
+                     {"@/kampagne_ohne_level.txt:2: level 1 \"Der Anfang\": fehlt.txt, par time 30 s",
+                      "@/kampagne_ohne_level.txt:2: error: the level fehlt.txt is missing or cannot be read (Level "
+                      "file \"@/fehlt.txt\" cannot be opened: file not found.)",
+                      "@/kampagne_ohne_level.txt: campaign of 1 levels, 1 of them with faults"}}));
+
+TEST(MenuPictures, FollowTheFormsLanguageWithTheSameShapes) {
+  struct Gestartet {
+    HeadlessPlattform hp{PLIMM_BUILD_DIR};
+    TForm1 form{hp.p};
+    const Bitmap& Datei(const std::string& name) { return *hp.p.bilder.Lade(hp.p.Pfad("bilder/" + name + ".bmp")); }
+  };
+  Gestartet de, en;
+  en.form.SetzeSprache(Sprache::Englisch);
+  ASSERT_TRUE(de.form.ProgrammStart());
+  ASSERT_TRUE(en.form.ProgrammStart());
+  const Welt &d = de.form.S, &e = en.form.S;
+  // German as it always was, English from the NAME_en pictures.
+  for (auto [welt, gestartet, endung] : {std::tuple{&d, &de, ""}, std::tuple{&e, &en, "_en"}}) {
+    const std::string n = endung;
+    EXPECT_EQ(welt->MapBild->Pixels, gestartet->Datei("map" + n + "_b").Pixels) << n;
+    EXPECT_EQ(welt->InfoHover->Pixels, gestartet->Datei("info" + n + "_r").Pixels) << n;
+    EXPECT_EQ(welt->ExitBild->Pixels, gestartet->Datei("exit" + n + "_b").Pixels) << n;
+    EXPECT_EQ(welt->GameOverBild->Pixels, gestartet->Datei("gameover" + n).Pixels) << n;
+    EXPECT_EQ(welt->WinBild->Pixels, gestartet->Datei("win" + n).Pixels) << n;
+  }
+  EXPECT_NE(e.MapBild->Pixels, d.MapBild->Pixels);
+  EXPECT_NE(e.WinBild->Pixels, d.WinBild->Pixels);
+  // The buttons answer the mouse where they did: the masks are the same.
+  EXPECT_EQ(e.MapMaske->Pixels, d.MapMaske->Pixels);
+  EXPECT_EQ(e.ExitMaske->Pixels, d.ExitMaske->Pixels);
+  EXPECT_EQ(e.WinMaske->Pixels, d.WinMaske->Pixels);
 }
 
 TEST(DataFolder, BesideTheProgramFirstElseAtTheCompiledInPathFromIt) {

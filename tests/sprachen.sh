@@ -2,7 +2,8 @@
 # The program's language from the outside: --help and messages follow the system's locale
 # (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and --language beats it; a headless run plays and draws
 # the same in both languages, so recorded runs and their digests do not depend on the machine;
-# every text of the window has its English translation.
+# every text of the window has its English translation; a level that does not load is reported
+# in the language.
 # Usage: sprachen.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -39,6 +40,25 @@ grep -qx 'plimmjagd: --zoom: "9" is not a whole number from 1 to 4.' "$tmp/err" 
 grep -q '^More with: plimmjagd --help' "$tmp/err" || falsch "keine englische Kurzhilfe: $(cat "$tmp/err")"
 "${ohne[@]}" LANG=en_US.UTF-8 "$exe" --language fr >/dev/null 2>"$tmp/err"
 grep -q 'is not one of the game' "$tmp/err" || falsch "--language fr: $(cat "$tmp/err")"
+
+# A level that does not load: --check and a headless run name file, line and field in the language.
+printf '2\n1,0,0,40,1,80,1,0,false,start,\n7,abc,0,40,1,80,1,0,false,podest,1,\nhg_wiese\n' >"$tmp/kaputt.txt"
+# language | arguments | the line of standard output or error ("@" is the folder of the level)
+while IFS='|' read -r sprache argumente zeile; do
+  argumente="${argumente//@/$tmp}"
+  zeile="${zeile//@/$tmp}"
+  # shellcheck disable=SC2086
+  "${ohne[@]}" LANG=de_DE.UTF-8 timeout 60 "$exe" --language "$sprache" $argumente >"$tmp/out" 2>"$tmp/err"
+  cat "$tmp/out" "$tmp/err" | grep -qxF -- "$zeile" \
+    || falsch "--language $sprache $argumente: \"$zeile\" fehlt in: $(cat "$tmp/out" "$tmp/err")"
+done <<'FAELLE'
+en|--check @/kaputt.txt|@/kaputt.txt:3: field 2: whole number expected, found "abc".
+de|--check @/kaputt.txt|@/kaputt.txt:3: Feld 2: ganze Zahl erwartet, gefunden "abc".
+en|--headless --ticks 5 --level @/kaputt.txt|plimmjagd: @/kaputt.txt, line 3, field 2: whole number expected, found "abc".
+de|--headless --ticks 5 --level @/kaputt.txt|plimmjagd: @/kaputt.txt, Zeile 3, Feld 2: ganze Zahl erwartet, gefunden "abc".
+en|--check @/fehlt.txt|@/fehlt.txt: Level file "@/fehlt.txt" cannot be opened: file not found.
+de|--check @/fehlt.txt|@/fehlt.txt: Leveldatei "@/fehlt.txt" kann nicht geöffnet werden: Datei nicht gefunden.
+FAELLE
 
 # The same run in both languages: the same trace and the same last frame.
 for sprache in de en; do

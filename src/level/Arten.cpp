@@ -227,8 +227,10 @@ std::vector<Artinfo> BaueArten() {
            if (e->Art() == Klasse::Teleporter && static_cast<TTeleporter&>(*e).Nummer == nummer)
              partner = static_cast<TTeleporter*>(e.get());
          if (!partner)
-           k.felder.Fehlerhaft(8, "kein früherer Teleporter mit der Nummer " + std::to_string(nummer) +
-                                      " (das Ziel, Art 13, muss vor dem Sender, Art 12, stehen).");
+           k.felder.Fehlerhaft(8, Text(k.felder.SpracheDerDatei(),
+                                       "kein früherer Teleporter mit der Nummer %1 (das Ziel, Art 13, muss vor dem "
+                                       "Sender, Art 12, stehen).",
+                                       {std::to_string(nummer)}));
          return std::make_unique<TTeleporter>(k.bilder, k.x, k.y, k.breite, k.hoehe, k.bild, partner, nummer);
        }},
       {13,

@@ -19,6 +19,8 @@ class Datensatz {
   std::int32_t Quotient(int zaehler, int nenner) const;
   bool Flag(int feld) const { return Text(feld) == "true"; }
   [[noreturn]] void Fehlerhaft(int feld, const std::string& was) const;
+  // The language the faults are written in.
+  Sprache SpracheDerDatei() const { return d_.sprache; }
 
  private:
   const Leveldatei& d_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../platform/Fehler.h"
+#include "../platform/Sprache.h"
 
 // The campaign: which levels are played in which order, under which title and par time. One text
 // file beside the levels (kampagne.txt); a level chooser and --check read it alike.
@@ -29,8 +30,9 @@ struct KampagnenFehler : Fehler {
 };
 
 // Reads the text of a campaign reported under name; throws KampagnenFehler at the first bad line.
-Kampagne LeseKampagne(const std::string& text, const std::string& name);
+Kampagne LeseKampagne(const std::string& text, const std::string& name, Sprache sprache = Sprache::Deutsch);
 // Reads the file (size limit of Grenzen.h first); a file that cannot be read is a Fehler naming it.
-Kampagne LeseKampagnendatei(const std::filesystem::path& pfad, const std::string& name);
+Kampagne LeseKampagnendatei(const std::filesystem::path& pfad, const std::string& name,
+                            Sprache sprache = Sprache::Deutsch);
 // True when text begins as a campaign file does (a byte-order mark allowed).
 bool IstKampagnentext(const std::string& text);

@@ -24,9 +24,10 @@ struct Baubericht {
 // records are still built (the level check wants every fault at once). What was built stays in s.
 void BaueLevel(const Leveldatei& datei, Welt& s, Baubericht* bericht = nullptr);
 
-// The menu's button, game-over and win pictures into the state.
-void LadeMenueBilder(Welt& s);
+// The menu's button, game-over and win pictures into the state, with the words of the language
+// (English ones are named NAME_en...).
+void LadeMenueBilder(Welt& s, Sprache bildsprache = Sprache::Deutsch);
 
 // Level start: music and start cue, the state reset, the level file of s.MapDatei read and
-// built, the off-screen frame and the menu pictures, and the tick switched on.
-void LevelStart(Welt& s, Fensterdienste& d);
+// built, the off-screen frame and the menu pictures in bildsprache, and the tick switched on.
+void LevelStart(Welt& s, Fensterdienste& d, Sprache bildsprache = Sprache::Deutsch);

@@ -17,20 +17,22 @@
 #include "Arten.h"
 #include "Datensatz.h"
 
-std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text) {
+std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text, Sprache sprache) {
   std::size_t zeile = 1, laenge = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c != '\r' && c != '\n') {
       if (++laenge > Grenzen::kZeilenlaenge)
-        return Zeilenfehler{zeile, "die Zeile ist länger als " + std::to_string(Grenzen::kZeilenlaenge) + " Zeichen."};
+        return Zeilenfehler{
+            zeile, Text(sprache, "die Zeile ist länger als %1 Zeichen.", {std::to_string(Grenzen::kZeilenlaenge)})};
       continue;
     }
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     laenge = 0;
     // A line end with text after it opens one more line.
     if (i + 1 < text.size() && ++zeile > Grenzen::kZeilen)
-      return Zeilenfehler{zeile, "die Datei hat mehr als " + std::to_string(Grenzen::kZeilen) + " Zeilen."};
+      return Zeilenfehler{zeile,
+                          Text(sprache, "die Datei hat mehr als %1 Zeilen.", {std::to_string(Grenzen::kZeilen)})};
   }
   return std::nullopt;
 }
@@ -55,23 +57,25 @@ std::vector<std::string> TeileZeilen(const std::string& text) {
   return zeilen;
 }
 
-Leveldatei LeveldateiAusText(const std::string& text, const std::string& name) {
-  if (auto f = UeberZeilengrenzen(text))
-    throw LevelFehler(name + ", Zeile " + std::to_string(f->zeile) + ": " + f->grund, f->zeile, 0, f->grund);
+Leveldatei LeveldateiAusText(const std::string& text, const std::string& name, Sprache sprache) {
+  if (auto f = UeberZeilengrenzen(text, sprache))
+    throw LevelFehler(Text(sprache, "%1, Zeile %2: %3", {name, std::to_string(f->zeile), f->grund}), f->zeile, 0,
+                      f->grund);
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
-  return Leveldatei{name, TeileZeilen(bom ? text.substr(3) : text), bom};
+  return Leveldatei{name, TeileZeilen(bom ? text.substr(3) : text), bom, sprache};
 }
 
-Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name) {
-  return LeveldateiAusText(LeseDatei(pfad, "Leveldatei", name, Grenzen::kLeveldatei), name);
+Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name, Sprache sprache) {
+  return LeveldateiAusText(LeseDatei(pfad, "Leveldatei", name, Grenzen::kLeveldatei, sprache), name, sprache);
 }
 
 namespace {
 
 [[noreturn]] void Melde(const Leveldatei& d, std::size_t zeile, int feld, const std::string& was) {
-  std::string ort = d.name + ", Zeile " + std::to_string(zeile + 1);
-  if (feld > 0) ort += ", Feld " + std::to_string(feld);
-  throw LevelFehler(ort + ": " + was, zeile + 1, feld, was);
+  const std::string z = std::to_string(zeile + 1);
+  throw LevelFehler(feld > 0 ? Text(d.sprache, "%1, Zeile %2, Feld %3: %4", {d.name, z, std::to_string(feld), was})
+                             : Text(d.sprache, "%1, Zeile %2: %3", {d.name, z, was}),
+                    zeile + 1, feld, was);
 }
 
 // A field's text as a message quotes it: short, and with what a terminal would obey escaped.
@@ -91,11 +95,11 @@ std::unique_ptr<T> Als(std::unique_ptr<TMap> o, int art) {
 // block whose bounds are crossed or whose step jumps past them.
 template <class Warne>
 void PruefeWerte(const Datensatz& f, int art, std::int32_t x, std::int32_t y, std::int32_t b, std::int32_t h,
-                 Warne warne) {
+                 Sprache sprache, Warne warne) {
   constexpr std::int64_t kWeit = 1000000;
   auto weit = [&](int feld, const char* was, std::int64_t wert) {
     if (wert < -kWeit || wert > kWeit)
-      warne(feld, std::string(was) + " " + std::to_string(wert) + " liegt außerhalb von ±1.000.000.");
+      warne(feld, Text(sprache, "%1 %2 liegt außerhalb von ±1.000.000.", {Text(sprache, was), std::to_string(wert)}));
   };
   weit(2, "X", x);
   weit(3, "Y", y);
@@ -108,15 +112,14 @@ void PruefeWerte(const Datensatz& f, int art, std::int32_t x, std::int32_t y, st
     const std::int64_t lo = f.Zahl(minFeld), hi = f.Zahl(minFeld + 1), schritt = f.Zahl(schrittFeld);
     const std::string minName = std::string("Min") + achsname, maxName = std::string("Max") + achsname;
     if (lo > hi) {
-      warne(minFeld,
-            minName + " (" + std::to_string(lo) + ") ist größer als " + maxName + " (" + std::to_string(hi) + ").");
+      warne(minFeld, Text(sprache, "%1 (%2) ist größer als %3 (%4).",
+                          {minName, std::to_string(lo), maxName, std::to_string(hi)}));
       return;
     }
     const std::int64_t betrag = schritt < 0 ? -schritt : schritt;
     if (betrag > hi - lo)
-      warne(schrittFeld, std::string("Schritt") + achsname + " (" + std::to_string(schritt) +
-                             ") ist größer als der Weg von " + minName + " bis " + maxName + " (" +
-                             std::to_string(hi - lo) + ").");
+      warne(schrittFeld, Text(sprache, "Schritt%1 (%2) ist größer als der Weg von %3 bis %4 (%5).",
+                              {achsname, std::to_string(schritt), minName, maxName, std::to_string(hi - lo)}));
   };
   achse(12, 16, "X");
   achse(14, 17, "Y");
@@ -129,7 +132,7 @@ void Datensatz::Schneide(int bis) {
     const auto komma = text_.find(',', pos_);
     if (komma == std::string::npos)
       Melde(d_, zeile_, static_cast<int>(felder_.size()) + 1,
-            "Feld fehlt oder ist nicht mit einem Komma abgeschlossen.");
+            ::Text(d_.sprache, "Feld fehlt oder ist nicht mit einem Komma abgeschlossen."));
     felder_.push_back(text_.substr(pos_, komma - pos_));
     pos_ = komma + 1;
   }
@@ -137,13 +140,13 @@ void Datensatz::Schneide(int bis) {
 
 std::int32_t Datensatz::Zahl(int feld) const {
   if (auto z = StrToInt(Text(feld))) return *z;
-  Melde(d_, zeile_, feld, "ganze Zahl erwartet, gefunden \"" + Kurz(Text(feld)) + "\".");
+  Melde(d_, zeile_, feld, ::Text(d_.sprache, "ganze Zahl erwartet, gefunden \"%1\".", {Kurz(Text(feld))}));
 }
 
 std::int32_t Datensatz::Quotient(int zaehler, int nenner) const {
   const std::int64_t z = Zahl(zaehler);
   const std::int64_t n = Zahl(nenner);
-  if (n == 0) Melde(d_, zeile_, nenner, "Teiler darf nicht 0 sein.");
+  if (n == 0) Melde(d_, zeile_, nenner, ::Text(d_.sprache, "Teiler darf nicht 0 sein."));
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(z / n));  // -2^31 div -1 wraps
 }
 
@@ -161,19 +164,24 @@ int FelderDerArt(int art) {
 }
 
 std::int32_t LeseAnzahl(const Leveldatei& d) {
-  if (d.zeilen.empty()) Melde(d, 0, 0, "die Datei ist leer, erwartet wird die Anzahl der Datensätze.");
+  const Sprache sp = d.sprache;
+  if (d.zeilen.empty()) Melde(d, 0, 0, Text(sp, "die Datei ist leer, erwartet wird die Anzahl der Datensätze."));
   auto n = StrToInt(d.zeilen[0]);
-  if (!n) Melde(d, 0, 0, "Anzahl der Datensätze als ganze Zahl erwartet, gefunden \"" + Kurz(d.zeilen[0]) + "\".");
-  if (*n < 1) Melde(d, 0, 0, "die Anzahl der Datensätze muss mindestens 1 sein, gefunden " + std::to_string(*n) + ".");
+  if (!n)
+    Melde(d, 0, 0, Text(sp, "Anzahl der Datensätze als ganze Zahl erwartet, gefunden \"%1\".", {Kurz(d.zeilen[0])}));
+  if (*n < 1)
+    Melde(d, 0, 0, Text(sp, "die Anzahl der Datensätze muss mindestens 1 sein, gefunden %1.", {std::to_string(*n)}));
   if (*n > Grenzen::kDatensaetze)
     Melde(d, 0, 0,
-          "höchstens " + std::to_string(Grenzen::kDatensaetze) + " Datensätze sind erlaubt, gefunden " +
-              std::to_string(*n) + ".");
+          Text(sp, "höchstens %1 Datensätze sind erlaubt, gefunden %2.",
+               {std::to_string(Grenzen::kDatensaetze), std::to_string(*n)}));
   if (static_cast<std::int64_t>(*n) + 2 > static_cast<std::int64_t>(d.zeilen.size()))
-    Melde(d, d.zeilen.size() - 1, 0,
-          "zu wenige Zeilen: " + std::to_string(*n) + " Datensätze und die Zeile mit dem Hintergrundbild brauchen " +
-              std::to_string(static_cast<std::int64_t>(*n) + 2) + " Zeilen, die Datei hat " +
-              std::to_string(d.zeilen.size()) + ".");
+    Melde(
+        d, d.zeilen.size() - 1, 0,
+        Text(sp,
+             "zu wenige Zeilen: %1 Datensätze und die Zeile mit dem Hintergrundbild brauchen %2 Zeilen, die Datei "
+             "hat %3.",
+             {std::to_string(*n), std::to_string(static_cast<std::int64_t>(*n) + 2), std::to_string(d.zeilen.size())}));
   return *n;
 }
 
@@ -182,11 +190,12 @@ const std::string& HintergrundName(const Leveldatei& d, std::int32_t n) {
 }
 
 void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<std::string>* warnungen) {
+  const Sprache sp = d.sprache;
   auto warne = [&](std::size_t zeile, const std::string& was) {
-    if (warnungen) warnungen->push_back(d.name + ":" + std::to_string(zeile + 1) + ": Warnung: " + was);
+    if (warnungen) warnungen->push_back(Text(sp, "%1:%2: Warnung: %3", {d.name, std::to_string(zeile + 1), was}));
   };
   auto warneFeld = [&](std::size_t zeile, int feld, const std::string& was) {
-    warne(zeile, (feld > 0 ? "Feld " + std::to_string(feld) + ": " : std::string()) + was);
+    warne(zeile, feld > 0 ? Text(sp, "Feld %1: %2", {std::to_string(feld), was}) : was);
   };
   // What the warnings that look across records need: doors and their keys, teleporters, places.
   struct Tuer {
@@ -212,8 +221,8 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     f.Schneide(10);
     const int art = LevelArt(f.Text(1));
     if (art == 0)
-      f.Fehlerhaft(1, "Art muss genau eine der Zahlen 1 bis " + std::to_string(Arten().size()) + " sein, gefunden \"" +
-                          Kurz(f.Text(1)) + "\".");
+      f.Fehlerhaft(1, Text(sp, "Art muss genau eine der Zahlen 1 bis %1 sein, gefunden \"%2\".",
+                           {std::to_string(Arten().size()), Kurz(f.Text(1))}));
     const Artinfo& a = *ArtInfo(art);
     f.Schneide(a.felder);
 
@@ -221,7 +230,7 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     const std::int32_t b = f.Quotient(4, 5), h = f.Quotient(6, 7);
     const std::string& bild = f.Text(10);
     const auto slot = static_cast<std::int32_t>(a.liste == Liste::Gegner ? s.GegnerListe.size() : s.ObjektListe.size());
-    if (r == 1 && art != 1) warne(zeile, "der erste Datensatz sollte die Startmarke sein (Art 1).");
+    if (r == 1 && art != 1) warne(zeile, Text(sp, "der erste Datensatz sollte die Startmarke sein (Art 1)."));
 
     std::unique_ptr<TMap> o;
     try {
@@ -234,9 +243,9 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     }
     for (const Feldinfo& fi : a.eigenschaften)
       if (fi.typ == Feldinfo::Platz && f.Zahl(fi.feld) != slot)
-        warne(zeile, "Feld " + std::to_string(fi.feld) + ": Nummer " + std::to_string(f.Zahl(fi.feld)) +
-                         " ist nicht der Platz " + std::to_string(slot) + " des Blocks in der Objektliste.");
-    PruefeWerte(f, art, x, y, b, h, [&](int feld, const std::string& was) { warneFeld(zeile, feld, was); });
+        warne(zeile, Text(sp, "Feld %1: Nummer %2 ist nicht der Platz %3 des Blocks in der Objektliste.",
+                          {std::to_string(fi.feld), std::to_string(f.Zahl(fi.feld)), std::to_string(slot)}));
+    PruefeWerte(f, art, x, y, b, h, sp, [&](int feld, const std::string& was) { warneFeld(zeile, feld, was); });
     if (art == 11) schluessel.insert(f.Zahl(8));
     if (art == 14) tueren.push_back({zeile, 0, 5});
     if (art == 17) tueren.push_back({zeile, 8, f.Zahl(8)});
@@ -252,8 +261,8 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     }
     const auto [erster, neu] = plaetze.emplace(std::make_tuple(art, x, y), zeile);
     if (!neu)
-      warne(zeile, "liegt genau auf dem Objekt aus Zeile " + std::to_string(erster->second + 1) + " (" + a.name +
-                       " an derselben Stelle X " + std::to_string(x) + ", Y " + std::to_string(y) + ").");
+      warne(zeile, Text(sp, "liegt genau auf dem Objekt aus Zeile %1 (%2 an derselben Stelle X %3, Y %4).",
+                        {std::to_string(erster->second + 1), a.name, std::to_string(x), std::to_string(y)}));
     if (a.liste == Liste::Gegner)
       s.GegnerListe.push_back(Als<TGegner>(std::move(o), art));
     else
@@ -262,11 +271,16 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
   for (const Tuer& t : tueren)
     if (!schluessel.count(t.schluessel))
       warneFeld(t.zeile, t.feld,
-                (t.feld ? "die Tür" : "das Tor") + std::string(" öffnet nur der Schlüssel mit der Nummer ") +
-                    std::to_string(t.schluessel) + ", aber kein Schlüssel (Art 11) im Level trägt sie.");
+                Text(sp,
+                     t.feld ? "die Tür öffnet nur der Schlüssel mit der Nummer %1, aber kein Schlüssel (Art 11) im "
+                              "Level trägt sie."
+                            : "das Tor öffnet nur der Schlüssel mit der Nummer %1, aber kein Schlüssel (Art 11) im "
+                              "Level trägt sie.",
+                     {std::to_string(t.schluessel)}));
   for (const Teleporter& t : teleporter)
     if (t.art == 13 && !t.hatSender)
-      warneFeld(t.zeile, 8,
-                "kein Teleporter (sendet, Art 12) führt zu diesem Ziel mit der Nummer " + std::to_string(t.nummer) +
-                    "; es wird nie erreicht.");
+      warneFeld(
+          t.zeile, 8,
+          Text(sp, "kein Teleporter (sendet, Art 12) führt zu diesem Ziel mit der Nummer %1; es wird nie erreicht.",
+               {std::to_string(t.nummer)}));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../platform/Fehler.h"
+#include "../platform/Sprache.h"
 
 struct Welt;
 
@@ -27,10 +28,12 @@ struct Leveldatei {
   std::vector<std::string> zeilen;
   // The text began with a UTF-8 byte-order mark, which is read as if absent.
   bool bom = false;
+  // The language of the faults reported about it.
+  Sprache sprache = Sprache::Deutsch;
 };
 
 // The lines of a level's text under a name.
-Leveldatei LeveldateiAusText(const std::string& text, const std::string& name);
+Leveldatei LeveldateiAusText(const std::string& text, const std::string& name, Sprache sprache = Sprache::Deutsch);
 
 // The first line of text beyond the line limits of Grenzen.h (too many, or too long), with the
 // reason in German; found by one pass before any line is copied. None when the text is inside.
@@ -38,13 +41,14 @@ struct Zeilenfehler {
   std::size_t zeile;  // from 1
   std::string grund;
 };
-std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text);
+std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text, Sprache sprache = Sprache::Deutsch);
 
 // Splits text at CR LF, LF or CR.
 std::vector<std::string> TeileZeilen(const std::string& text);
 // Reads the file; a file that cannot be opened or is beyond the limits of Grenzen.h is a Fehler
 // naming it.
-Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name);
+Leveldatei LeseLeveldatei(const std::filesystem::path& pfad, const std::string& name,
+                          Sprache sprache = Sprache::Deutsch);
 // N from line 0; checks that the file has N + 2 lines.
 std::int32_t LeseAnzahl(const Leveldatei& datei);
 // The background's picture name, line N + 1.

@@ -16,8 +16,9 @@ class Bildquelle {
   // Name + ending, e.g. ("spieler", "_n.bmp"). The name comes from a level: a plain name inside
   // the picture folder, nothing that leads out of it.
   BildPtr LadeBild(const std::string& name, const std::string& endung) const {
-    if (auto grund = KeinSchlichterName(name))
-      throw Fehler("Bildname \"" + Druckbar(name) + "\" ist kein Bild im Ordner bilder/: " + *grund + ".");
+    if (auto grund = KeinSchlichterName(name, cache_->sprache))
+      throw Fehler(
+          Text(cache_->sprache, "Bildname \"%1\" ist kein Bild im Ordner bilder/: %2.", {Druckbar(name), *grund}));
     return cache_->Lade(ordner_ / (name + endung));
   }
   // A sprite's picture and its mask ("name.bmp", "name_n.bmp"), the picture read first, so with

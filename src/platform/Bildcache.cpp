@@ -7,10 +7,12 @@
 
 namespace {
 
-Fehler UeberBudget(const std::string& pfad, std::int64_t breite, std::int64_t hoehe) {
-  return Fehler("Bilddatei \"" + pfad + "\" (" + std::to_string(breite) + " × " + std::to_string(hoehe) +
-                "): alle Bilder eines Levels zusammen dürfen höchstens " + std::to_string(Grenzen::kBildpunkteJeLevel) +
-                " Bildpunkte haben.");
+Fehler UeberBudget(const std::string& pfad, std::int64_t breite, std::int64_t hoehe, Sprache sprache) {
+  return Fehler(
+      Text(sprache,
+           "Bilddatei \"%1\" (%2 × %3): alle Bilder eines Levels zusammen dürfen höchstens %4 Bildpunkte "
+           "haben.",
+           {pfad, std::to_string(breite), std::to_string(hoehe), std::to_string(Grenzen::kBildpunkteJeLevel)}));
 }
 
 std::string Aufgeloest(const std::filesystem::path& pfad) {
@@ -31,7 +33,7 @@ BildPtr Bildcache::Lade(const std::filesystem::path& pfad) {
   auto zaehle = [&](const Bitmap& b) {
     if (!neuImLevel) return;
     const std::int64_t punkte = static_cast<std::int64_t>(b.Width) * b.Height;
-    if (punkte > rest) throw UeberBudget(pfad.string(), b.Width, b.Height);
+    if (punkte > rest) throw UeberBudget(pfad.string(), b.Width, b.Height, sprache);
     punkte_ += punkte;
     diesmal_.insert(schluessel);
   };
@@ -41,12 +43,12 @@ BildPtr Bildcache::Lade(const std::filesystem::path& pfad) {
     return it->second;
   }
   ++zugriffe_;
-  const std::vector<unsigned char> daten = LeseBytes(pfad, "Bilddatei", {}, Grenzen::kBilddatei);
+  const std::vector<unsigned char> daten = LeseBytes(pfad, "Bilddatei", {}, Grenzen::kBilddatei, sprache);
   // The size from the header, before a pixel is allocated.
   if (neuImLevel)
     if (const auto groesse = BmpGroesse(daten); groesse && groesse->first * groesse->second > rest)
-      throw UeberBudget(pfad.string(), groesse->first, groesse->second);
-  auto bild = std::make_shared<const Bitmap>(LeseBmp(daten, pfad.string()));
+      throw UeberBudget(pfad.string(), groesse->first, groesse->second, sprache);
+  auto bild = std::make_shared<const Bitmap>(LeseBmp(daten, pfad.string(), sprache));
   zaehle(*bild);
   bilder_.emplace(schluessel, bild);
   namen_.emplace(gefragt, schluessel);

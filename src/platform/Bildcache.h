@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "Bitmap.h"
+#include "Sprache.h"
 
 using BildPtr = std::shared_ptr<const Bitmap>;
 
@@ -30,6 +31,8 @@ class Bildcache {
   std::size_t Anzahl() const { return bilder_.size(); }
   // Counts real reads from disk (for tests of "no file read after the first time").
   int Dateizugriffe() const { return zugriffe_; }
+  // The language of the messages of a picture that cannot be loaded.
+  Sprache sprache = Sprache::Deutsch;
 
  private:
   std::unordered_map<std::string, BildPtr> bilder_;     // by resolved file

@@ -41,7 +41,8 @@ struct Kanal {
 
 class Leser {
  public:
-  Leser(const std::vector<unsigned char>& b, const std::string& name) : b_(b), name_(name) {}
+  Leser(const std::vector<unsigned char>& b, const std::string& name, Sprache sprache)
+      : b_(b), name_(name), sprache_(sprache) {}
 
   Bitmap Lies() {
     if (b_.size() < 2 || b_[0] != 'B' || b_[1] != 'M') throw Kaputt("Kennung \"BM\" fehlt");
@@ -65,8 +66,9 @@ class Leser {
   }
 
  private:
-  Fehler Kaputt(const std::string& was) const {
-    return Fehler("Bilddatei \"" + name_ + "\" ist kein lesbares BMP: " + was);
+  // was: the German reason with its values.
+  Fehler Kaputt(std::string_view was, std::initializer_list<std::string_view> werte = {}) const {
+    return Fehler(Text(sprache_, "Bilddatei \"%1\" ist kein lesbares BMP: %2", {name_, Text(sprache_, was, werte)}));
   }
 
   // Little-endian number of n bytes; the caller has checked the range.
@@ -92,34 +94,34 @@ class Leser {
       kompression_ = Feld(30, 4);
       farben_ = Feld(46, 4);
     } else {
-      throw Kaputt("unbekannter Dateikopf (" + std::to_string(kopf_) + " Bytes)");
+      throw Kaputt("unbekannter Dateikopf (%1 Bytes)", {std::to_string(kopf_)});
     }
     vonOben_ = hoehe < 0;
     hoehe = vonOben_ ? -hoehe : hoehe;
     if (breite_ <= 0 || hoehe <= 0 || breite_ > kGroessteBmpKante || hoehe > kGroessteBmpKante ||
         static_cast<long long>(breite_) * hoehe > kMeisteBmpPunkte)
-      throw Kaputt("ungültige Größe " + std::to_string(breite_) + " × " + std::to_string(hoehe));
+      throw Kaputt("ungültige Größe %1 × %2", {std::to_string(breite_), std::to_string(hoehe)});
     hoehe_ = static_cast<int>(hoehe);
 
     // OS/2 2.x numbers its compressions differently: 3 is Huffman, 4 is RLE24.
     if (kopf_ == 64 && (kompression_ == 3 || kompression_ == 4))
-      throw Kaputt("OS/2-Kompression " + std::to_string(kompression_) + " wird nicht unterstützt");
+      throw Kaputt("OS/2-Kompression %1 wird nicht unterstützt", {std::to_string(kompression_)});
     switch (kompression_) {
       case kRgb:
         if (bits_ != 1 && bits_ != 4 && bits_ != 8 && bits_ != 16 && bits_ != 24 && bits_ != 32)
-          throw Kaputt(std::to_string(bits_) + " Bit je Pixel werden nicht unterstützt");
+          throw Kaputt("%1 Bit je Pixel werden nicht unterstützt", {std::to_string(bits_)});
         if (bits_ == 16) masken_ = {0x7C00, 0x03E0, 0x001F};
         if (bits_ == 32) masken_ = {0xFF0000, 0x00FF00, 0x0000FF};
         break;
       case kRle8:
       case kRle4:
         if (bits_ != (kompression_ == kRle8 ? 8 : 4))
-          throw Kaputt("RLE" + std::to_string(kompression_ == kRle8 ? 8 : 4) + " mit " + std::to_string(bits_) +
-                       " Bit je Pixel");
+          throw Kaputt("RLE%1 mit %2 Bit je Pixel",
+                       {std::to_string(kompression_ == kRle8 ? 8 : 4), std::to_string(bits_)});
         break;
       case kBitfelder:
       case kAlphaBitfelder: {
-        if (bits_ != 16 && bits_ != 32) throw Kaputt("Bitfelder mit " + std::to_string(bits_) + " Bit je Pixel");
+        if (bits_ != 16 && bits_ != 32) throw Kaputt("Bitfelder mit %1 Bit je Pixel", {std::to_string(bits_)});
         // The masks follow a 40-byte header; longer headers hold them at the same place.
         if (14ULL + 40 + 12 > b_.size()) throw Kaputt("Farbmasken fehlen");
         masken_ = {Zahl(54, 4), Zahl(58, 4), Zahl(62, 4)};
@@ -127,9 +129,9 @@ class Leser {
       }
       case kJpeg:
       case kPng:
-        throw Kaputt(std::string(kompression_ == kJpeg ? "JPEG" : "PNG") + " im BMP wird nicht unterstützt");
+        throw Kaputt("%1 im BMP wird nicht unterstützt", {kompression_ == kJpeg ? "JPEG" : "PNG"});
       default:
-        throw Kaputt("unbekannte Kompression " + std::to_string(kompression_));
+        throw Kaputt("unbekannte Kompression %1", {std::to_string(kompression_)});
     }
   }
 
@@ -228,6 +230,7 @@ class Leser {
 
   const std::vector<unsigned char>& b_;
   const std::string& name_;
+  Sprache sprache_;
   std::uint32_t datenStart_ = 0, kopf_ = 0, kompression_ = kRgb, farben_ = 0;
   int breite_ = 0, hoehe_ = 0, bits_ = 0;
   bool vonOben_ = false, kern_ = false;
@@ -238,7 +241,9 @@ class Leser {
 
 }  // namespace
 
-Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name) { return Leser(daten, name).Lies(); }
+Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name, Sprache sprache) {
+  return Leser(daten, name, sprache).Lies();
+}
 
 std::optional<std::pair<std::int64_t, std::int64_t>> BmpGroesse(const std::vector<unsigned char>& b) {
   if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return std::nullopt;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bitmap.h"
+#include "Sprache.h"
 
 // Decodes a BMP file as common tools write it: 1-, 4- and 8-bit with palette (also RLE4 and
 // RLE8), 16-bit (5-5-5, or any masks as bit fields), 24- and 32-bit; bottom-up and top-down;
@@ -13,7 +14,8 @@
 // header. Anything else, and every length or offset that does not fit the data, is a Fehler
 // whose German text names the file (`name`). Pixels an RLE picture leaves out (delta, early end
 // of line) have the palette's first colour.
-Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name);
+// English when sprache is.
+Bitmap LeseBmp(const std::vector<unsigned char>& daten, const std::string& name, Sprache sprache = Sprache::Deutsch);
 
 // Pictures larger than this are refused before any memory is taken for them.
 constexpr int kGroessteBmpKante = 16384;

@@ -20,49 +20,49 @@ struct Deskriptor {
   }
 };
 
-std::string Grund(int fehler) {
+std::string Grund(int fehler, Sprache sprache = Sprache::Deutsch) {
   switch (fehler) {
     case ENOENT:
     case ENOTDIR:
-      return "Datei nicht gefunden";
+      return Text(sprache, "Datei nicht gefunden");
     case EACCES:
     case EPERM:
-      return "keine Leserechte";
+      return Text(sprache, "keine Leserechte");
     case EISDIR:
-      return "das ist ein Ordner, keine Datei";
+      return Text(sprache, "das ist ein Ordner, keine Datei");
     default:
       return std::strerror(fehler);
   }
 }
 
 template <class Puffer>
-Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std::string& name,
-            std::uintmax_t groesste) {
+Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std::string& name, std::uintmax_t groesste,
+            Sprache sprache) {
   const std::string gezeigt = name.empty() ? pfad.string() : name;
   auto fehler = [&](const std::string& grund) {
-    std::string text = art + " \"" + gezeigt + "\" kann nicht geöffnet werden";
+    std::string text = Text(sprache, "%1 \"%2\" kann nicht geöffnet werden", {Text(sprache, art), gezeigt});
     if (gezeigt != pfad.string()) text += " (" + pfad.string() + ")";
     return Fehler(text + ": " + grund + ".");
   };
   auto pruefe = [&](const struct stat& st) {
     // A folder opens like a file on Linux and fails only at the first read.
-    if (S_ISDIR(st.st_mode)) throw fehler(Grund(EISDIR));
+    if (S_ISDIR(st.st_mode)) throw fehler(Grund(EISDIR, sprache));
     // A FIFO without a writer blocks the open, a device like /dev/zero never ends.
-    if (!S_ISREG(st.st_mode)) throw fehler("das ist keine gewöhnliche Datei");
+    if (!S_ISREG(st.st_mode)) throw fehler(Text(sprache, "das ist keine gewöhnliche Datei"));
     if (static_cast<std::uintmax_t>(st.st_size) > groesste)
-      throw fehler("zu groß (" + std::to_string(st.st_size) + " Bytes, erlaubt sind höchstens " +
-                   std::to_string(groesste) + ")");
+      throw fehler(Text(sprache, "zu groß (%1 Bytes, erlaubt sind höchstens %2)",
+                        {std::to_string(st.st_size), std::to_string(groesste)}));
   };
-  if (pfad.empty()) throw fehler("kein Name angegeben");
+  if (pfad.empty()) throw fehler(Text(sprache, "kein Name angegeben"));
   // Looked at before the open, so nothing that is not a plain file is ever opened.
   struct stat vorher {};
-  if (stat(pfad.c_str(), &vorher) != 0) throw fehler(Grund(errno));
+  if (stat(pfad.c_str(), &vorher) != 0) throw fehler(Grund(errno, sprache));
   pruefe(vorher);
   // Non-blocking in case the path was swapped for a FIFO in between; a plain file ignores it.
   Deskriptor d{open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
-  if (d.fd < 0) throw fehler(Grund(errno));
+  if (d.fd < 0) throw fehler(Grund(errno, sprache));
   struct stat st {};
-  if (fstat(d.fd, &st) != 0) throw fehler(Grund(errno));
+  if (fstat(d.fd, &st) != 0) throw fehler(Grund(errno, sprache));
   pruefe(st);
   Puffer inhalt;
   inhalt.reserve(static_cast<std::size_t>(st.st_size));
@@ -72,9 +72,9 @@ Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw fehler("Lesefehler, " + Grund(errno));
+      throw fehler(Text(sprache, "Lesefehler, %1", {Grund(errno, sprache)}));
     }
-    if (inhalt.size() + static_cast<std::size_t>(n) > groesste) throw fehler("zu groß");
+    if (inhalt.size() + static_cast<std::size_t>(n) > groesste) throw fehler(Text(sprache, "zu groß"));
     inhalt.insert(inhalt.end(), stueck, stueck + n);
   }
   return inhalt;
@@ -83,21 +83,21 @@ Puffer Lies(const std::filesystem::path& pfad, const std::string& art, const std
 }  // namespace
 
 std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art, const std::string& name,
-                      std::uintmax_t groesste) {
-  return Lies<std::string>(pfad, art, name, groesste);
+                      std::uintmax_t groesste, Sprache sprache) {
+  return Lies<std::string>(pfad, art, name, groesste, sprache);
 }
 
 std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const std::string& art, const std::string& name,
-                                     std::uintmax_t groesste) {
-  return Lies<std::vector<unsigned char>>(pfad, art, name, groesste);
+                                     std::uintmax_t groesste, Sprache sprache) {
+  return Lies<std::vector<unsigned char>>(pfad, art, name, groesste, sprache);
 }
 
-std::optional<std::string> KeinSchlichterName(const std::string& name) {
-  if (name.empty()) return std::string("der Name ist leer");
+std::optional<std::string> KeinSchlichterName(const std::string& name, Sprache sprache) {
+  if (name.empty()) return Text(sprache, "der Name ist leer");
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
-    return std::string("ein Name ohne Ordner wird erwartet (kein \"/\" oder \"\\\")");
-  if (name.find("..") != std::string::npos) return std::string("\"..\" ist in einem Namen nicht erlaubt");
-  if (name.find('\0') != std::string::npos) return std::string("der Name enthält ein Nullzeichen");
+    return Text(sprache, "ein Name ohne Ordner wird erwartet (kein \"/\" oder \"\\\")");
+  if (name.find("..") != std::string::npos) return Text(sprache, "\"..\" ist in einem Namen nicht erlaubt");
+  if (name.find('\0') != std::string::npos) return Text(sprache, "der Name enthält ein Nullzeichen");
   return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Sprache.h"
+
 // Larger files are refused before anything is read (the kinds of files have smaller limits in
 // Grenzen.h).
 constexpr std::uintmax_t kGroessteDatei = 256u << 20;
@@ -14,14 +16,16 @@ constexpr std::uintmax_t kGroessteDatei = 256u << 20;
 // permission, a failed read or a file larger than groesste is a Fehler whose German
 // text names the file: `ART "NAME" kann nicht geöffnet werden (PFAD): GRUND.` (NAME is the path
 // when empty; the path in brackets only when it differs). Never aborts.
+// The text is English when sprache is (art is given in German and looked up).
 std::string LeseDatei(const std::filesystem::path& pfad, const std::string& art = "Datei", const std::string& name = {},
-                      std::uintmax_t groesste = kGroessteDatei);
+                      std::uintmax_t groesste = kGroessteDatei, Sprache sprache = Sprache::Deutsch);
 std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const std::string& art = "Datei",
-                                     const std::string& name = {}, std::uintmax_t groesste = kGroessteDatei);
+                                     const std::string& name = {}, std::uintmax_t groesste = kGroessteDatei,
+                                     Sprache sprache = Sprache::Deutsch);
 
 // Why name is not a plain file name inside one folder (empty, a separator '/' or '\\', "..",
 // absolute), in German; nothing when it is one. Names from files must not lead elsewhere.
-std::optional<std::string> KeinSchlichterName(const std::string& name);
+std::optional<std::string> KeinSchlichterName(const std::string& name, Sprache sprache = Sprache::Deutsch);
 
 // Why the user may not overwrite the file at pfad (through symbolic links), in German; nothing
 // when it may be written or does not exist yet. Decided by the mode bits for the effective user,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Bildcache.h"
+#include "Sprache.h"
 #include "Tastatur.h"
 #include "Uhr.h"
 #include "Zufall.h"
@@ -49,6 +50,9 @@ struct Plattform {
   Musikgeraet* musik = nullptr;
   Dialoge* dialoge = nullptr;
   std::filesystem::path exeOrdner;
+  // The language of the messages built below the shell (level reader, files); the pictures'
+  // messages follow bilder.sprache, set alike by SetzeSprache.
+  Sprache sprache = Sprache::Deutsch;
   // Seed for Randomize at level start; the window takes the wall clock, replays a fixed number.
   std::function<std::uint64_t()> saat = [] { return 1; };
   // Sleep: blocks the thread (in the window) and moves the clock at once.
@@ -65,6 +69,10 @@ struct Plattform {
     uhr.Vorspulen(ms);
     if (echtesWarten) echtesWarten(ms);
     if (BeiSchlafende) BeiSchlafende();
+  }
+  void SetzeSprache(Sprache s) {
+    sprache = s;
+    bilder.sprache = s;
   }
   std::filesystem::path Pfad(const std::string& relativ) const { return exeOrdner / relativ; }
 };

@@ -112,7 +112,7 @@ void TForm1::StarteKarte(const std::string& antwort) {
     // A name that does not load throws here, and the level being played stays as it was.
     Welt probe;
     probe.P = &P;
-    BaueLevel(LeseLeveldatei(P.exeOrdner / datei, datei), probe);
+    BaueLevel(LeseLeveldatei(P.exeOrdner / datei, datei, P.sprache), probe);
   }
   S.MapDatei = datei;
   S.ObjektListe.clear();

@@ -44,6 +44,7 @@ std::vector<TLabel*> TForm1::Labels() {
 
 void TForm1::SetzeSprache(Sprache s) {
   sprache = s;
+  P.SetzeSprache(s);
   // The captions as the form is built with them (German), looked up in the language.
   const std::pair<TLabel*, const char*> beschriftungen[] = {
       {&Label2, "MB-Anzahl"},      {&Label3, "Lebenspunkte"},    {&Label4, "AnzLeben"},        {&Label5, "Waffen"},
@@ -52,7 +53,8 @@ void TForm1::SetzeSprache(Sprache s) {
 }
 
 // Level start, and the program's first one: if it fails, the menu over a black play area.
-void TForm1::FormCreate() { LevelStart(S, *this); }
+// The menu pictures follow the form's language, which headless runs leave German.
+void TForm1::FormCreate() { LevelStart(S, *this, sprache); }
 
 bool TForm1::ProgrammStart() {
   try {
@@ -64,7 +66,7 @@ bool TForm1::ProgrammStart() {
   // No level to play: the menu over a black play area, so another level can be chosen.
   timer_run.SetEnabled(false);
   try {
-    if (!S.InfoBild || !S.WinMaske) LadeMenueBilder(S);
+    if (!S.InfoBild || !S.WinMaske) LadeMenueBilder(S, sprache);
   } catch (const std::exception& e) {
     P.dialoge->FehlerBox(e.what());
     return false;

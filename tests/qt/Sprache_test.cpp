@@ -1,7 +1,7 @@
 // The window under LANG=en_US.UTF-8 and LANG=de_DE.UTF-8: the language found as at the program's
 // start, the game's own translation, Qt's for its dialogs, the game's boxes and labels from the
-// core's table, the language menu kept in the settings; the pictures of each language are
-// written into the build folder to be looked at.
+// core's table, the menu's button pictures, the language menu kept in the settings; the pictures
+// of each language are written into the build folder to be looked at.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -148,6 +148,16 @@ TEST_P(WindowLanguage, MenusGameBoxesLabelsAndQtsOwnDialogsSpeakIt) {
   form.timer_runTimer();
   QApplication::processEvents();
   Bild(f, std::string(Kuerzel(fall.sprache)) + "-spiel");
+  // Escape opens the menu: its buttons carry the words of the language (sprache-en-menue.png).
+  qp.p.tastatur.Druecken(VK::ESCAPE);
+  form.timer_runTimer();
+  qp.p.tastatur.Loslassen(VK::ESCAPE);
+  ASSERT_TRUE(form.S.MenueAktiv);
+  form.Timer_MenueTimer();
+  QApplication::processEvents();
+  EXPECT_EQ(form.S.MapBild, qp.p.bilder.Lade(qp.p.Pfad(fall.sprache == Sprache::Englisch ? "bilder/map_en_b.bmp"
+                                                                                         : "bilder/map_b.bmp")));
+  Bild(f, std::string(Kuerzel(fall.sprache)) + "-menue");
 
   // The other language is chosen for the next start and kept.
   const QString andere = fall.sprache == Sprache::Deutsch ? QStringLiteral("English") : QStringLiteral("Deutsch");

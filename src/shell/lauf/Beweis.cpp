@@ -15,7 +15,7 @@ std::filesystem::path BeweisPfad(const std::filesystem::path& level) {
 }
 
 Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnung,
-                     const std::filesystem::path& exeOrdner, bool bisZumEnde) {
+                     const std::filesystem::path& exeOrdner, bool bisZumEnde, Sprache sprache) {
   Nachspiel n;
   Optionen o;
   o.level = levelpfad;
@@ -28,6 +28,7 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
     return n;
   }
   HeadlessPlattform hp(exeOrdner);
+  hp.p.SetzeSprache(sprache);
   // Boxes of the game (a failed level start) are kept, not shown.
   hp.p.uhr.BeiFehler = [&hp](const std::exception& e) { hp.p.dialoge->FehlerBox(e.what()); };
   TForm1 form(hp.p);
@@ -51,14 +52,14 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
 }
 
 bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
-                         const std::filesystem::path& exeOrdner, std::string* meldung) {
-  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, false);
+                         const std::filesystem::path& exeOrdner, std::string* meldung, Sprache sprache) {
+  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, false, sprache);
   if (meldung) *meldung = std::move(n.meldungen);
   return n.gewonnen;
 }
 
 Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
-                            const std::filesystem::path& exeOrdner) {
+                            const std::filesystem::path& exeOrdner, Sprache sp) {
   Beweispruefung b;
   const std::filesystem::path pfad = BeweisPfad(levelpfad);
   std::error_code ec;
@@ -69,28 +70,29 @@ Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& lev
     w = LeseWiedergabedatei(pfad.string());
   } catch (const Fehler& e) {
     b.stand = Beweisstand::Unlesbar;
-    b.text = "Fehler: Beweis " + name + " ist nicht lesbar: " + e.what();
+    b.text = Text(sp, "Fehler: Beweis %1 ist nicht lesbar: %2", {name, e.what()});
     return b;
   }
   const std::string summe = LevelPruefsumme(leveltext);
   if (!w.levelPruefsumme) {
     b.stand = Beweisstand::Unlesbar;
-    b.text = "Fehler: Beweis " + name + " nennt keine Prüfsumme des Levels (Zeile \"level NAME PRUEFSUMME\").";
+    b.text = Text(sp, "Fehler: Beweis %1 nennt keine Prüfsumme des Levels (Zeile \"level NAME PRUEFSUMME\").", {name});
     return b;
   }
   if (*w.levelPruefsumme != summe) {
     b.stand = Beweisstand::Veraltet;
-    b.text = "Warnung: der Level wurde seit dem Beweis " + name + " geändert (Prüfsumme " + *w.levelPruefsumme +
-             ", jetzt " + summe + "); im Editor neu beweisen.";
+    b.text = Text(
+        sp, "Warnung: der Level wurde seit dem Beweis %1 geändert (Prüfsumme %2, jetzt %3); im Editor neu beweisen.",
+        {name, *w.levelPruefsumme, summe});
     return b;
   }
   std::string meldung;
-  if (GewinntAufzeichnung(levelpfad, pfad.string(), exeOrdner, &meldung)) {
+  if (GewinntAufzeichnung(levelpfad, pfad.string(), exeOrdner, &meldung, sp)) {
     b.stand = Beweisstand::Gewinnt;
-    b.text = "gewinnbar (Beweis: " + name + ")";
+    b.text = Text(sp, "gewinnbar (Beweis: %1)", {name});
   } else {
     b.stand = Beweisstand::GewinntNicht;
-    b.text = "Fehler: der Beweis " + name + " gewinnt den Level nicht mehr.";
+    b.text = Text(sp, "Fehler: der Beweis %1 gewinnt den Level nicht mehr.", {name});
     if (!meldung.empty()) {
       while (!meldung.empty() && meldung.back() == '\n') meldung.pop_back();
       b.text += " (" + meldung + ")";

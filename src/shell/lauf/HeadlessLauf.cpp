@@ -37,12 +37,15 @@ bool LevelSteht(const TForm1& form) { return !form.S.LevelUnvollstaendig && form
 
 }  // namespace
 
-int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std::ostream& aus, std::ostream& fehler) {
+int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std::ostream& aus, std::ostream& fehler,
+                  Sprache sprache) {
   // A signal ends the run between two steps, with everything written as at its end.
   const Signalwache wache;
   Sitzung sitzung(o, fehler, aus);
   if (!sitzung.Bereit()) return 1;
   HeadlessPlattform hp(exeOrdner);
+  // Only the platform's: the form's captions stay as the recorded runs drew them.
+  hp.p.SetzeSprache(sprache);
   Konsolendialoge konsole(fehler);
   RichteKonsoleEin(hp, konsole);
   // As in the window the clock seeds the generator, unless --seed or the replay says otherwise.

@@ -9,7 +9,9 @@
 // --headless: the game without window and sound, its clock moved as fast as the machine goes,
 // fed by the replay. Game frames are drawn only for --screenshot. 0 on success; 1 when the
 // level cannot be loaded or a file fails.
-int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std::ostream& aus, std::ostream& fehler);
+// The level's messages in sprache; what is drawn and traced is the same in every language.
+int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std::ostream& aus, std::ostream& fehler,
+                  Sprache sprache = Sprache::Deutsch);
 
 // --soak: random key play on every shipped level (Map*.txt beside the executable, or the
 // one of --level) for o.dauerlauf seconds of game time in all, split evenly. After every tick

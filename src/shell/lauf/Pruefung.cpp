@@ -18,10 +18,10 @@
 
 namespace {
 
-std::string Zeile(const std::string& name, const Befund& b) {
+std::string Zeile(const std::string& name, const Befund& b, Sprache sprache) {
   std::string z = name + ":";
   if (b.zeile > 0) z += std::to_string(b.zeile) + ":";
-  if (b.feld > 0) z += " Feld " + std::to_string(b.feld) + ":";
+  if (b.feld > 0) z += Text(sprache, " Feld %1:", {std::to_string(b.feld)});
   return z + " " + b.text;
 }
 
@@ -47,7 +47,7 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
   s.P = &p;
   auto problem = [&](std::size_t zeile, int feld, const std::string& was) {
     b.befunde.push_back(Befund{zeile, feld, true, Druckbar(was)});
-    b.zeilen.push_back(Zeile(Druckbar(name), b.befunde.back()));
+    b.zeilen.push_back(Zeile(Druckbar(name), b.befunde.back(), p.sprache));
   };
   auto warne = [&](const std::vector<std::string>& warnungen) {
     for (const auto& w : warnungen) {
@@ -58,7 +58,7 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
 
   bool fehlerfrei = true;
   try {
-    const Leveldatei datei = LeveldateiAusText(text, name);
+    const Leveldatei datei = LeveldateiAusText(text, name, p.sprache);
     Baubericht bericht;
     // A missing background stops level start; the records are still worth checking.
     auto hintergrund = [&] {
@@ -76,8 +76,9 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
     hintergrund();
     if (bericht.ohneStart) {
       problem(0, 0,
-              "kein Objekt, an dessen Platz die Spielfigur beginnen kann (der erste Datensatz sollte die "
-              "Startmarke sein, Art 1).");
+              Text(p.sprache,
+                   "kein Objekt, an dessen Platz die Spielfigur beginnen kann (der erste Datensatz sollte die "
+                   "Startmarke sein, Art 1)."));
       fehlerfrei = false;
     }
     warne(bericht.warnungen);
@@ -91,8 +92,8 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
     problem(0, 0, e.what());
   }
   if (b.laedt)
-    b.zeilen.push_back(name + ": in Ordnung (" + std::to_string(s.ObjektListe.size()) + " Objekte, " +
-                       std::to_string(s.GegnerListe.size()) + " Gegner)");
+    b.zeilen.push_back(Text(p.sprache, "%1: in Ordnung (%2 Objekte, %3 Gegner)",
+                            {name, std::to_string(s.ObjektListe.size()), std::to_string(s.GegnerListe.size())}));
   // The objects reach the state while they are destroyed; release them while it is still there.
   s.ObjektListe.clear();
   s.GegnerListe.clear();
@@ -100,7 +101,7 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
 }
 
 Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text,
-                                const std::filesystem::path& exeOrdner) {
+                                const std::filesystem::path& exeOrdner, Sprache sp) {
   Pruefbericht b;
   Wiedergabe w;
   try {
@@ -111,28 +112,31 @@ Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text
   }
   b.laedt = true;
   if (!w.level || !w.levelPruefsumme) {
-    b.zeilen.push_back(pfad + ": Aufzeichnung ohne Levelangabe; abspielen mit --level DATEI --replay " + pfad + ".");
+    b.zeilen.push_back(Text(sp, "%1: Aufzeichnung ohne Levelangabe; abspielen mit --level DATEI --replay %1.", {pfad}));
     return b;
   }
   const std::string level = LevelDerAufzeichnung(w, exeOrdner);
   const auto summe = PruefsummeDerLeveldatei(level, exeOrdner);
-  std::string z = pfad + ": Aufzeichnung für den Level \"" + *w.level + "\"";
+  std::string z = Text(sp, "%1: Aufzeichnung für den Level \"%2\"", {pfad, *w.level});
   if (!summe) {
     b.laedt = false;
-    z += ", der nicht gelesen werden kann (" + (exeOrdner / level).string() + ").";
+    z += Text(sp, ", der nicht gelesen werden kann (%1).", {(exeOrdner / level).string()});
   } else if (*summe == *w.levelPruefsumme) {
-    z += "; der Level passt zu ihr (Prüfsumme " + *summe + ").";
+    z += Text(sp, "; der Level passt zu ihr (Prüfsumme %1).", {*summe});
   } else {
-    z += "; Warnung: der Level hat sich seit der Aufnahme geändert (Prüfsumme jetzt " + *summe + ", bei der Aufnahme " +
-         *w.levelPruefsumme + "), der Lauf kann anders ausgehen.";
+    z += Text(sp,
+              "; Warnung: der Level hat sich seit der Aufnahme geändert (Prüfsumme jetzt %1, bei der Aufnahme %2), "
+              "der Lauf kann anders ausgehen.",
+              {*summe, *w.levelPruefsumme});
   }
   b.zeilen.push_back(z);
   const bool mitStaenden = std::any_of(w.ereignisse.begin(), w.ereignisse.end(),
                                        [](const Ereignis& e) { return e.art == Ereignis::Art::Stand; });
   if (summe && mitStaenden) {
     // The world's checksums say whether the run still goes as recorded, and where it parts.
-    const Nachspiel n = SpieleNach((exeOrdner / level).string(), pfad, exeOrdner, true);
-    b.zeilen.push_back(n.abweichenderTakt ? n.teilung : pfad + ": der Lauf geht bis zum Ende wie bei der Aufnahme.");
+    const Nachspiel n = SpieleNach((exeOrdner / level).string(), pfad, exeOrdner, true, sp);
+    b.zeilen.push_back(n.abweichenderTakt ? n.teilung
+                                          : Text(sp, "%1: der Lauf geht bis zum Ende wie bei der Aufnahme.", {pfad}));
   }
   return b;
 }
@@ -141,19 +145,20 @@ namespace {
 
 // A level's text checked as level start reads it, then its proof beside it.
 Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& text,
-                                  const std::filesystem::path& exeOrdner) {
+                                  const std::filesystem::path& exeOrdner, Sprache sp) {
   if (text.size() > Grenzen::kLeveldatei) {
     Pruefbericht b;
-    const std::string was = "Leveldatei \"" + pfad + "\" ist zu groß (" + std::to_string(text.size()) +
-                            " Bytes, erlaubt sind höchstens " + std::to_string(Grenzen::kLeveldatei) + ").";
+    const std::string was = Text(sp, "Leveldatei \"%1\" ist zu groß (%2 Bytes, erlaubt sind höchstens %3).",
+                                 {pfad, std::to_string(text.size()), std::to_string(Grenzen::kLeveldatei)});
     b.befunde.push_back(Befund{0, 0, true, was});
     b.zeilen.push_back(pfad + ": " + was);
     return b;
   }
   HeadlessPlattform hp(exeOrdner);
+  hp.p.SetzeSprache(sp);
   Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
   if (!b.laedt) return b;
-  const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner);
+  const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner, sp);
   if (beweis.stand == Beweisstand::Keiner) return b;
   b.zeilen.push_back(pfad + ": " + beweis.text);
   b.beweisFalsch = beweis.stand == Beweisstand::GewinntNicht || beweis.stand == Beweisstand::Unlesbar;
@@ -161,14 +166,14 @@ Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& te
   return b;
 }
 
-// Reads the file into text; the German reason when it cannot be read.
-std::string Lesbar(const std::string& pfad, std::string& text) {
+// Reads the file into text; the reason when it cannot be read.
+std::string Lesbar(const std::string& pfad, std::string& text, Sprache sp) {
   try {
     std::error_code ec;
     const auto absolut = std::filesystem::absolute(pfad, ec);
     // A level, a recording or a campaign: the larger limit here, the kind's once it is known.
     text = LeseDatei(ec ? std::filesystem::path(pfad) : absolut, "Leveldatei", pfad,
-                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung));
+                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung), sp);
   } catch (const Fehler& e) {
     return e.what();
   }
@@ -182,11 +187,12 @@ bool IstAufzeichnungstext(const std::string& text) {
 
 }  // namespace
 
-Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, const std::filesystem::path& exeOrdner) {
+Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, const std::filesystem::path& exeOrdner,
+                            Sprache sp) {
   Pruefbericht b;
   Kampagne k;
   try {
-    k = LeseKampagne(text, pfad);
+    k = LeseKampagne(text, pfad, sp);
   } catch (const KampagnenFehler& e) {
     b.befunde.push_back(Befund{e.zeile, 0, true, e.what()});
     b.zeilen.push_back(e.what());
@@ -199,58 +205,60 @@ Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, co
     const Kampagneneintrag& e = k.eintraege[i];
     const std::string ort = pfad + ":" + std::to_string(e.zeile) + ": ";
     const std::string levelpfad = (ordner / e.datei).string();
-    b.zeilen.push_back(ort + "Level " + std::to_string(i + 1) + " \"" + e.titel + "\": " + e.datei + ", Parzeit " +
-                       std::to_string(e.parzeit) + " s");
+    b.zeilen.push_back(ort + Text(sp, "Level %1 \"%2\": %3, Parzeit %4 s",
+                                  {std::to_string(i + 1), e.titel, e.datei, std::to_string(e.parzeit)}));
     auto fehler = [&](const std::string& was) {
       b.befunde.push_back(Befund{e.zeile, 1, true, was});
-      b.zeilen.push_back(ort + "Fehler: " + was);
+      b.zeilen.push_back(ort + Text(sp, "Fehler: %1", {was}));
     };
     std::string leveltext;
-    const std::string nichtLesbar = Lesbar(levelpfad, leveltext);
+    const std::string nichtLesbar = Lesbar(levelpfad, leveltext, sp);
     if (!nichtLesbar.empty()) {
-      fehler("der Level " + e.datei + " fehlt oder ist nicht lesbar (" + nichtLesbar + ")");
+      fehler(Text(sp, "der Level %1 fehlt oder ist nicht lesbar (%2)", {e.datei, nichtLesbar}));
       continue;
     }
     if (IstAufzeichnungstext(leveltext) || IstKampagnentext(leveltext)) {
-      fehler(e.datei + " ist keine Leveldatei.");
+      fehler(Text(sp, "%1 ist keine Leveldatei.", {e.datei}));
       continue;
     }
-    const Pruefbericht level = PruefeLevelMitBeweis(levelpfad, leveltext, exeOrdner);
+    const Pruefbericht level = PruefeLevelMitBeweis(levelpfad, leveltext, exeOrdner, sp);
     b.zeilen.insert(b.zeilen.end(), level.zeilen.begin(), level.zeilen.end());
     if (!level.laedt)
-      fehler("der Level " + e.datei + " lädt nicht.");
+      fehler(Text(sp, "der Level %1 lädt nicht.", {e.datei}));
     else if (level.gewinnbar)
       ++gut;
     else if (!std::filesystem::exists(BeweisPfad(levelpfad)))
-      fehler("der Level " + e.datei + " hat keinen Beweis (" + BeweisPfad(e.datei).string() +
-             " fehlt), er gilt nicht als gewinnbar.");
+      fehler(Text(sp, "der Level %1 hat keinen Beweis (%2 fehlt), er gilt nicht als gewinnbar.",
+                  {e.datei, BeweisPfad(e.datei).string()}));
     else
-      fehler("der Level " + e.datei + " ist nicht als gewinnbar bewiesen.");
+      fehler(Text(sp, "der Level %1 ist nicht als gewinnbar bewiesen.", {e.datei}));
   }
   b.laedt = gut == k.eintraege.size();
-  b.zeilen.push_back(
-      pfad + ": Kampagne mit " + std::to_string(k.eintraege.size()) + " Leveln, " +
-      (b.laedt ? std::string("alle gewinnbar") : std::to_string(k.eintraege.size() - gut) + " davon mit Fehlern"));
+  const std::string anzahl = std::to_string(k.eintraege.size());
+  b.zeilen.push_back(b.laedt ? Text(sp, "%1: Kampagne mit %2 Leveln, alle gewinnbar", {pfad, anzahl})
+                             : Text(sp, "%1: Kampagne mit %2 Leveln, %3 davon mit Fehlern",
+                                    {pfad, anzahl, std::to_string(k.eintraege.size() - gut)}));
   return b;
 }
 
-Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
+Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner, Sprache sp) {
   std::string text;
-  if (std::string grund = Lesbar(pfad, text); !grund.empty()) {
+  if (std::string grund = Lesbar(pfad, text, sp); !grund.empty()) {
     Pruefbericht b;
     b.befunde.push_back(Befund{0, 0, true, grund});
     b.zeilen.push_back(pfad + ": " + grund);
     return b;
   }
-  if (IstAufzeichnungstext(text)) return PruefeAufzeichnung(pfad, text, exeOrdner);
-  if (IstKampagnentext(text)) return PruefeKampagne(pfad, text, exeOrdner);
-  return PruefeLevelMitBeweis(pfad, text, exeOrdner);
+  if (IstAufzeichnungstext(text)) return PruefeAufzeichnung(pfad, text, exeOrdner, sp);
+  if (IstKampagnentext(text)) return PruefeKampagne(pfad, text, exeOrdner, sp);
+  return PruefeLevelMitBeweis(pfad, text, exeOrdner, sp);
 }
 
-int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus) {
+int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus,
+                 Sprache sp) {
   int status = 0;
   for (const auto& pfad : pfade) {
-    const Pruefbericht b = PruefeLevel(pfad, exeOrdner);
+    const Pruefbericht b = PruefeLevel(pfad, exeOrdner, sp);
     // Names and texts come from files and the command line; a terminal must not obey them.
     for (const auto& z : b.zeilen) aus << Druckbar(z) << "\n";
     if (!b.laedt || b.beweisFalsch) status = 1;

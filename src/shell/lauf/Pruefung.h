@@ -28,19 +28,23 @@ struct Pruefbericht {
 // Reads the level as level start would, pictures from bilder/ in exeOrdner included, and builds
 // nothing on screen. pfad is taken from the current directory; reports name it as given.
 // A proof NAME.gewinn.txt beside NAME.txt is replayed headless and reported.
-Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner);
+Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner,
+                         Sprache sprache = Sprache::Deutsch);
 
 // The same checks on a level's text in memory (the editor's live list), reported under name,
-// pictures through p. Proofs are not looked at.
+// pictures through p, in the language of p. Proofs are not looked at.
 Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, Plattform& p);
 
 // A recording given to --check: which level it belongs to and whether that level still matches.
 Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text,
-                                const std::filesystem::path& exeOrdner);
+                                const std::filesystem::path& exeOrdner, Sprache sprache = Sprache::Deutsch);
 
 // A campaign given to --check: every level it names, beside it, checked with its proof. Loads
 // (laedt) only when every level loads and is proven winnable; each fault names file and line.
-Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, const std::filesystem::path& exeOrdner);
+Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, const std::filesystem::path& exeOrdner,
+                            Sprache sprache = Sprache::Deutsch);
 
 // --check: every report line to aus; 0 when every file loads and no proof fails, 1 otherwise.
-int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus);
+// The reports in sprache.
+int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus,
+                 Sprache sprache = Sprache::Deutsch);
