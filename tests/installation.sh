@@ -31,9 +31,13 @@ programm="$(cd "$p/bin" && realpath "$ziel")"
 ordner="$(dirname "$programm")"
 rel="${ordner#"$p"/}"
 [ "$(basename "$ordner")" = plimmjagd ] && [ -x "$programm" ] || falsch "kein Programm in $ordner"
-for datei in bilder/spieler.bmp bilder/hg_wiese.bmp sounds Map101.txt Map1.txt Map2.txt; do
+for datei in bilder/spieler.bmp bilder/hg_wiese.bmp sounds Map101.txt Map1.txt Map2.txt Map3.txt Map3.gewinn.txt \
+  kampagne.txt; do
   [ -e "$ordner/$datei" ] || falsch "$datei fehlt neben dem installierten Programm"
 done
+# The installed campaign finds every level and proof it names beside the program.
+"$programm" --check "$ordner/kampagne.txt" >"$tmp/kampagne" 2>&1 ||
+  falsch "die installierte Kampagne besteht --check nicht: $(tail -5 "$tmp/kampagne")"
 
 # One id everywhere: file names, Icon=, <id>, <launchable>, and the program itself.
 desktop="$p/share/applications/$id.desktop"

@@ -26,6 +26,11 @@ constexpr std::int32_t kDatensaetze = 250'000;
 // Pixels of all pictures one level build loads together (each counted once): 256 MB decoded.
 constexpr std::int64_t kBildpunkteJeLevel = std::int64_t{1} << 26;
 
+// A campaign file: its size, its lines, and the length of a level's title in it.
+constexpr std::uintmax_t kKampagnendatei = 64u << 10;
+constexpr std::size_t kKampagnenzeilen = 1000;
+constexpr std::size_t kTitellaenge = 80;
+
 // Game time a recording or proof may ask for, in ms: six hours.
 constexpr std::int64_t kSpielzeit = 6LL * 60 * 60 * 1000;
 

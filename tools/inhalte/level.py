@@ -1,4 +1,4 @@
-"""Kopiert die Leveldateien unveraendert und laesst sie vom Spiel selbst pruefen.
+"""Kopiert die Leveldateien und die Kampagne unveraendert und laesst sie vom Spiel selbst pruefen.
 
 Die Regeln der Datensaetze (Arten, Felder, Zahlen, Bilder, Nummern der Bloecke, Teleporter) kennt
 nur das Spiel: `plimmjagd --check` liest die Level mit demselben Leser, der sie spielt. Hier
@@ -23,6 +23,9 @@ def pruefe_text(pfad, daten):
         raise AssetFehler(pfad, 0, "nur ASCII-Zeichen erlaubt (Umlaute als ae, oe, ue)")
 
 
+KAMPAGNE = "kampagne.txt"
+
+
 def leveldateien(ordner):
     return sorted(d for d in ordner.glob("Map*.txt") if not d.name.endswith(".gewinn.txt"))
 
@@ -43,13 +46,21 @@ def pruefe_und_kopiere_level(quelle, ziel, bilder, schreibe):
         beweis = pfad.with_name(pfad.stem + ".gewinn.txt")
         if beweis.is_file():
             schreibe(ziel / beweis.name, beweis.read_bytes())
+    # Die Reihenfolge der Level, ihre Titel und Parzeiten (prueft das Spiel mit --check).
+    kampagne = quelle / KAMPAGNE
+    if not kampagne.is_file():
+        raise AssetFehler(kampagne, 0, "Kampagne fehlt")
+    daten = kampagne.read_bytes()
+    pruefe_text(kampagne, daten)
+    schreibe(ziel / KAMPAGNE, daten)
 
 
 def pruefe_mit_spiel(spiel, ordner):
     """Laesst das gebaute Spiel die erzeugten Level in ordner pruefen. Mitgelieferte Level muessen
     laden, ihre Beweise gewinnen, und auch eine Warnung (erster Datensatz keine Startmarke, falsche
-    Nummer eines Blocks, veralteter Beweis) ist hier ein Fehler."""
-    dateien = leveldateien(ordner)
+    Nummer eines Blocks, veralteter Beweis) ist hier ein Fehler. Die Kampagne muss jeden ihrer
+    Level finden und jeder muss gewinnbar sein."""
+    dateien = leveldateien(ordner) + [ordner / KAMPAGNE]
     if not dateien:
         raise AssetFehler(ordner, 0, "keine erzeugten Level gefunden")
     try:

@@ -385,7 +385,9 @@ Leveldateien prüfen:
                         oder je Problem eine Zeile "DATEI:ZEILE: ...", mit dem Feld, wo es
                         eines gibt. Warnungen (die Datei lädt trotzdem): der erste Datensatz
                         ist keine Startmarke, die Nummer eines Blocks ist nicht sein Platz in
-                        der Objektliste.
+                        der Objektliste. Eine Kampagne ("kampagne.txt") wird mit jedem ihrer
+                        Level und dessen Beweis geprüft; Status 1, wenn einer fehlt, nicht
+                        lädt oder nicht als gewinnbar bewiesen ist.
 
 Level bearbeiten:
   --editor [DATEI]      den Level-Editor auf DATEI öffnen; gibt es die Datei nicht (oder fehlt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "../../level/Kampagne.h"
 #include "../../level/LevelStart.h"
 #include "../../objects/Welt.h"
 #include "../../objects/uGegner.h"
@@ -136,23 +137,11 @@ Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text
   return b;
 }
 
-Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
-  HeadlessPlattform hp(exeOrdner);
-  std::string text;
-  try {
-    std::error_code ec;
-    const auto absolut = std::filesystem::absolute(pfad, ec);
-    // A level or a recording: the larger limit here, the level's once it is known to be one.
-    text = LeseDatei(ec ? std::filesystem::path(pfad) : absolut, "Leveldatei", pfad,
-                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung));
-  } catch (const Fehler& e) {
-    Pruefbericht b;
-    b.befunde.push_back(Befund{0, 0, true, e.what()});
-    b.zeilen.push_back(pfad + ": " + e.what());
-    return b;
-  }
-  const std::size_t anfang = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
-  if (text.compare(anfang, 16, "plimmjagd-replay") == 0) return PruefeAufzeichnung(pfad, text, exeOrdner);
+namespace {
+
+// A level's text checked as level start reads it, then its proof beside it.
+Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& text,
+                                  const std::filesystem::path& exeOrdner) {
   if (text.size() > Grenzen::kLeveldatei) {
     Pruefbericht b;
     const std::string was = "Leveldatei \"" + pfad + "\" ist zu groß (" + std::to_string(text.size()) +
@@ -161,13 +150,101 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
     b.zeilen.push_back(pfad + ": " + was);
     return b;
   }
+  HeadlessPlattform hp(exeOrdner);
   Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
   if (!b.laedt) return b;
   const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner);
   if (beweis.stand == Beweisstand::Keiner) return b;
   b.zeilen.push_back(pfad + ": " + beweis.text);
   b.beweisFalsch = beweis.stand == Beweisstand::GewinntNicht || beweis.stand == Beweisstand::Unlesbar;
+  b.gewinnbar = beweis.stand == Beweisstand::Gewinnt;
   return b;
+}
+
+// Reads the file into text; the German reason when it cannot be read.
+std::string Lesbar(const std::string& pfad, std::string& text) {
+  try {
+    std::error_code ec;
+    const auto absolut = std::filesystem::absolute(pfad, ec);
+    // A level, a recording or a campaign: the larger limit here, the kind's once it is known.
+    text = LeseDatei(ec ? std::filesystem::path(pfad) : absolut, "Leveldatei", pfad,
+                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung));
+  } catch (const Fehler& e) {
+    return e.what();
+  }
+  return {};
+}
+
+bool IstAufzeichnungstext(const std::string& text) {
+  const std::size_t anfang = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  return text.compare(anfang, 16, "plimmjagd-replay") == 0;
+}
+
+}  // namespace
+
+Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, const std::filesystem::path& exeOrdner) {
+  Pruefbericht b;
+  Kampagne k;
+  try {
+    k = LeseKampagne(text, pfad);
+  } catch (const KampagnenFehler& e) {
+    b.befunde.push_back(Befund{e.zeile, 0, true, e.what()});
+    b.zeilen.push_back(e.what());
+    return b;
+  }
+  // Levels lie beside the campaign; the names are plain, so nothing else is opened.
+  const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+  std::size_t gut = 0;
+  for (std::size_t i = 0; i < k.eintraege.size(); ++i) {
+    const Kampagneneintrag& e = k.eintraege[i];
+    const std::string ort = pfad + ":" + std::to_string(e.zeile) + ": ";
+    const std::string levelpfad = (ordner / e.datei).string();
+    b.zeilen.push_back(ort + "Level " + std::to_string(i + 1) + " \"" + e.titel + "\": " + e.datei + ", Parzeit " +
+                       std::to_string(e.parzeit) + " s");
+    auto fehler = [&](const std::string& was) {
+      b.befunde.push_back(Befund{e.zeile, 1, true, was});
+      b.zeilen.push_back(ort + "Fehler: " + was);
+    };
+    std::string leveltext;
+    const std::string nichtLesbar = Lesbar(levelpfad, leveltext);
+    if (!nichtLesbar.empty()) {
+      fehler("der Level " + e.datei + " fehlt oder ist nicht lesbar (" + nichtLesbar + ")");
+      continue;
+    }
+    if (IstAufzeichnungstext(leveltext) || IstKampagnentext(leveltext)) {
+      fehler(e.datei + " ist keine Leveldatei.");
+      continue;
+    }
+    const Pruefbericht level = PruefeLevelMitBeweis(levelpfad, leveltext, exeOrdner);
+    b.zeilen.insert(b.zeilen.end(), level.zeilen.begin(), level.zeilen.end());
+    if (!level.laedt)
+      fehler("der Level " + e.datei + " lädt nicht.");
+    else if (level.gewinnbar)
+      ++gut;
+    else if (!std::filesystem::exists(BeweisPfad(levelpfad)))
+      fehler("der Level " + e.datei + " hat keinen Beweis (" + BeweisPfad(e.datei).string() +
+             " fehlt), er gilt nicht als gewinnbar.");
+    else
+      fehler("der Level " + e.datei + " ist nicht als gewinnbar bewiesen.");
+  }
+  b.laedt = gut == k.eintraege.size();
+  b.zeilen.push_back(
+      pfad + ": Kampagne mit " + std::to_string(k.eintraege.size()) + " Leveln, " +
+      (b.laedt ? std::string("alle gewinnbar") : std::to_string(k.eintraege.size() - gut) + " davon mit Fehlern"));
+  return b;
+}
+
+Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& exeOrdner) {
+  std::string text;
+  if (std::string grund = Lesbar(pfad, text); !grund.empty()) {
+    Pruefbericht b;
+    b.befunde.push_back(Befund{0, 0, true, grund});
+    b.zeilen.push_back(pfad + ": " + grund);
+    return b;
+  }
+  if (IstAufzeichnungstext(text)) return PruefeAufzeichnung(pfad, text, exeOrdner);
+  if (IstKampagnentext(text)) return PruefeKampagne(pfad, text, exeOrdner);
+  return PruefeLevelMitBeweis(pfad, text, exeOrdner);
 }
 
 int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus) {

@@ -19,6 +19,8 @@ struct Pruefbericht {
   bool laedt = false;
   // A proof lies beside the level and no longer wins it, or cannot be read.
   bool beweisFalsch = false;
+  // A proof beside the level wins it.
+  bool gewinnbar = false;
   std::vector<std::string> zeilen;
   std::vector<Befund> befunde;
 };
@@ -35,6 +37,10 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
 // A recording given to --check: which level it belongs to and whether that level still matches.
 Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text,
                                 const std::filesystem::path& exeOrdner);
+
+// A campaign given to --check: every level it names, beside it, checked with its proof. Loads
+// (laedt) only when every level loads and is proven winnable; each fault names file and line.
+Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, const std::filesystem::path& exeOrdner);
 
 // --check: every report line to aus; 0 when every file loads and no proof fails, 1 otherwise.
 int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus);
