@@ -483,7 +483,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   BaueMenues();
   Ton();
 
-  lauf_ = std::make_unique<Levellauf>(form_, haken_.eingabe, haken_.startSaat);
+  lauf_ = std::make_unique<Levellauf>(form_, Durchspiel(), haken_.startSaat);
   siegTakt_ = new QTimer(this);
   siegTakt_->setInterval(10);
   // The won menu's frame ends the game (Neustart): the summary comes after the player saw it.
@@ -498,8 +498,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
     Gewonnen(std::exchange(sieg_, std::nullopt)->ergebnis);
   });
   lauf_->BeiSieg = [this](const Laufergebnis& e) {
-    // A replay plays alone: its wins are not the player's.
-    if (!haken_.eingabe) return;
+    if (!Durchspiel()) return;
     sieg_ = Sieg{e, lauf_->Starts()};
     siegTakt_->start();
   };
@@ -552,7 +551,7 @@ void Fenster::BaueMenues() {
   QMenu* spiel = menuBar()->addMenu(tr("&Spiel"));
   wahlAktion_ = spiel->addAction(tr("Level wählen…"), [this] { LevelWaehlen(); });
   wahlAktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  wahlAktion_->setEnabled(haken_.eingabe);
+  wahlAktion_->setEnabled(Durchspiel());
   levelAktion_ = spiel->addAction(tr("Level öffnen…"), [this] { LevelOeffnen(); });
   if (!haken_.testlauf) spiel->addAction(tr("Level bearbeiten…"), [this] { LevelBearbeiten(); });
   aufnahmeAktion_ = spiel->addAction(QString(), [this] { Aufnahme(); });
@@ -829,9 +828,8 @@ void Fenster::Pausiere(bool an) {
   }
 }
 
-// A replay plays on by itself: nobody is away from it.
 void Fenster::PruefeWeg() {
-  const bool weg = pauseWeg_ && haken_.eingabe && (abwesend_ || menueOffen_ > 0);
+  const bool weg = pauseWeg_ && Durchspiel() && (abwesend_ || menueOffen_ > 0);
   if (weg == wegPausiert_) return;
   wegPausiert_ = weg;
   Pausiere(weg);
@@ -865,7 +863,7 @@ Fortschritt& Fenster::Stand() {
 }
 
 void Fenster::LevelWaehlen() {
-  if (!haken_.eingabe || geschlossen_) return;
+  if (!Durchspiel() || geschlossen_) return;
   formular_->LasseAllesLos();
   Pausiere(true);
   std::vector<Kampagnenlevel> kampagne;
@@ -955,7 +953,7 @@ void Fenster::Gewonnen(const Laufergebnis& e) {
 }
 
 std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
-  if (!geistAn_ || !haken_.eingabe) return std::nullopt;
+  if (!geistAn_ || !Durchspiel()) return std::nullopt;
   // A level start: the ghost of this level's best run, if there is one, from its beginning.
   if (lauf_->Starts() != geistStart_) {
     geistStart_ = lauf_->Starts();
@@ -1079,7 +1077,7 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
     else
       takt_->Starte();
   };
-  levelwahlFuerNeue_ = haken.levelwahlFuerNeue && haken.eingabe;
+  levelwahlFuerNeue_ = haken.levelwahlFuerNeue && haken.eingabe && !haken.testlauf;
   fenster_->BeiSchliessen = [this, hakenSchliessen = haken.BeiSchliessen] {
     takt_->Anhalten();
     if (hakenSchliessen) hakenSchliessen();

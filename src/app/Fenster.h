@@ -267,6 +267,9 @@ class Fenster : public QMainWindow {
   void LevelBearbeiten();
   // Pauses nest: the game's clock goes on when the last one ends.
   void Pausiere(bool an);
+  // The player's own game: chooser, summary, progress, ghost and the pause while away. A replay
+  // plays alone and the editor's test run is the editor's; neither is the player's game.
+  bool Durchspiel() const { return haken_.eingabe && !haken_.testlauf; }
   // Pauses or goes on as the player is away or back (Ansicht → Pausieren, wenn …).
   void PruefeWeg();
   std::vector<Kampagneneintrag> Kampagnenliste();
