@@ -434,3 +434,39 @@ TEST(PlayThrough, TheGameWaitsWhileThePlayerIsAwayOrAMenuIsOpenUnlessThatIsTurne
   f.close();
   fs::remove_all(spieler);
 }
+
+TEST(PlayThrough, ANewPlayerGetsTheChooserAtTheFirstStartAndNobodyElseDoes) {
+  struct Fall {
+    bool fuerNeue, fortschritt, erwartet;
+  };
+  // fuerNeue: no level or replay on the command line; fortschritt: the player has a progress file.
+  for (const Fall& fall : {Fall{true, false, true}, Fall{true, true, false}, Fall{false, false, false}}) {
+    App();
+    const fs::path spieler = NeuerSpieler();
+    if (fall.fortschritt) {
+      fs::create_directories(Fortschrittsdatei().parent_path());
+      std::ofstream(Fortschrittsdatei()) << "plimmjagd-fortschritt 1\n";
+    }
+    QtPlattform qp(PLIMM_BUILD_DIR);
+    TForm1 form(qp.p);
+    ASSERT_TRUE(form.ProgrammStart());
+    FensterHaken haken;
+    haken.levelwahlFuerNeue = fall.fuerNeue;
+    bool gewaehlt = false;
+    BoxWaechter waechter([&](QDialog& box) {
+      gewaehlt = dynamic_cast<Levelwahl*>(&box) != nullptr;
+      box.reject();
+    });
+    Spielfenster fenster(qp, form, haken);
+    fenster.Zeige();
+    if (fall.erwartet) {
+      ASSERT_TRUE(WarteBis([&] { return waechter.boxen == 1; }, "die Levelwahl beim ersten Start"));
+      EXPECT_TRUE(gewaehlt);
+    }
+    // The game runs (after the chooser, or at once), with no box.
+    EXPECT_TRUE(Laeuft(qp));
+    EXPECT_EQ(waechter.boxen, fall.erwartet ? 1 : 0);
+    fenster.Hauptfenster().close();
+    fs::remove_all(spieler);
+  }
+}
