@@ -470,3 +470,61 @@ TEST(PlayThrough, ANewPlayerGetsTheChooserAtTheFirstStartAndNobodyElseDoes) {
     fs::remove_all(spieler);
   }
 }
+
+TEST(PlayThrough, AWonRunThroughTheWindowEndsInTheSummaryAfterTheWonMenusFrame) {
+  App();
+  const fs::path spieler = NeuerSpieler();
+  const fs::path bau = PLIMM_BUILD_DIR;
+  // The shipped proof of the campaign's first level drives the game; the window watches as it
+  // does a player's run.
+  const auto kampagne = Kampagnenliste();
+  ASSERT_FALSE(kampagne.empty());
+  Optionen o;
+  o.level = (bau / kampagne[0].datei).string();
+  o.wiedergabe = (bau / fs::path(kampagne[0].datei).replace_extension(".gewinn.txt")).string();
+  o.headless = true;
+  std::ostringstream meldungen, ausgabe;
+  Sitzung sitzung(o, meldungen, ausgabe);
+  ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+  QtPlattform qp(bau);
+  TForm1 form(qp.p);
+  sitzung.Verbinde(form);
+  ASSERT_TRUE(form.ProgrammStart());
+  sitzung.Gestartet();
+  FensterHaken haken;
+  haken.startSaat = qp.p.saat();  // the recording's seed, as main.cpp gives the first level's
+  ::Fenster f(qp, form, haken);
+  std::vector<QString> texte;
+  bool neustartGesehen = false;
+  BoxWaechter waechter([&](QDialog& box) {
+    auto* m = qobject_cast<QMessageBox*>(&box);
+    ASSERT_TRUE(m);
+    neustartGesehen = form.S.Neustart;
+    texte.push_back(m->text());
+    box.reject();
+  });
+  // Where the figure stood after each tick.
+  std::map<std::int64_t, std::pair<std::int32_t, std::int32_t>> orte;
+  while (!form.S.Gewonnen && sitzung.Schritt())
+    if (form.S.Figur) orte[f.Lauf().Takte()] = {form.S.Figur->X, form.S.Figur->Y};
+  ASSERT_TRUE(form.S.Gewonnen);
+  const std::int64_t zeit = f.Lauf().Zeit();
+  // Not before the won menu's frame has ended the game.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(texte.empty());
+  while (!form.S.Neustart && sitzung.Schritt()) {
+  }
+  ASSERT_TRUE(WarteBis([&] { return !texte.empty(); }, "die Zusammenfassung"));
+  EXPECT_TRUE(neustartGesehen);
+  EXPECT_TRUE(texte[0].contains(QString::fromStdString(Zeittext(zeit)))) << texte[0].toStdString();
+  EXPECT_EQ(f.Stand().Bestzeit(kampagne[0].datei), zeit);
+  // The run's own recording became the level's ghost, and it wins as the run did.
+  std::string fehler;
+  auto geist = Geist::Lade(*o.level, Geisterdatei(kampagne[0].datei).string(), bau, &fehler);
+  ASSERT_TRUE(geist) << fehler;
+  const std::int64_t takt = f.Lauf().Takte() - 1;
+  geist->Bis(takt);
+  ASSERT_TRUE(geist->Jetzt());
+  EXPECT_EQ(std::make_pair(geist->Jetzt()->x, geist->Jetzt()->y), orte[takt]);
+  fs::remove_all(spieler);
+}
