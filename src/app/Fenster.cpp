@@ -510,14 +510,8 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   });
   for (QAction* a : menuBar()->actions())
     if (QMenu* m = a->menu()) {
-      connect(m, &QMenu::aboutToShow, this, [this] {
-        ++menueOffen_;
-        PruefeWeg();
-      });
-      connect(m, &QMenu::aboutToHide, this, [this] {
-        menueOffen_ = std::max(0, menueOffen_ - 1);
-        PruefeWeg();
-      });
+      connect(m, &QMenu::aboutToShow, this, [this] { MenueBox(true); });
+      connect(m, &QMenu::aboutToHide, this, [this] { MenueBox(false); });
     }
   geistAn_ = Einstellungsdatei().value(QStringLiteral("geist"), true).toBool();
   formular_->Flaeche()->GeistJetzt = [this] { return GeistJetzt(); };
@@ -663,9 +657,11 @@ void Fenster::BaueMenues() {
   QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
   hilfe->addAction(tr("Steuerung"), [this] { Steuerung(); });
   hilfe->addAction(tr("Über Plimmjagd"), [this] {
+    MenueBox(true);
     QMessageBox::about(this, tr("Über Plimmjagd"),
                        tr("<b>Plimmjagd</b> %1<br>Ein Jump'n'Run der Plimmjagd-Werkstatt.")
                            .arg(QString::fromStdString(haken_.version).toHtmlEscaped()));
+    MenueBox(false);
   });
 }
 
@@ -792,7 +788,10 @@ void Fenster::LevelOeffnen() {
   // Qt's own dialog: only it lets a model leave the proofs out.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProxyModel(new OhneBeweise(&dialog));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  MenueBox(true);
+  const int antwort = dialog.exec();
+  MenueBox(false);
+  if (antwort != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString datei = dialog.selectedFiles().constFirst();
   // The chooser shows the levels of this folder from now on, beside the player's own.
   const QString levelordner = QFileInfo(datei).absolutePath();
@@ -826,6 +825,11 @@ void Fenster::Pausiere(bool an) {
   } else if (pausen_ > 0 && --pausen_ == 0 && BeiPause && !geschlossen_) {
     BeiPause(false);
   }
+}
+
+void Fenster::MenueBox(bool offen) {
+  menueOffen_ = std::max(0, menueOffen_ + (offen ? 1 : -1));
+  PruefeWeg();
 }
 
 void Fenster::PruefeWeg() {
@@ -1014,9 +1018,11 @@ void Fenster::Aufnahme() {
     haken_.aufnahmeBeenden();
   } else {
     formular_->LasseAllesLos();
+    MenueBox(true);
     const QString datei = QFileDialog::getSaveFileName(this, tr("Aufnahme speichern unter"),
                                                        QDir::homePath() + QStringLiteral("/plimmjagd-lauf.txt"),
                                                        tr("Aufzeichnungen (*.txt);;Alle Dateien (*)"));
+    MenueBox(false);
     if (datei.isEmpty()) return;
     nimmtAuf_ = haken_.aufnahmeStarten(datei.toStdString());
   }

@@ -272,6 +272,8 @@ class Fenster : public QMainWindow {
   bool Durchspiel() const { return haken_.eingabe && !haken_.testlauf; }
   // Pauses or goes on as the player is away or back (Ansicht → Pausieren, wenn …).
   void PruefeWeg();
+  // A menu of the bar or a box it opened (file dialogs, about) opens or closes.
+  void MenueBox(bool offen);
   std::vector<Kampagneneintrag> Kampagnenliste();
   std::vector<std::filesystem::path> EigeneOrdner() const;
   void ZeigeLaufzeit();
@@ -309,7 +311,7 @@ class Fenster : public QMainWindow {
   int pausen_ = 0;
   bool pauseWeg_ = true;
   bool abwesend_ = false;  // another program has the keyboard
-  int menueOffen_ = 0;
+  int menueOffen_ = 0;     // menus of the bar and their boxes open now
   bool wegPausiert_ = false;
   bool geistAn_ = true;
   int geistStart_ = -1;  // the level start the ghost belongs to

@@ -419,6 +419,19 @@ TEST(PlayThrough, TheGameWaitsWhileThePlayerIsAwayOrAMenuIsOpenUnlessThatIsTurne
   EXPECT_TRUE(Steht(qp));
   ansicht->hide();
   EXPECT_TRUE(Laeuft(qp));
+  // A box the menu bar opened: the game waits for it as well.
+  bool standImKasten = false;
+  {
+    BoxWaechter waechter([&](QDialog& box) {
+      standImKasten = Steht(qp);
+      box.reject();
+    });
+    for (QAction* a : f.findChildren<QAction*>())
+      if (a->text() == "Über Plimmjagd") a->trigger();
+    EXPECT_EQ(waechter.boxen, 1);
+  }
+  EXPECT_TRUE(standImKasten);
+  EXPECT_TRUE(Laeuft(qp));
   // Turned off: the game runs on, and the choice is kept.
   QAction* weg = nullptr;
   for (QAction* a : ansicht->actions())
