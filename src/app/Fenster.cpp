@@ -150,7 +150,7 @@ QRect Spielflaeche::ZuBild(const QRect& flaeche) const {
 void Spielflaeche::Zeige() {
   const Bitmap& b = form_.Image1;
   // The ghost moves: where it was and where it is now are painted again.
-  std::optional<Geistbild> geist = GeistJetzt ? GeistJetzt() : std::nullopt;
+  std::optional<Geistbild> geist = BeiBild ? BeiBild() : std::nullopt;
   const QRect geistVorher = geistGezeigt_ ? geistGezeigt_->ort : QRect();
   const QRect geistJetzt = geist ? geist->ort : QRect();
   if (geistVorher != geistJetzt ||
@@ -514,7 +514,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
       connect(m, &QMenu::aboutToHide, this, [this] { MenueBox(false); });
     }
   geistAn_ = Einstellungsdatei().value(QStringLiteral("geist"), true).toBool();
-  formular_->Flaeche()->GeistJetzt = [this] { return GeistJetzt(); };
+  formular_->Flaeche()->BeiBild = [this] { return GeistJetzt(); };
   laufzeitTakt_ = new QTimer(this);
   connect(laufzeitTakt_, &QTimer::timeout, this, [this] { ZeigeLaufzeit(); });
   laufzeitTakt_->start(50);
@@ -536,7 +536,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
 }
 
 Fenster::~Fenster() {
-  formular_->Flaeche()->GeistJetzt = nullptr;
+  formular_->Flaeche()->BeiBild = nullptr;
   qp_.dialoge.BeiBoxAuf = beiBoxAufVorher_;
   if (steuerung_) steuerung_->deleteLater();
 }

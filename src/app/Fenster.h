@@ -120,12 +120,13 @@ class Spielflaeche : public QWidget {
   QPoint BildPunkt(QPointF logisch) const;
   // Image1 changed: repaints at once the part that differs from what is on screen.
   void Zeige();
-  // A figure drawn half transparent over the frame, in game pixels; asked at every frame.
+  // A figure drawn half transparent over the frame, in game pixels.
   struct Geistbild {
     QRect ort;
     QImage bild;
   };
-  std::function<std::optional<Geistbild>()> GeistJetzt;
+  // Asked at every frame for the figure to draw over it.
+  std::function<std::optional<Geistbild>()> BeiBild;
   const std::optional<Geistbild>& GeistGezeigt() const { return geistGezeigt_; }
 
  protected:
