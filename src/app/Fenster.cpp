@@ -1070,6 +1070,14 @@ void Fenster::closeEvent(QCloseEvent* e) {
 
 // --- Start ---
 
+void PadTaste(Formular& formular, int vk, bool unten) {
+  // The chooser, while open, takes the pad as the game would.
+  if (auto* wahl = dynamic_cast<Levelwahl*>(QApplication::activeModalWidget()))
+    wahl->PadTaste(vk, unten);
+  else
+    formular.PadTaste(vk, unten);
+}
+
 Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
     : qp_(qp), warten_(qp.p.echtesWarten) {
   Plattform& p = qp.p;
@@ -1097,15 +1105,7 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
 
   // Pads are read between the clock's steps, as the keyboard is.
   Formular& formular = fenster_->Form();
-  pad_ = std::make_unique<Spielpad>(
-      [&formular](int vk, bool unten) {
-        // The chooser, while open, takes the pad as the game would.
-        if (auto* wahl = dynamic_cast<Levelwahl*>(QApplication::activeModalWidget()))
-          wahl->PadTaste(vk, unten);
-        else
-          formular.PadTaste(vk, unten);
-      },
-      std::cerr);
+  pad_ = std::make_unique<Spielpad>([&formular](int vk, bool unten) { PadTaste(formular, vk, unten); }, std::cerr);
   pad_->LadeBelegungen(p.exeOrdner / "gamecontrollerdb.txt");
   padTakt_ = std::make_unique<QTimer>();
   QObject::connect(padTakt_.get(), &QTimer::timeout, [this] {

@@ -77,6 +77,7 @@ std::filesystem::path Geisterdatei(const std::string& level);
 void BereiteAnzeigeVor();
 
 class Fenster;
+class Formular;
 
 // TForm1 in a window with what moves it: the clock after real time, the pads and the place of
 // the window among the game's others. However the window closes (its frame, the menu, the
@@ -106,6 +107,9 @@ class Spielfenster {
   std::unique_ptr<QLockFile> sperre_;
   bool levelwahlFuerNeue_ = false;
 };
+
+// A pad's key: to the level chooser while it is open, else to the form.
+void PadTaste(Formular& formular, int vk, bool unten);
 
 // The game's main window: shows it and runs the event loop until it closes, which ends every
 // event loop. Returns the event loop's exit status.

@@ -30,6 +30,7 @@
 #include "app/Levelwahl.h"
 #include "level/Kampagne.h"
 #include "objects/uFigur.h"
+#include "platform/Tastatur.h"
 #include "platform/headless/Headless.h"
 #include "platform/qt/QtPlattform.h"
 #include "shell/lauf/Geist.h"
@@ -539,5 +540,32 @@ TEST(PlayThrough, AWonRunThroughTheWindowEndsInTheSummaryAfterTheWonMenusFrame) 
   geist->Bis(takt);
   ASSERT_TRUE(geist->Jetzt());
   EXPECT_EQ(std::make_pair(geist->Jetzt()->x, geist->Jetzt()->y), orte[takt]);
+  fs::remove_all(spieler);
+}
+
+TEST(PlayThrough, ThePadMovesInTheOpenChooserAndChoosesThere) {
+  App();
+  const fs::path spieler = NeuerSpieler();
+  QtPlattform qp(PLIMM_BUILD_DIR);
+  TForm1 form(qp.p);
+  ASSERT_TRUE(form.ProgrammStart());
+  FensterHaken haken;
+  haken.alleLevel = true;
+  ::Fenster f(qp, form, haken);
+  const auto kampagne = Kampagnenliste();
+  ASSERT_GE(kampagne.size(), 2u);
+  BoxWaechter waechter([&](QDialog& box) {
+    ASSERT_TRUE(dynamic_cast<Levelwahl*>(&box));
+    // Right moves to the second level, A (Space) chooses it; the game's keyboard never sees them.
+    PadTaste(f.Form(), VK::RIGHT, true);
+    PadTaste(f.Form(), VK::RIGHT, false);
+    PadTaste(f.Form(), VK::SPACE, true);
+  });
+  f.LevelWaehlen();
+  PadTaste(f.Form(), VK::SPACE, false);
+  EXPECT_EQ(waechter.boxen, 1);
+  EXPECT_EQ(form.S.MapDatei, kampagne[1].datei);
+  EXPECT_FALSE(qp.p.tastatur.IstUnten(VK::RIGHT));
+  EXPECT_FALSE(qp.p.tastatur.IstUnten(VK::SPACE));
   fs::remove_all(spieler);
 }
