@@ -119,6 +119,129 @@
         <source>&lt;table cellspacing=6&gt;&lt;tr&gt;&lt;th align=left&gt;Tastatur&lt;/th&gt;&lt;th align=left&gt;Spielpad&lt;/th&gt;&lt;th align=left&gt;&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;← →&lt;/td&gt;&lt;td&gt;Steuerkreuz, linker Stick&lt;/td&gt;&lt;td&gt;laufen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Leertaste, T, ↑&lt;/td&gt;&lt;td&gt;A, Steuerkreuz oben, Stick oben&lt;/td&gt;&lt;td&gt;springen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg&lt;/td&gt;&lt;td&gt;X, B&lt;/td&gt;&lt;td&gt;feuern&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1 / 2 / 3&lt;/td&gt;&lt;td&gt;Schultertasten (reihum)&lt;/td&gt;&lt;td&gt;keine Waffe / Maschinengewehr / Laser&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;td&gt;Menü öffnen und verlassen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg + Plus / Minus / 0&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Zoom&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F11, Alt + Eingabe&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Vollbild&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=6&gt;&lt;tr&gt;&lt;th align=left&gt;Keyboard&lt;/th&gt;&lt;th align=left&gt;Gamepad&lt;/th&gt;&lt;th align=left&gt;&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;← →&lt;/td&gt;&lt;td&gt;D-pad, left stick&lt;/td&gt;&lt;td&gt;run&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Space, T, ↑&lt;/td&gt;&lt;td&gt;A, d-pad up, stick up&lt;/td&gt;&lt;td&gt;jump&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl&lt;/td&gt;&lt;td&gt;X, B&lt;/td&gt;&lt;td&gt;fire&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1 / 2 / 3&lt;/td&gt;&lt;td&gt;Shoulder buttons (in turn)&lt;/td&gt;&lt;td&gt;no weapon / machine gun / laser&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;td&gt;open and leave the menu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl + Plus / Minus / 0&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Zoom&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F11, Alt + Enter&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Fullscreen&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Level wählen…</source>
+        <translation>Choose level…</translation>
+    </message>
+    <message>
+        <source>Geist</source>
+        <translation>Ghost</translation>
+    </message>
+    <message>
+        <source>Kampagne</source>
+        <translation>Campaign</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Der Fortschritt konnte nicht gespeichert werden:
+%1
+Das Spiel merkt ihn sich weiter und versucht es beim nächsten Sieg wieder.</source>
+        <translation>The progress could not be saved:
+%1
+The game keeps it and tries again at the next win.</translation>
+    </message>
+    <message>
+        <source>Level geschafft!</source>
+        <translation>Level complete!</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source> (neue Bestzeit)</source>
+        <translation> (new best time)</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Verlorene Leben</source>
+        <translation>Lives lost</translation>
+    </message>
+    <message>
+        <source>Bestzeit</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Zielzeit</source>
+        <translation>Par time</translation>
+    </message>
+    <message>
+        <source>Medaille</source>
+        <translation>Medal</translation>
+    </message>
+    <message>
+        <source>Zusammenfassung</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Nächstes Level</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>Nochmal</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zeit %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>Pausieren, wenn das Fenster nicht aktiv ist</source>
+        <translation>Pause when the window is not active</translation>
+    </message>
+</context>
+<context>
+    <name>Levelwahl</name>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Silber</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Bronze</source>
+        <translation>Bronze</translation>
+    </message>
+    <message>
+        <source>Level wählen</source>
+        <translation>Choose level</translation>
+    </message>
+    <message>
+        <source>(noch keine)</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>Kampagne</source>
+        <translation>Campaign</translation>
+    </message>
+    <message>
+        <source>Eigene Level</source>
+        <translation>Own levels</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>gesperrt</source>
+        <translation>locked</translation>
+    </message>
+    <message>
+        <source>Ziel: %1</source>
+        <translation>Par: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtDialoge</name>

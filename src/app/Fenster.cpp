@@ -7,14 +7,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLockFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTimer>
@@ -22,16 +26,20 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <utility>
 
 #include "Ansicht.h"
+#include "Levelwahl.h"
 #include "Schliesswache.h"
+#include "objects/uFigur.h"
 #include "platform/qt/QtPlattform.h"
 #include "platform/qt/Spielpad.h"
 #include "platform/qt/Taktgeber.h"
 #include "platform/qt/Tastenstand.h"
+#include "shell/lauf/Geist.h"
 
 namespace {
 
@@ -48,6 +56,17 @@ QString ZoomText(double zoom) {
   return QString::number(zoom, 'f', ansicht::IstGanz(zoom) ? 0 : 2).replace('.', ',') + QStringLiteral("×");
 }
 
+// Folders of levels the player opened before, for the chooser's own levels; the newest first.
+const QString kLevelordnerSchluessel = QStringLiteral("eigeneLevelordner");
+constexpr int kMaxLevelordner = 8;
+
+QSettings Einstellungsdatei() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Plimmjagd"),
+                   QStringLiteral("plimmjagd"));
+}
+
+std::filesystem::path Pfad(const QString& s) { return std::filesystem::path(QFile::encodeName(s).toStdString()); }
+
 // A level's proof (NAME.gewinn.txt) is a recording, not a level: the open dialog leaves it out.
 class OhneBeweise : public QSortFilterProxyModel {
  public:
@@ -63,6 +82,19 @@ class OhneBeweise : public QSortFilterProxyModel {
 };
 
 }  // namespace
+
+std::filesystem::path Fortschrittsdatei() {
+  return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) / "fortschritt.txt";
+}
+
+std::filesystem::path EigenerLevelordner() {
+  return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) / "level";
+}
+
+std::filesystem::path Geisterdatei(const std::string& level) {
+  return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) / "geister" /
+         std::filesystem::path(level).filename();
+}
 
 void BereiteAnzeigeVor() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
@@ -117,6 +149,17 @@ QRect Spielflaeche::ZuBild(const QRect& flaeche) const {
 // picture on the screen again.
 void Spielflaeche::Zeige() {
   const Bitmap& b = form_.Image1;
+  // The ghost moves: where it was and where it is now are painted again.
+  std::optional<Geistbild> geist = BeiBild ? BeiBild() : std::nullopt;
+  const QRect geistVorher = geistGezeigt_ ? geistGezeigt_->ort : QRect();
+  const QRect geistJetzt = geist ? geist->ort : QRect();
+  if (geistVorher != geistJetzt ||
+      (geist && geistGezeigt_ && geist->bild.cacheKey() != geistGezeigt_->bild.cacheKey())) {
+    geistGezeigt_ = std::move(geist);
+    const QRect bildRand(0, 0, b.Width, b.Height);
+    const QRect teil = geistVorher.united(geistJetzt).intersected(bildRand);
+    if (!teil.isEmpty()) update(ZuFlaeche(teil));
+  }
   if (gezeigt_.size() != b.Pixels.size()) {
     gezeigt_ = b.Pixels;
     repaint();
@@ -153,6 +196,7 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
     // Each game pixel becomes k × k screen pixels; only the part asked for.
     maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler.drawImage(QRectF(teil.x() * sx, teil.y() * sy, teil.width() * sx, teil.height() * sy), bild, teil);
+    ZeichneGeist(maler);
     return;
   }
   // Sharp: square pixels at the next whole multiple, then smoothly down to the widget. The
@@ -176,6 +220,19 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
   }
   maler.setRenderHint(QPainter::SmoothPixmapTransform, true);
   maler.drawImage(QRectF(rect()), zwischen_);
+  ZeichneGeist(maler);
+}
+
+// Over the frame on screen only: Image1, screenshots and traces never see the ghost.
+void Spielflaeche::ZeichneGeist(QPainter& maler) {
+  if (!geistGezeigt_) return;
+  const Bitmap& b = form_.Image1;
+  const double sx = static_cast<double>(width()) / b.Width, sy = static_cast<double>(height()) / b.Height;
+  const QRect& r = geistGezeigt_->ort;
+  maler.setOpacity(0.5);
+  maler.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  maler.drawImage(QRectF(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy), geistGezeigt_->bild);
+  maler.setOpacity(1);
 }
 
 QPoint Spielflaeche::BildPunkt(QPointF logisch) const {
@@ -231,6 +288,8 @@ Formular::Formular(Plattform& p, TForm1& form, bool eingabe) : p_(p), form_(form
     }
   });
 
+  laufzeit_ = new QLabel(this);
+  laufzeit_->setTextFormat(Qt::PlainText);
   spielflaeche_ = new Spielflaeche(this, p, form, eingabe);
   SetzeZoom(1);
   form_.Repaint = [this] { Aktualisiere(); };
@@ -306,6 +365,11 @@ void Formular::Ordne() {
     chMusik_->setGeometry(QRect(QPoint(Gerundet(16 * faktor_), Gerundet(48 * faktor_)), groesse));
     chMusik_->setVisible(true);
   }
+  // Windowed below the last labels; in fullscreen right of the check box, where it fits.
+  const QPoint zeitOrt = vollbild_ ? chMusik_->geometry().topRight() + QPoint(Gerundet(8 * faktor_), 0)
+                                   : QPoint(Gerundet(424 * faktor_), Gerundet(48 * faktor_));
+  laufzeit_->setGeometry(QRect(zeitOrt, QSize(Gerundet(100 * faktor_), groesse.height())));
+  laufzeit_->setVisible(!vollbild_ || (chMusik_->isVisible() && laufzeit_->geometry().right() <= width()));
   update();
 }
 
@@ -316,6 +380,10 @@ void Formular::Zeige(Beschriftung& b) {
   b.anzeige->adjustSize();
   b.anzeige->resize(std::max(b.anzeige->width(), Gerundet(b.quelle->Width * faktor_)),
                     std::max(b.anzeige->height(), Gerundet(b.quelle->Height * faktor_)));
+}
+
+void Formular::SetzeLaufzeit(const QString& text) {
+  if (laufzeit_->text() != text) laufzeit_->setText(text);
 }
 
 void Formular::Aktualisiere() {
@@ -415,6 +483,43 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   BaueMenues();
   Ton();
 
+  lauf_ = std::make_unique<Levellauf>(form_, Durchspiel(), haken_.startSaat);
+  siegTakt_ = new QTimer(this);
+  siegTakt_->setInterval(10);
+  // The won menu's frame ends the game (Neustart): the summary comes after the player saw it.
+  connect(siegTakt_, &QTimer::timeout, this, [this] {
+    if (!sieg_ || lauf_->Starts() != sieg_->start) {
+      siegTakt_->stop();
+      sieg_.reset();
+      return;
+    }
+    if (!form_.S.Neustart) return;
+    siegTakt_->stop();
+    Gewonnen(std::exchange(sieg_, std::nullopt)->ergebnis);
+  });
+  lauf_->BeiSieg = [this](const Laufergebnis& e) {
+    if (!Durchspiel()) return;
+    sieg_ = Sieg{e, lauf_->Starts()};
+    siegTakt_->start();
+  };
+  // The player is away while another program has the keyboard and while a menu of the bar is
+  // open: the game's clock waits. The game's own boxes are its own, they keep it running.
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState zustand) {
+    abwesend_ = zustand != Qt::ApplicationActive;
+    PruefeWeg();
+  });
+  for (QAction* a : menuBar()->actions())
+    if (QMenu* m = a->menu()) {
+      connect(m, &QMenu::aboutToShow, this, [this] { MenueBox(true); });
+      connect(m, &QMenu::aboutToHide, this, [this] { MenueBox(false); });
+    }
+  geistAn_ = Einstellungsdatei().value(QStringLiteral("geist"), true).toBool();
+  formular_->Flaeche()->BeiBild = [this] { return GeistJetzt(); };
+  laufzeitTakt_ = new QTimer(this);
+  connect(laufzeitTakt_, &QTimer::timeout, this, [this] { ZeigeLaufzeit(); });
+  laufzeitTakt_->start(50);
+  ZeigeLaufzeit();
+
   if (haken_.zoom) {
     zoom_ = ansicht::Begrenze(*haken_.zoom);
   } else if (einst_.zoom) {
@@ -431,12 +536,16 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
 }
 
 Fenster::~Fenster() {
+  formular_->Flaeche()->BeiBild = nullptr;
   qp_.dialoge.BeiBoxAuf = beiBoxAufVorher_;
   if (steuerung_) steuerung_->deleteLater();
 }
 
 void Fenster::BaueMenues() {
   QMenu* spiel = menuBar()->addMenu(tr("&Spiel"));
+  wahlAktion_ = spiel->addAction(tr("Level wählen…"), [this] { LevelWaehlen(); });
+  wahlAktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  wahlAktion_->setEnabled(Durchspiel());
   levelAktion_ = spiel->addAction(tr("Level öffnen…"), [this] { LevelOeffnen(); });
   if (!haken_.testlauf) spiel->addAction(tr("Level bearbeiten…"), [this] { LevelBearbeiten(); });
   aufnahmeAktion_ = spiel->addAction(QString(), [this] { Aufnahme(); });
@@ -478,6 +587,23 @@ void Fenster::BaueMenues() {
   vollbildAktion_->setCheckable(true);
   vollbildAktion_->setShortcuts(
       {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+  QAction* geist = ansichtMenue->addAction(tr("Geist"));
+  geist->setCheckable(true);
+  geist->setChecked(Einstellungsdatei().value(QStringLiteral("geist"), true).toBool());
+  connect(geist, &QAction::toggled, this, [this](bool an) {
+    geistAn_ = an;
+    Einstellungsdatei().setValue(QStringLiteral("geist"), an);
+    formular_->Flaeche()->Zeige();
+  });
+  pauseWeg_ = Einstellungsdatei().value(QStringLiteral("pauseInaktiv"), true).toBool();
+  QAction* weg = ansichtMenue->addAction(tr("Pausieren, wenn das Fenster nicht aktiv ist"));
+  weg->setCheckable(true);
+  weg->setChecked(pauseWeg_);
+  connect(weg, &QAction::toggled, this, [this](bool an) {
+    pauseWeg_ = an;
+    Einstellungsdatei().setValue(QStringLiteral("pauseInaktiv"), an);
+    PruefeWeg();
+  });
   QAction* scharf = ansichtMenue->addAction(tr("Vollbild mit Bruchteilen (scharf)"));
   scharf->setCheckable(true);
   scharf->setChecked(einst_.vollbildScharf);
@@ -502,7 +628,7 @@ void Fenster::BaueMenues() {
   sprachMenue->addSeparator();
   sprachMenue->addAction(tr("Gilt ab dem nächsten Start"))->setEnabled(false);
   // The shortcuts work in fullscreen too, where the menu bar is hidden.
-  addActions({groesser, kleiner, original, vollbildAktion_, ende});
+  addActions({groesser, kleiner, original, vollbildAktion_, ende, wahlAktion_});
 
   QMenu* ton = menuBar()->addMenu(tr("&Ton"));
   auto stufen = [this, ton](const QString& titel, int Einstellungen::*wert) {
@@ -531,9 +657,11 @@ void Fenster::BaueMenues() {
   QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
   hilfe->addAction(tr("Steuerung"), [this] { Steuerung(); });
   hilfe->addAction(tr("Über Plimmjagd"), [this] {
+    MenueBox(true);
     QMessageBox::about(this, tr("Über Plimmjagd"),
                        tr("<b>Plimmjagd</b> %1<br>Ein Jump'n'Run der Plimmjagd-Werkstatt.")
                            .arg(QString::fromStdString(haken_.version).toHtmlEscaped()));
+    MenueBox(false);
   });
 }
 
@@ -660,8 +788,26 @@ void Fenster::LevelOeffnen() {
   // Qt's own dialog: only it lets a model leave the proofs out.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProxyModel(new OhneBeweise(&dialog));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  MenueBox(true);
+  const int antwort = dialog.exec();
+  MenueBox(false);
+  if (antwort != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const QString datei = dialog.selectedFiles().constFirst();
+  // The chooser shows the levels of this folder from now on, beside the player's own.
+  const QString levelordner = QFileInfo(datei).absolutePath();
+  if (QDir(levelordner) != QDir(ordner)) {
+    QSettings einst = Einstellungsdatei();
+    QStringList ordnerListe = einst.value(kLevelordnerSchluessel).toStringList();
+    ordnerListe.removeAll(levelordner);
+    ordnerListe.prepend(levelordner);
+    while (ordnerListe.size() > kMaxLevelordner) ordnerListe.removeLast();
+    einst.setValue(kLevelordnerSchluessel, ordnerListe);
+  }
+  Lade(datei);
+}
+
+void Fenster::Lade(const QString& datei) {
+  const QString ordner = QString::fromStdString(qp_.p.exeOrdner.string());
   // A level beside the program goes by its name, as typed into the game's own box.
   QString name = QDir(ordner).relativeFilePath(datei);
   if (name.startsWith(QStringLiteral(".."))) name = datei;
@@ -671,6 +817,187 @@ void Fenster::LevelOeffnen() {
     qp_.p.dialoge->FehlerBox(e.what());
   }
   formular_->setFocus();
+}
+
+void Fenster::Pausiere(bool an) {
+  if (an) {
+    if (pausen_++ == 0 && BeiPause) BeiPause(true);
+  } else if (pausen_ > 0 && --pausen_ == 0 && BeiPause && !geschlossen_) {
+    BeiPause(false);
+  }
+}
+
+void Fenster::MenueBox(bool offen) {
+  menueOffen_ = std::max(0, menueOffen_ + (offen ? 1 : -1));
+  PruefeWeg();
+}
+
+void Fenster::PruefeWeg() {
+  const bool weg = pauseWeg_ && Durchspiel() && (abwesend_ || menueOffen_ > 0);
+  if (weg == wegPausiert_) return;
+  wegPausiert_ = weg;
+  Pausiere(weg);
+}
+
+std::vector<Kampagneneintrag> Fenster::Kampagnenliste() {
+  const std::filesystem::path datei = qp_.p.exeOrdner / "kampagne.txt";
+  std::error_code ec;
+  if (!std::filesystem::exists(datei, ec)) return {};
+  try {
+    return LeseKampagnendatei(datei, "kampagne.txt").eintraege;
+  } catch (const std::exception& e) {
+    QMessageBox::warning(this, tr("Kampagne"), QString::fromStdString(e.what()));
+    return {};
+  }
+}
+
+std::vector<std::filesystem::path> Fenster::EigeneOrdner() const {
+  std::vector<std::filesystem::path> ordner{EigenerLevelordner()};
+  for (const QString& o : Einstellungsdatei().value(kLevelordnerSchluessel).toStringList()) ordner.push_back(Pfad(o));
+  return ordner;
+}
+
+Fortschritt& Fenster::Stand() {
+  if (!stand_) {
+    GeleseneFortschritt gelesen = LeseFortschritt(Fortschrittsdatei());
+    stand_ = std::move(gelesen.fortschritt);
+    if (gelesen.meldung) QMessageBox::warning(this, tr("Fortschritt"), QString::fromStdString(*gelesen.meldung));
+  }
+  return *stand_;
+}
+
+void Fenster::LevelWaehlen() {
+  if (!Durchspiel() || geschlossen_) return;
+  formular_->LasseAllesLos();
+  Pausiere(true);
+  std::vector<Kampagnenlevel> kampagne;
+  for (const Kampagneneintrag& e : Kampagnenliste()) kampagne.push_back({e.datei, e.titel, e.parzeit});
+  const Fortschritt& f = Stand();
+  Levelwahl wahl(Kampagnenkarten(kampagne, qp_.p.exeOrdner, f, haken_.alleLevel), EigeneKarten(EigeneOrdner(), f),
+                 qp_.p.exeOrdner, this);
+  const bool gewaehlt = wahl.exec() == QDialog::Accepted && wahl.Gewaehlt();
+  Pausiere(false);
+  if (geschlossen_) return;
+  if (gewaehlt) Lade(QFile::decodeName(wahl.Gewaehlt()->string().c_str()));
+  formular_->setFocus();
+}
+
+void Fenster::Gewonnen(const Laufergebnis& e) {
+  const std::string name = std::filesystem::path(e.level).filename().string();
+  Fortschritt& f = Stand();
+  const bool bestzeit = f.TrageEin(name, e.zeitMs);
+  try {
+    SchreibeFortschritt(Fortschrittsdatei(), f);
+  } catch (const std::exception& x) {
+    // The progress stays in memory; the next win tries again.
+    if (!schreibfehlerGesagt_) {
+      schreibfehlerGesagt_ = true;
+      QMessageBox::warning(this, tr("Fortschritt"),
+                           tr("Der Fortschritt konnte nicht gespeichert werden:\n%1\n"
+                              "Das Spiel merkt ihn sich weiter und versucht es beim nächsten Sieg wieder.")
+                               .arg(QString::fromStdString(x.what())));
+    }
+  }
+  // The best run's recording becomes the level's ghost; written whole, then renamed.
+  if (bestzeit && !e.aufzeichnung.empty()) {
+    const std::filesystem::path datei = Geisterdatei(e.level), teil = datei.string() + ".teil";
+    std::error_code ec;
+    std::filesystem::create_directories(datei.parent_path(), ec);
+    bool ok = static_cast<bool>(std::ofstream(teil, std::ios::binary) << e.aufzeichnung);
+    if (ok) std::filesystem::rename(teil, datei, ec);
+    if (!ok || ec) {
+      std::filesystem::remove(teil, ec);
+      std::cerr << "plimmjagd: der Geist von \"" << name << "\" kann nicht gespeichert werden (" << datei.string()
+                << ").\n";
+    }
+  }
+  const auto kampagne = Kampagnenliste();
+  std::int32_t par = 0;
+  std::optional<std::string> naechstes;
+  for (std::size_t i = 0; i < kampagne.size(); ++i)
+    if (kampagne[i].datei == name) {
+      par = kampagne[i].parzeit;
+      if (i + 1 < kampagne.size()) naechstes = kampagne[i + 1].datei;
+      break;
+    }
+  const Medaille medaille = par > 0 ? MedailleFuer(e.zeitMs, par) : Medaille::Bronze;
+  auto zeit = [](std::int64_t ms) { return QString::fromStdString(Zeittext(ms)); };
+  QString text = QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Level geschafft!"));
+  auto zeile = [&text](const QString& was, const QString& wert) {
+    text += QStringLiteral("<tr><td>%1</td><td align=right><b>%2</b></td></tr>").arg(was, wert.toHtmlEscaped());
+  };
+  zeile(tr("Zeit"), zeit(e.zeitMs) + (bestzeit ? tr(" (neue Bestzeit)") : QString()));
+  zeile(tr("MB"), QString::number(e.mb));
+  zeile(tr("Verlorene Leben"), QString::number(e.lebenVerloren));
+  zeile(tr("Bestzeit"), zeit(f.Bestzeit(name).value_or(e.zeitMs)));
+  if (par > 0) zeile(tr("Zielzeit"), zeit(std::int64_t{par} * 1000));
+  zeile(tr("Medaille"), Medaillentext(medaille));
+  text += QStringLiteral("</table>");
+
+  QMessageBox box(this);
+  box.setWindowTitle(tr("Zusammenfassung"));
+  box.setTextFormat(Qt::RichText);
+  box.setText(text);
+  QPushButton* weiter = naechstes ? box.addButton(tr("Nächstes Level"), QMessageBox::AcceptRole) : nullptr;
+  QPushButton* nochmal = box.addButton(tr("Nochmal"), QMessageBox::ActionRole);
+  box.addButton(tr("Schließen"), QMessageBox::RejectRole);
+  box.setDefaultButton(weiter ? weiter : nochmal);
+  formular_->LasseAllesLos();
+  Pausiere(true);
+  box.exec();
+  Pausiere(false);
+  if (geschlossen_) return;
+  std::filesystem::path level = e.level;
+  if (level.is_relative()) level = qp_.p.exeOrdner / level;
+  if (weiter && box.clickedButton() == weiter)
+    Lade(QFile::decodeName((qp_.p.exeOrdner / *naechstes).string().c_str()));
+  else if (box.clickedButton() == nochmal)
+    Lade(QFile::decodeName(level.string().c_str()));
+  formular_->setFocus();
+}
+
+std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
+  if (!geistAn_ || !Durchspiel()) return std::nullopt;
+  // A level start: the ghost of this level's best run, if there is one, from its beginning.
+  if (lauf_->Starts() != geistStart_) {
+    geistStart_ = lauf_->Starts();
+    geist_.reset();
+    std::error_code ec;
+    const std::filesystem::path datei = Geisterdatei(form_.S.MapDatei);
+    if (!form_.S.MapDatei.empty() && !form_.S.LevelUnvollstaendig && std::filesystem::exists(datei, ec)) {
+      std::filesystem::path level = form_.S.MapDatei;
+      if (level.is_relative()) level = qp_.p.exeOrdner / level;
+      std::string fehler;
+      geist_ = ::Geist::Lade(level.string(), datei.string(), qp_.p.exeOrdner, &fehler);
+      if (!geist_) std::cerr << "plimmjagd: der Geist " << datei.string() << " lässt sich nicht abspielen: " << fehler;
+    }
+  }
+  if (!geist_ || !form_.S.Figur) return std::nullopt;
+  // A frame is drawn inside its tick, before the tick counts.
+  geist_->Bis(lauf_->Takte() + 1);
+  const auto g = geist_->Jetzt();
+  if (!g || !g->bild) return std::nullopt;
+  if (g->bild.get() != geistQuelle_) {
+    // Where the mask is black the picture shows; elsewhere the frame below does.
+    const Bitmap& bild = *g->bild;
+    const Bitmap* maske =
+        g->maske && g->maske->Width == bild.Width && g->maske->Height == bild.Height ? g->maske.get() : nullptr;
+    geistBild_ = QImage(bild.Width, bild.Height, QImage::Format_ARGB32);
+    for (int y = 0; y < bild.Height; ++y) {
+      auto* zeile = reinterpret_cast<std::uint32_t*>(geistBild_.scanLine(y));
+      for (int x = 0; x < bild.Width; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * bild.Width + x;
+        const bool deckt = !maske || (maske->Pixels[i] & 0xffffffu) == 0;
+        zeile[x] = deckt ? (bild.Pixels[i] | 0xff000000u) : 0u;
+      }
+    }
+    geistQuelle_ = g->bild.get();
+  }
+  return Spielflaeche::Geistbild{QRect(250 + (g->x - form_.S.Figur->X), 500 - g->y, g->breite, g->hoehe), geistBild_};
+}
+
+void Fenster::ZeigeLaufzeit() {
+  formular_->SetzeLaufzeit(tr("Zeit %1").arg(QString::fromStdString(Zeittext(lauf_->Zeit()))));
 }
 
 // The editor runs as a program of its own on the level being played; this game goes on.
@@ -691,9 +1018,11 @@ void Fenster::Aufnahme() {
     haken_.aufnahmeBeenden();
   } else {
     formular_->LasseAllesLos();
+    MenueBox(true);
     const QString datei = QFileDialog::getSaveFileName(this, tr("Aufnahme speichern unter"),
                                                        QDir::homePath() + QStringLiteral("/plimmjagd-lauf.txt"),
                                                        tr("Aufzeichnungen (*.txt);;Alle Dateien (*)"));
+    MenueBox(false);
     if (datei.isEmpty()) return;
     nimmtAuf_ = haken_.aufnahmeStarten(datei.toStdString());
   }
@@ -741,6 +1070,14 @@ void Fenster::closeEvent(QCloseEvent* e) {
 
 // --- Start ---
 
+void PadTaste(Formular& formular, int vk, bool unten) {
+  // The chooser, while open, takes the pad as the game would.
+  if (auto* wahl = dynamic_cast<Levelwahl*>(QApplication::activeModalWidget()))
+    wahl->PadTaste(vk, unten);
+  else
+    formular.PadTaste(vk, unten);
+}
+
 Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
     : qp_(qp), warten_(qp.p.echtesWarten) {
   Plattform& p = qp.p;
@@ -748,6 +1085,13 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
   fenster_ = std::make_unique<Fenster>(qp, form, haken);
   takt_->BeiSchritt = haken.BeiSchritt;
   takt_->schrittweite = haken.schrittweite;
+  fenster_->BeiPause = [this](bool an) {
+    if (an)
+      takt_->Anhalten();
+    else
+      takt_->Starte();
+  };
+  levelwahlFuerNeue_ = haken.levelwahlFuerNeue && haken.eingabe && !haken.testlauf;
   fenster_->BeiSchliessen = [this, hakenSchliessen = haken.BeiSchliessen] {
     takt_->Anhalten();
     if (hakenSchliessen) hakenSchliessen();
@@ -761,7 +1105,7 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
 
   // Pads are read between the clock's steps, as the keyboard is.
   Formular& formular = fenster_->Form();
-  pad_ = std::make_unique<Spielpad>([&formular](int vk, bool unten) { formular.PadTaste(vk, unten); }, std::cerr);
+  pad_ = std::make_unique<Spielpad>([&formular](int vk, bool unten) { PadTaste(formular, vk, unten); }, std::cerr);
   pad_->LadeBelegungen(p.exeOrdner / "gamecontrollerdb.txt");
   padTakt_ = std::make_unique<QTimer>();
   QObject::connect(padTakt_.get(), &QTimer::timeout, [this] {
@@ -820,6 +1164,10 @@ void Spielfenster::Zeige() {
   fenster.activateWindow();
   fenster.Form().setFocus();
   takt_->Starte();
+  // A new player starts with the chooser over the paused game, once the window is there.
+  std::error_code ec;
+  if (levelwahlFuerNeue_ && !std::filesystem::exists(Fortschrittsdatei(), ec))
+    QTimer::singleShot(0, &fenster, [&fenster] { fenster.LevelWaehlen(); });
 }
 
 int StarteFenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken) {

@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,12 +17,17 @@
 #include <vector>
 
 #include "Einstellungen.h"
+#include "Levellauf.h"
+#include "level/Kampagne.h"
 #include "platform/Plattform.h"
+#include "shell/Fortschritt.h"
 #include "shell/uMain.h"
 
 class QAction;
 class QActionGroup;
+class Geist;
 class QLockFile;
+class QPainter;
 class QTimer;
 class Schliesswache;
 class Spielpad;
@@ -52,12 +59,25 @@ struct FensterHaken {
   std::function<bool(const std::string& pfad)> editorStarten;
   // The language the window speaks (checked under Ansicht → Sprache).
   Sprache sprache = Sprache::Deutsch;
+  // --all-levels: the chooser opens every level of the campaign.
+  bool alleLevel = false;
+  // No level or replay on the command line: a new player (no progress yet) gets the chooser.
+  bool levelwahlFuerNeue = false;
+  // The seed of the level started before the window, so its run can become a ghost.
+  std::optional<std::uint64_t> startSaat;
 };
+
+// The player's progress file in the user's data folder, and the folder of the player's own levels.
+std::filesystem::path Fortschrittsdatei();
+std::filesystem::path EigenerLevelordner();
+// The recording of a level's best run, its ghost.
+std::filesystem::path Geisterdatei(const std::string& level);
 
 // Before the QApplication exists: whole-number screen scaling, so the play area stays crisp.
 void BereiteAnzeigeVor();
 
 class Fenster;
+class Formular;
 
 // TForm1 in a window with what moves it: the clock after real time, the pads and the place of
 // the window among the game's others. However the window closes (its frame, the menu, the
@@ -85,7 +105,11 @@ class Spielfenster {
   std::unique_ptr<Spielpad> pad_;
   std::unique_ptr<QTimer> padTakt_;
   std::unique_ptr<QLockFile> sperre_;
+  bool levelwahlFuerNeue_ = false;
 };
+
+// A pad's key: to the level chooser while it is open, else to the form.
+void PadTaste(Formular& formular, int vk, bool unten);
 
 // The game's main window: shows it and runs the event loop until it closes, which ends every
 // event loop. Returns the event loop's exit status.
@@ -100,6 +124,14 @@ class Spielflaeche : public QWidget {
   QPoint BildPunkt(QPointF logisch) const;
   // Image1 changed: repaints at once the part that differs from what is on screen.
   void Zeige();
+  // A figure drawn half transparent over the frame, in game pixels.
+  struct Geistbild {
+    QRect ort;
+    QImage bild;
+  };
+  // Asked at every frame for the figure to draw over it.
+  std::function<std::optional<Geistbild>()> BeiBild;
+  const std::optional<Geistbild>& GeistGezeigt() const { return geistGezeigt_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -121,6 +153,8 @@ class Spielflaeche : public QWidget {
   bool eingabe_;
   std::vector<std::uint32_t> gezeigt_;  // Image1 as it was last painted
   QImage zwischen_;                     // the sharp zoom's picture at the next whole multiple
+  std::optional<Geistbild> geistGezeigt_;
+  void ZeichneGeist(QPainter& maler);
 };
 
 // The form: the labels, the music check box and the play area at the form's places, scaled
@@ -138,6 +172,9 @@ class Formular : public QWidget {
   double Bildfaktor() const { return faktor_; }
   Spielflaeche* Flaeche() const { return spielflaeche_; }
   QCheckBox* MusikKasten() const { return chMusik_; }
+  // The run timer beside the status labels: the window's own, the game never sees it.
+  void SetzeLaufzeit(const QString& text);
+  QLabel* Laufzeit() const { return laufzeit_; }
 
   // TForm1::Repaint: labels from their captions, then the play area at once.
   void Aktualisiere();
@@ -176,6 +213,7 @@ class Formular : public QWidget {
   QPoint ursprung_;    // where form pixel (0, 0) lies
   std::vector<Beschriftung> beschriftungen_;
   QCheckBox* chMusik_;
+  QLabel* laufzeit_;
   Spielflaeche* spielflaeche_;
   // Held keys by scan code, so a release finds its key even when modifiers changed its symbol.
   std::unordered_map<quint32, int> gehalten_;
@@ -201,6 +239,18 @@ class Fenster : public QMainWindow {
   void Platziere(int versatz);
   // Once, at the first close; the program ends then.
   std::function<void()> BeiSchliessen;
+  // The game's clock stops (true) and goes on (false); the window's clock does it.
+  std::function<void(bool)> BeiPause;
+
+  // Spiel → Level wählen…: the chooser over the paused game; the level chosen starts.
+  void LevelWaehlen();
+  // A won level: kept in the progress, then the summary with the next level or the same again.
+  void Gewonnen(const Laufergebnis& ergebnis);
+  // The progress, read at its first use (a damaged file is said then, once).
+  Fortschritt& Stand();
+  const Levellauf& Lauf() const { return *lauf_; }
+  // The ghost of the level's best run as it is drawn now, in game pixels; nothing when none.
+  std::optional<Spielflaeche::Geistbild> GeistJetzt();
 
  protected:
   bool event(QEvent* e) override;
@@ -217,7 +267,21 @@ class Fenster : public QMainWindow {
   void HalteAufSchirm();
   void Ton();
   void LevelOeffnen();
+  // Starts a level file as the menu bar does: a level beside the program by its name.
+  void Lade(const QString& datei);
   void LevelBearbeiten();
+  // Pauses nest: the game's clock goes on when the last one ends.
+  void Pausiere(bool an);
+  // The player's own game: chooser, summary, progress, ghost and the pause while away. A replay
+  // plays alone and the editor's test run is the editor's; neither is the player's game.
+  bool Durchspiel() const { return haken_.eingabe && !haken_.testlauf; }
+  // Pauses or goes on as the player is away or back (Ansicht → Pausieren, wenn …).
+  void PruefeWeg();
+  // A menu of the bar or a box it opened (file dialogs, about) opens or closes.
+  void MenueBox(bool offen);
+  std::vector<Kampagneneintrag> Kampagnenliste();
+  std::vector<std::filesystem::path> EigeneOrdner() const;
+  void ZeigeLaufzeit();
   void Aufnahme();
   void Steuerung();
 
@@ -237,5 +301,26 @@ class Fenster : public QMainWindow {
   QAction* vollbildAktion_ = nullptr;
   QAction* aufnahmeAktion_ = nullptr;
   QAction* levelAktion_ = nullptr;
+  QAction* wahlAktion_ = nullptr;
   QWidget* steuerung_ = nullptr;
+  std::unique_ptr<Levellauf> lauf_;
+  QTimer* laufzeitTakt_ = nullptr;
+  QTimer* siegTakt_ = nullptr;  // waits for the won menu's frame
+  struct Sieg {
+    Laufergebnis ergebnis;
+    int start;  // Levellauf::Starts() of the won level
+  };
+  std::optional<Sieg> sieg_;
+  std::optional<Fortschritt> stand_;
+  bool schreibfehlerGesagt_ = false;
+  int pausen_ = 0;
+  bool pauseWeg_ = true;
+  bool abwesend_ = false;  // another program has the keyboard
+  int menueOffen_ = 0;     // menus of the bar and their boxes open now
+  bool wegPausiert_ = false;
+  bool geistAn_ = true;
+  int geistStart_ = -1;  // the level start the ghost belongs to
+  std::unique_ptr<Geist> geist_;
+  const void* geistQuelle_ = nullptr;  // the picture geistBild_ was made from
+  QImage geistBild_;
 };

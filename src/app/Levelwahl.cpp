@@ -33,6 +33,20 @@ Levelkarte Karte(const fs::path& pfad, std::string titel, std::int32_t par, bool
 
 }  // namespace
 
+QString Medaillentext(Medaille m) {
+  switch (m) {
+    case Medaille::Gold:
+      return QCoreApplication::translate("Levelwahl", "Gold");
+    case Medaille::Silber:
+      return QCoreApplication::translate("Levelwahl", "Silber");
+    case Medaille::Bronze:
+      return QCoreApplication::translate("Levelwahl", "Bronze");
+    case Medaille::Keine:
+      break;
+  }
+  return {};
+}
+
 std::vector<Levelkarte> Kampagnenkarten(const std::vector<Kampagnenlevel>& kampagne, const fs::path& ordner,
                                         const Fortschritt& f, bool alleOffen) {
   std::vector<Levelkarte> karten;
@@ -83,7 +97,7 @@ QImage Vorschaubild(const fs::path& level, const fs::path& exeOrdner) {
 Levelwahl::Levelwahl(std::vector<Levelkarte> kampagne, std::vector<Levelkarte> eigene, const fs::path& exeOrdner,
                      QWidget* eltern)
     : QDialog(eltern) {
-  setWindowTitle(QStringLiteral("Level wählen"));
+  setWindowTitle(tr("Level wählen"));
   auto* innen = new QWidget;
   auto* spalte = new QVBoxLayout(innen);
   auto abschnitt = [&](const QString& titel, const std::vector<Levelkarte>& karten) {
@@ -92,17 +106,17 @@ Levelwahl::Levelwahl(std::vector<Levelkarte> kampagne, std::vector<Levelkarte> e
     auto* gitter = new QGridLayout;
     for (std::size_t i = 0; i < karten.size(); ++i) Fuege(gitter, karten[i], static_cast<int>(i), exeOrdner);
     spalte->addLayout(gitter);
-    if (karten.empty()) spalte->addWidget(new QLabel(QStringLiteral("(noch keine)")));
+    if (karten.empty()) spalte->addWidget(new QLabel(tr("(noch keine)")));
   };
-  abschnitt(QStringLiteral("Kampagne"), kampagne);
-  abschnitt(QStringLiteral("Eigene Level"), eigene);
+  abschnitt(tr("Kampagne"), kampagne);
+  abschnitt(tr("Eigene Level"), eigene);
   spalte->addStretch();
 
   auto* rollen = new QScrollArea;
   rollen->setWidget(innen);
   rollen->setWidgetResizable(true);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Cancel);
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(rollen);
@@ -125,11 +139,11 @@ void Levelwahl::Fuege(QGridLayout* gitter, const Levelkarte& k, int nr, const fs
   knopf->setIconSize(QSize(kVorschau, kVorschau));
   QString zeile2;
   if (!k.offen)
-    zeile2 = QStringLiteral("gesperrt");
+    zeile2 = tr("gesperrt");
   else if (k.bestzeit)
-    zeile2 = QStringLiteral("%1  %2").arg(Text(Zeittext(*k.bestzeit)), Text(MedaillenName(k.medaille)));
+    zeile2 = QStringLiteral("%1  %2").arg(Text(Zeittext(*k.bestzeit)), Medaillentext(k.medaille));
   else if (k.parzeit > 0)
-    zeile2 = QStringLiteral("Ziel: %1").arg(Text(Zeittext(std::int64_t{k.parzeit} * 1000)));
+    zeile2 = tr("Ziel: %1").arg(Text(Zeittext(std::int64_t{k.parzeit} * 1000)));
   QImage bild = Vorschaubild(k.pfad, exeOrdner);
   if (!k.offen) bild = bild.convertToFormat(QImage::Format_Grayscale8);
   knopf->setIcon(QIcon(QPixmap::fromImage(bild)));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <cstdint>
@@ -33,6 +34,9 @@ std::vector<Levelkarte> Kampagnenkarten(const std::vector<Kampagnenlevel>& kampa
 // Level files of the player's own folders (no proofs, no campaign file), by name.
 std::vector<Levelkarte> EigeneKarten(const std::vector<std::filesystem::path>& ordner, const Fortschritt& f);
 
+// The medal's name in the window's language.
+QString Medaillentext(Medaille m);
+
 // A level's start as the game's frame draws it, at the level's first frame; a black picture
 // when the level does not start.
 QImage Vorschaubild(const std::filesystem::path& level, const std::filesystem::path& exeOrdner);
@@ -41,6 +45,8 @@ QImage Vorschaubild(const std::filesystem::path& level, const std::filesystem::p
 // or open), then "Eigene Level". Arrows, Tab, Enter and Space, the mouse, and the pad's keys
 // (PadTaste: Left/Right move, Space chooses, Escape or Ctrl closes).
 class Levelwahl : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(Levelwahl)
+
  public:
   Levelwahl(std::vector<Levelkarte> kampagne, std::vector<Levelkarte> eigene, const std::filesystem::path& exeOrdner,
             QWidget* eltern = nullptr);

@@ -86,6 +86,9 @@ int main(int argc, char* argv[]) {
     };
     // The music check box as it was left; a replay plays as it was recorded.
     if (lauf.EingabeVomFenster()) form.chMusikChecked = Einstellungen::Lies().chMusik;
+    // The seed of the first level start, for the window's recording of its run (the ghost).
+    std::optional<std::uint64_t> startSaat;
+    plattform.p.saat = [&startSaat, innen = plattform.p.saat] { return *(startSaat = innen()); };
     // The first level starts before the window is shown, music and start cue included.
     if (!form.ProgrammStart()) {
       laufend = nullptr;
@@ -99,6 +102,9 @@ int main(int argc, char* argv[]) {
     haken.BeiSchritt = [&lauf](std::int64_t ms) { lauf.BeiSchritt(ms); };
     if (o.zoom) haken.zoom = *o.zoom;
     haken.vollbild = o.vollbild;
+    haken.alleLevel = o.alleLevel;
+    haken.startSaat = startSaat;
+    haken.levelwahlFuerNeue = !o.level && !o.wiedergabe;
     haken.version = PLIMM_VERSION;
     haken.sprache = sprache;
     haken.nimmtAuf = lauf.NimmtAuf();

@@ -44,6 +44,8 @@ const fs::path& Einstellungsordner() {
     const fs::path o = fs::temp_directory_path() / ("plimm-qt-" + std::to_string(getpid()));
     fs::create_directories(o);
     setenv("XDG_CONFIG_HOME", o.c_str(), 1);
+    // The player's progress and ghosts as well.
+    setenv("XDG_DATA_HOME", (o / "daten").c_str(), 1);
     return o;
   }();
   return ordner;

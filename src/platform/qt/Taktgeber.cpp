@@ -29,7 +29,8 @@ void Taktgeber::Starte() {
   beginn_ = uhr_.Jetzt();
   echtzeit_.start();
   laeuft_ = true;
-  Wecker(0).start();
+  // Started again inside a box of a step (after a pause): the timer of that depth wakes it.
+  Wecker(tiefe_).start();
 }
 
 void Taktgeber::Anhalten() {

@@ -130,6 +130,9 @@ Aufruf LeseOptionen(const std::vector<std::string>& argumente, Sprache sprache) 
     else if (name == "--fullscreen") {
       schalter(o.vollbild);
       fensterOptionen.push_back(getippt);
+    } else if (name == "--all-levels") {
+      schalter(o.alleLevel);
+      fensterOptionen.push_back(getippt);
     } else if (name == "--reset-settings") {
       schalter(o.zuruecksetzen);
       fensterOptionen.push_back(getippt);
@@ -225,14 +228,14 @@ std::string Kurzhilfe(Sprache sprache) {
     return "Usage: plimmjagd [--level FILE] [--record FILE] [--replay FILE] [--headless]\n"
            "                 [--ticks N] [--trace FILE|-] [--screenshot FILE.png] [--seed N]\n"
            "                 [--soundfont FILE] [--zoom N] [--fullscreen] [--reset-settings]\n"
-           "                 [--language de|en]\n"
+           "                 [--all-levels] [--language de|en]\n"
            "       plimmjagd --check FILE...\n"
            "       plimmjagd --editor [FILE]\n"
            "More with: plimmjagd --help\n";
   return "Aufruf: plimmjagd [--level DATEI] [--record DATEI] [--replay DATEI] [--headless]\n"
          "                  [--ticks N] [--trace DATEI|-] [--screenshot DATEI.png] [--seed N]\n"
          "                  [--soundfont DATEI] [--zoom N] [--fullscreen] [--reset-settings]\n"
-         "                  [--language de|en]\n"
+         "                  [--all-levels] [--language de|en]\n"
          "       plimmjagd --check DATEI...\n"
          "       plimmjagd --editor [DATEI]\n"
          "Mehr mit: plimmjagd --help\n";
@@ -264,6 +267,8 @@ Window:
   --fullscreen          begin in fullscreen (F11 or Alt + Enter switch).
   --reset-settings      forget the kept settings (zoom, fullscreen, volumes, background music,
                         language) and begin as at the first start.
+  --all-levels          open every level of the campaign in the level chooser (Game > Choose
+                        level…, Ctrl+L), not only the first and each after a won one.
   A gamepad plays along: d-pad or left stick run, A jumps, X or B fires, the shoulder
   buttons choose the weapon in turn, Start opens the menu.
 
@@ -351,6 +356,8 @@ Fenster:
   --fullscreen          im Vollbild beginnen (F11 oder Alt + Eingabe schalten um).
   --reset-settings      die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
                         Hintergrundmusik, Sprache) vergessen und wie beim ersten Start beginnen.
+  --all-levels          in der Levelwahl (Spiel > Level wählen…, Strg+L) alle Level der Kampagne
+                        öffnen, nicht nur das erste und jedes nach einem gewonnenen.
   Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
   feuert, die Schultertasten wählen die Waffe reihum, Start öffnet das Menü.
 

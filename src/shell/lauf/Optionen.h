@@ -25,6 +25,7 @@ struct Optionen {
   std::optional<int> zoom;
   bool vollbild = false;
   bool zuruecksetzen = false;
+  bool alleLevel = false;  // --all-levels: the level chooser opens every level of the campaign
   // --editor [DATEI]: the level editor instead of the game; the path may be empty (a new level).
   bool editor = false;
   std::string editorDatei;
