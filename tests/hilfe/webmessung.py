@@ -100,16 +100,19 @@ try:
         if not warte("typeof spiel !== 'undefined' && spiel !== 0 && !!document.getElementById('lblMB')"):
             sys.exit("das Spiel startet nicht")
         frage("Page.enable", {}, sitzung)
-        esc = {"code": "Escape", "key": "Escape", "windowsVirtualKeyCode": 27}
-        frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", **esc}, sitzung)
-        time.sleep(0.1)
-        frage("Input.dispatchKeyEvent", {"type": "keyUp", **esc}, sitzung)
         # The menu's buttons ("Karte" at y 225, "Beenden" at 275 of the play area), wherever the
-        # page put the play area.
+        # page put the play area; the menu is open once the button's pixel changed.
         y = 275 if beenden else 225
+        punkt = f"Array.from(document.getElementById('bild').getContext('2d').getImageData(250, {y}, 1, 1).data).join()"
+        vorher = wert(punkt)
+        esc = {"code": "Escape", "key": "Escape", "windowsVirtualKeyCode": 27}
+        # The key latch sees a press let go before the next step.
+        frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", **esc}, sitzung)
+        frage("Input.dispatchKeyEvent", {"type": "keyUp", **esc}, sitzung)
+        if not warte(f"{punkt} !== '{vorher}'", 30):
+            sys.exit("das Menü geht nicht auf")
         ort = warte("(() => { const r = document.getElementById('bild').getBoundingClientRect();"
                     f" return [r.left + 250 * r.width / 500, r.top + {y} * r.height / 500]; }})()")
-        time.sleep(0.5)
         maus = {"x": ort[0], "y": ort[1], "button": "left", "clickCount": 1}
         sende("Input.dispatchMouseEvent", {"type": "mouseMoved", **maus}, sitzung)
     if beenden:
@@ -128,9 +131,12 @@ try:
         # Once the game draws and runs, a press with the keyboard's repeats, then the release.
         if not warte("typeof spiel !== 'undefined' && spiel !== 0 && !!document.getElementById('lblMB')"):
             sys.exit("das Spiel startet nicht")
-        time.sleep(0.4)
+        # A few frames drawn: the game runs.
+        if not warte("(Module.bilder || 0) >= 3", 30):
+            sys.exit("das Spiel zeichnet nicht")
         taste = {"code": "ArrowRight", "key": "ArrowRight", "windowsVirtualKeyCode": 39}
         frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", **taste}, sitzung)
+        # Held for about half a second, with the keyboard's repeats: the hold is what is tested.
         for _ in range(3):
             time.sleep(0.15)
             frage("Input.dispatchKeyEvent", {"type": "rawKeyDown", "autoRepeat": True, **taste}, sitzung)

@@ -33,6 +33,7 @@ var Module = {
     const daten = new Uint8ClampedArray(Module.HEAPU8.buffer, zeiger, breite * hoehe * 4);
     leinwand.getContext("2d").putImageData(new ImageData(daten, breite, hoehe), 0, 0);
     if (Module.ersterFrame === undefined) Module.ersterFrame = performance.now() - geladenAb;
+    Module.bilder = (Module.bilder || 0) + 1;
   },
   plimmTexte(texte, musik) {
     const ziel = document.getElementById("beschriftungen");
