@@ -6,6 +6,7 @@
 #include "../platform/Datei.h"
 #include "../platform/Druckbar.h"
 #include "../platform/Fehler.h"
+#include "../platform/Woerter.h"
 #include "../platform/Zahlen.h"
 
 namespace {
@@ -13,13 +14,6 @@ namespace {
 constexpr const char* kKopf = "plimmjagd-fortschritt 1";
 // A progress file lists levels; more than this is not one.
 constexpr std::uintmax_t kGroesste = 1u << 20;
-
-std::vector<std::string> Woerter(const std::string& zeile) {
-  std::istringstream s(zeile);
-  std::vector<std::string> w;
-  for (std::string wort; s >> wort;) w.push_back(wort);
-  return w;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "../../platform/Datei.h"
 #include "../../platform/Druckbar.h"
 #include "../../platform/Grenzen.h"
+#include "../../platform/Woerter.h"
 #include "../../platform/Zahlen.h"
 
 const std::array<Tastenname, 13> Tasten = {{{"Space", VK::SPACE},
@@ -30,20 +31,6 @@ Tastensatz TastenBit(int vk) {
 }
 
 namespace {
-
-bool Leer(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string> Woerter(const std::string& zeile) {
-  std::vector<std::string> w;
-  std::size_t i = 0;
-  while (i < zeile.size()) {
-    while (i < zeile.size() && Leer(zeile[i])) ++i;
-    const std::size_t anfang = i;
-    while (i < zeile.size() && !Leer(zeile[i])) ++i;
-    if (i > anfang) w.push_back(zeile.substr(anfang, i - anfang));
-  }
-  return w;
-}
 
 std::string Klein(std::string s) {
   for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
