@@ -350,6 +350,56 @@ TEST_F(Drawing, ThePlayerBelowTheViewIsStillDrawn) {
   EXPECT_EQ(Puffer().Pixel(289, 579), Spieler);
 }
 
+// Puffer outside the part Image1 shows is seen by no frame until Puffer is read whole, so game
+// frames leave their copies there for later. Read after every frame or only at the end, Puffer
+// and Image1 must be the same: frames that do not cover that part (left of the world) after
+// ones that do, a menu frame between them, sprites right of and below the view, a new level.
+TEST_F(Drawing, PufferReadLateIsPufferReadAfterEveryFrame) {
+  struct Schritt {
+    int figurX, figurY;
+    int objektX, objektY;  // an object moved each frame
+    bool menue = false;
+    bool neuerLevel = false;
+  };
+  // The object reaches past the view's right edge and below its bottom row: only sprites the
+  // view shows are drawn.
+  const std::vector<std::vector<Schritt>> folgen = {
+      {{0, 0, 480, 10}, {600, 0, 1070, 20}, {610, 10, 1075, 5}},
+      {{0, 3000, 470, 15}, {-900, 3000, -880, 100}, {0, 3000, 480, 12}, {-900, 3000, -430, 10}},
+      {{600, 0, 1080, 10}, {-900, 0, -430, 15}, {-900, 0, -420, 8}, {600, 0, 1070, 20, true}, {0, 0, 475, 10}},
+      {{0, 0, 480, 10}, {600, 0, 1070, 20, false, true}, {0, 0, 470, 5}, {-900, 0, -425, 10}},
+  };
+  for (std::size_t i = 0; i < folgen.size(); ++i) {
+    std::vector<std::uint32_t> ergebnis[2], bild[2];
+    for (const bool jedesMal : {true, false}) {
+      SetUp();
+      TNichtLebende* objekt = &NeuesObjekt(0, 0, 40, 30);
+      for (const Schritt& b : folgen[i]) {
+        if (b.neuerLevel) {
+          w->form->FormCreate();
+          S().ObjektListe.clear();
+          objekt = &NeuesObjekt(0, 0, 40, 30);
+        }
+        Figur().X = b.figurX;
+        Figur().Y = b.figurY;
+        objekt->X = b.objektX;
+        objekt->Y = b.objektY;
+        if (b.menue) {
+          w->form->ZeichneMenue();
+        } else {
+          w->form->ZeichneSpiel();
+        }
+        if (jedesMal) Puffer();
+      }
+      ergebnis[jedesMal] = Puffer().Pixels;
+      bild[jedesMal] = Bild().Pixels;
+    }
+    EXPECT_TRUE(ergebnis[0] == ergebnis[1]) << "sequence " << i;
+    EXPECT_TRUE(bild[0] == bild[1]) << "sequence " << i;
+    EXPECT_TRUE(std::find(ergebnis[0].begin(), ergebnis[0].end(), Objekt) != ergebnis[0].end()) << "sequence " << i;
+  }
+}
+
 struct Waffenfall {
   const char* name;
   int richtung;

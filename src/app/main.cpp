@@ -104,7 +104,8 @@ int main(int argc, char* argv[]) {
     haken.vollbild = o.vollbild;
     haken.alleLevel = o.alleLevel;
     haken.startSaat = startSaat;
-    haken.levelwahlFuerNeue = !o.level && !o.wiedergabe;
+    // A run of a set number of ticks is a script's: nobody is there to choose a level.
+    haken.levelwahlFuerNeue = !o.level && !o.wiedergabe && !o.ticks;
     haken.version = PLIMM_VERSION;
     haken.sprache = sprache;
     haken.nimmtAuf = lauf.NimmtAuf();

@@ -94,6 +94,7 @@ void LevelStart(Welt& s, Fensterdienste& d, Sprache bildsprache) {
   BaueLevel(LeseLeveldatei(s.P->exeOrdner / s.MapDatei, s.MapDatei, s.P->sprache), s);
   s.Puffer = std::make_unique<Bitmap>(s.Map->Breite, s.Map->Hoehe);
   s.PufferImBild = false;
+  s.PufferRand.clear();
   LadeMenueBilder(s, bildsprache);
   s.Sprungzeit = 1.0;
   s.MenueAktiv = false;

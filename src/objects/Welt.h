@@ -27,6 +27,16 @@ struct Welt {
   // Set while the part of Puffer that Image1 shows lives in Image1 (the frames compose it there);
   // Puffer's own pixels there are stale. A new Puffer clears it.
   bool PufferImBild = false;
+  // A copy of a game frame into Puffer outside the part Image1 shows: nothing reads those pixels
+  // until Puffer is needed whole, so the frame's copies there wait in PufferRand until then. A
+  // frame whose background covers all of that part makes the waiting copies moot.
+  struct Randkopie {
+    int x, y, b, h;
+    BildPtr quelle, maske;
+    int qx, qy;
+    bool sprite;  // mask and picture scaled from their whole bitmaps, else a plain copy
+  };
+  std::vector<Randkopie> PufferRand;
   BildPtr InfoBild, InfoMaske, InfoHover, ExitBild, ExitMaske, ExitHover, MapBild, MapMaske, MapHover;
   BildPtr GameOverBild, GameOverMaske, WinBild, WinMaske;
   BildPtr InfoAnzeige, ExitAnzeige, MapAnzeige;

@@ -2,6 +2,8 @@
 #include "Zeichnen.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
@@ -22,19 +24,27 @@ class Ziel {
   explicit Ziel(Bitmap& puffer) : teile_{{&puffer, {0, 0, puffer.Width, puffer.Height}}}, n_(1) {}
   // Only the columns [x0, x1) of a bitmap.
   Ziel(Bitmap& bild, int x0, int x1) : teile_{{&bild, {x0, 0, x1, bild.Height}}}, n_(1) {}
-  // The part Image1 shows in Image1 itself (Puffer covers it), the rest in Puffer.
-  Ziel(Bitmap& image1, Bitmap& puffer)
+  // The part Image1 shows in Image1 itself (Puffer covers it), the rest in Puffer; with rand, the
+  // copies into the rest are kept there instead of carried out (see HoleRandNach).
+  Ziel(Bitmap& image1, Bitmap& puffer, std::vector<Welt::Randkopie>* rand = nullptr)
       : teile_{{&image1, {0, 0, image1.Width, image1.Height}},
                {&puffer, {image1.Width, 0, puffer.Width, puffer.Height}},
                {&puffer, {0, image1.Height, image1.Width, puffer.Height}}},
-        n_(3) {}
+        n_(rand ? 1 : 3),
+        rand_(rand) {}
 
   void Kopie(int x, int y, int b, int h, const Bitmap& quelle, int qx, int qy, RasterOp op) const {
     for (int i = 0; i < n_; ++i) BitBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, quelle, qx, qy, op);
   }
+  // A plain copy of a shared picture. Only this and Maskiert keep their copies in the rand.
+  void Kopie(int x, int y, int b, int h, const BildPtr& quelle, int qx, int qy) const {
+    Kopie(x, y, b, h, *quelle, qx, qy, SRCCOPY);
+    if (rand_) rand_->push_back({x, y, b, h, quelle, nullptr, qx, qy, false});
+  }
   // A sprite: mask and picture scaled from their whole bitmaps into b × h.
-  void Maskiert(int x, int y, int b, int h, const Bitmap* maske, const Bitmap* bild) const {
-    for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske, bild);
+  void Maskiert(int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild) const {
+    for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske.get(), bild.get());
+    if (rand_) rand_->push_back({x, y, b, h, bild, maske, 0, 0, true});
   }
   // A frame dicke pixels wide along the inside of the rectangle x, y, b, h.
   void Rahmen(int x, int y, int b, int h, int dicke, std::uint32_t farbe) const {
@@ -61,11 +71,29 @@ class Ziel {
   };
   Teil teile_[3];
   int n_;
+  std::vector<Welt::Randkopie>* rand_ = nullptr;
 };
+
+// Carries out the copies that wait for Puffer's part outside Image1, in their order.
+void HoleRandNach(Welt& S, const Bitmap& Image1) {
+  if (S.PufferRand.empty()) return;
+  if (Bitmap* puffer = S.Puffer.get()) {
+    const Schnitt teile[] = {{Image1.Width, 0, puffer->Width, puffer->Height},
+                             {0, Image1.Height, Image1.Width, puffer->Height}};
+    for (const Welt::Randkopie& k : S.PufferRand)
+      for (const Schnitt& nur : teile) {
+        if (k.sprite)
+          MaskiertBlt(*puffer, nur, k.x, k.y, k.b, k.h, k.maske.get(), k.quelle.get());
+        else
+          BitBlt(*puffer, nur, k.x, k.y, k.b, k.h, *k.quelle, k.qx, k.qy, SRCCOPY);
+      }
+  }
+  S.PufferRand.clear();
+}
 
 // Mask with AND, then picture with XOR, both scaled from their whole bitmaps.
 void ZeichneMaskiert(const Ziel& ziel, int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild) {
-  ziel.Maskiert(x, y, b, h, maske.get(), bild.get());
+  ziel.Maskiert(x, y, b, h, maske, bild);
 }
 
 // The part of the world a frame shows: columns from world X links, rows from world Y oben down.
@@ -88,17 +116,50 @@ void ZeichneSprite(const Ziel& ziel, const TMap& o, std::int64_t links, std::int
 
 // The background as a frame at view fx shows it: the picture repeated with period B, scrolled to
 // fx, its top row at row oben of the target; pufferBreite is the width of the frame's buffer.
-void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int oben, int pufferBreite) {
+// Its two copies: target column and source column, each only where the arithmetic stays in range.
+struct Hintergrundkopien {
+  std::optional<int> quelle1, ziel2;
+};
+Hintergrundkopien Hintergrundspalten(const TMap& map, std::int32_t fx, int pufferBreite) {
   const std::int64_t b = map.Breite;
-  if (b <= 0 || !map.Bild) return;
+  if (b <= 0 || !map.Bild) return {};
   const std::int64_t k = (static_cast<std::int64_t>(fx) + 500) / b;
   const std::int64_t quelle1 = fx - (k - 1) * b;
   const std::int64_t ziel2 = k * b - fx;
   // Source columns outside the picture copy nothing; keep the arithmetic in range.
-  if (quelle1 > -b && quelle1 < b)
-    ziel.Kopie(0, oben, map.Breite, map.Hoehe, *map.Bild, static_cast<int>(quelle1), 0, SRCCOPY);
-  if (ziel2 > -b && ziel2 < pufferBreite)
-    ziel.Kopie(static_cast<int>(ziel2), oben, map.Breite, map.Hoehe, *map.Bild, 0, 0, SRCCOPY);
+  Hintergrundkopien h;
+  if (quelle1 > -b && quelle1 < b) h.quelle1 = static_cast<int>(quelle1);
+  if (ziel2 > -b && ziel2 < pufferBreite) h.ziel2 = static_cast<int>(ziel2);
+  return h;
+}
+
+void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int oben, int pufferBreite) {
+  const Hintergrundkopien h = Hintergrundspalten(map, fx, pufferBreite);
+  if (h.quelle1) ziel.Kopie(0, oben, map.Breite, map.Hoehe, map.Bild, *h.quelle1, 0);
+  if (h.ziel2) ziel.Kopie(*h.ziel2, oben, map.Breite, map.Hoehe, map.Bild, 0, 0);
+}
+
+// Whether a game frame's background at fx sets every pixel of Puffer outside Image1 (Puffer covers
+// Image1): then what earlier frames left there no longer shows anywhere.
+bool HintergrundDecktRand(const Welt& S, const Bitmap& Image1, std::int32_t fx) {
+  const Bitmap& puffer = *S.Puffer;
+  const TMap& map = *S.Map;
+  const Hintergrundkopien h = Hintergrundspalten(map, fx, puffer.Width);
+  if (!map.Bild || std::min(map.Hoehe, map.Bild->Height) < puffer.Height) return false;
+  // Target columns each copy sets: [x, x + Breite) where the source column is inside the picture.
+  std::vector<std::pair<std::int64_t, std::int64_t>> spalten;
+  auto kopie = [&](std::int64_t x, std::int64_t qx) {
+    spalten.emplace_back(x + std::max<std::int64_t>(0, -qx),
+                         x + std::min<std::int64_t>(map.Breite, map.Bild->Width - qx));
+  };
+  if (h.quelle1) kopie(0, *h.quelle1);
+  if (h.ziel2) kopie(*h.ziel2, 0);
+  std::sort(spalten.begin(), spalten.end());
+  // Below Image1 the whole width is outside, else only the columns right of it.
+  std::int64_t bis = puffer.Height > Image1.Height ? 0 : Image1.Width;
+  for (const auto& [von, ende] : spalten)
+    if (von <= bis) bis = std::max(bis, ende);
+  return bis >= puffer.Width;
 }
 
 // Presenting a finished frame copies Puffer's part that Image1 shows into Image1. When Puffer covers
@@ -106,7 +167,10 @@ void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int 
 // is composed straight in Image1 instead, and PufferImBild records that Puffer's own pixels there
 // are stale; they are copied back before the frame that needs Puffer whole. This holds as long as
 // only the frames write Image1.
-Ziel Waehle(Welt& S, Bitmap& Image1, bool mitPause) {
+//
+// A game frame whose background covers all of Puffer outside Image1 keeps its copies there in
+// PufferRand instead (see Welt); every other frame carries out what waits first.
+Ziel Waehle(Welt& S, Bitmap& Image1, bool mitPause, std::optional<std::int32_t> spielbildBei = std::nullopt) {
   if (!S.Puffer) S.Puffer = std::make_unique<Bitmap>(Image1.Width, Image1.Height);
   Bitmap& puffer = *S.Puffer;
   if (mitPause || puffer.Width < Image1.Width || puffer.Height < Image1.Height) {
@@ -117,6 +181,11 @@ Ziel Waehle(Welt& S, Bitmap& Image1, bool mitPause) {
     BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, puffer, 0, 0, SRCCOPY);
     S.PufferImBild = true;
   }
+  if (spielbildBei && S.Map && S.Figur && HintergrundDecktRand(S, Image1, *spielbildBei)) {
+    S.PufferRand.clear();
+    return Ziel(Image1, puffer, &S.PufferRand);
+  }
+  HoleRandNach(S, Image1);
   return Ziel(Image1, puffer);
 }
 
@@ -225,13 +294,14 @@ std::vector<std::int64_t> MenuebildStand(const Welt& S, const Bitmap& Image1) {
 }
 
 void GleichePufferAb(Welt& S, const Bitmap& Image1) {
+  HoleRandNach(S, Image1);
   if (!S.PufferImBild) return;
   if (S.Puffer) BitBlt(*S.Puffer, 0, 0, Image1.Width, Image1.Height, Image1, 0, 0, SRCCOPY);
   S.PufferImBild = false;
 }
 
 void ZeichneSpielbild(Welt& S, Bitmap& Image1) {
-  const Ziel ziel = Waehle(S, Image1, false);
+  const Ziel ziel = Waehle(S, Image1, false, S.Figur ? std::optional<std::int32_t>(S.Figur->X) : std::nullopt);
   ZeichneSzene(S, ziel, Image1.Height, true, false);
   Praesentiere(S, Image1);
 }

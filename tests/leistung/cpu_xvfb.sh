@@ -20,7 +20,7 @@ source "$quelle/tests/hilfe/xvfb.sh"
 pruefe_werkzeuge
 starte_xvfb -screen 0 1920x1080x24
 trap 'kill "${spiel:-}" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_DATA_HOME="$tmp/daten" XDG_RUNTIME_DIR="$tmp/laufzeit"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -49,7 +49,8 @@ for zoom in 1 2 ""; do
 done
 rm -rf "$XDG_CONFIG_HOME"
 
-"$exe" --seed 3 >"$tmp/aus" 2>"$tmp/err" &
+# The first level named, so no level chooser opens for a player without progress.
+"$exe" --seed 3 --level "$(dirname "$exe")/Map101.txt" >"$tmp/aus" 2>"$tmp/err" &
 spiel=$!
 warte_fenster fenster "das Fenster \"Plimmjagd\"" --pid "$spiel" --name '^Plimmjagd$' || { tail -c 600 "$tmp/err"; exit 1; }
 xdotool windowfocus --sync "$fenster" 2>/dev/null
