@@ -14,7 +14,11 @@
 
 #include "Laufhilfe.h"
 #include "Leveltext.h"
+#include "level/Pruefsumme.h"
 #include "objects/Welt.h"
+#include "platform/Datei.h"
+#include "platform/Fehler.h"
+#include "platform/Grenzen.h"
 #include "platform/headless/Headless.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/lauf/Optionen.h"
@@ -247,7 +251,176 @@ INSTANTIATE_TEST_SUITE_P(
                      {"@/kampagne_ohne_level.txt:2: level 1 \"Der Anfang\": fehlt.txt, par time 30 s",
                       "@/kampagne_ohne_level.txt:2: error: the level fehlt.txt is missing or cannot be read (Level "
                       "file \"@/fehlt.txt\" cannot be opened: file not found.)",
-                      "@/kampagne_ohne_level.txt: campaign of 1 levels, 1 of them with faults"}}));
+                      "@/kampagne_ohne_level.txt: campaign of 1 levels, 1 of them with faults"}},
+        // Kinds are named by an English label in an English warning.
+        Berichtsfall{"overlap.txt",
+                     leveltext::Level({kStart, kStart}),
+                     {"@/overlap.txt:3: Warnung: liegt genau auf dem Objekt aus Zeile 2 (Startmarke an derselben "
+                      "Stelle X 300, Y 119).",
+                      "@/overlap.txt: in Ordnung (2 Objekte, 0 Gegner)"},
+                     {"@/overlap.txt:3: warning: lies exactly on the object of line 2 (start marker at the same place "
+                      "X 300, Y 119).",
+                      "@/overlap.txt: OK (2 objects, 0 enemies)"}}));
+
+// A run with a bad recording, one that parts from its recording, or an output it cannot write, and
+// everything it says in each language ("@" stands for the folder, "$" for the level's checksum).
+struct Laufmeldungsfall {
+  std::string name;
+  std::string aufzeichnung;  // written as @/r.txt
+  std::vector<std::string> argumente;
+  int status;
+  std::vector<std::string> deutsch, englisch;
+};
+
+class RunMessageLanguage : public testing::TestWithParam<Laufmeldungsfall> {};
+
+TEST_P(RunMessageLanguage, SaysTheSameInBothLanguagesWithTheSameStatus) {
+  const Laufmeldungsfall& f = GetParam();
+  laufhilfe::Spielordner o;
+  const std::string level = leveltext::Level({kStart});
+  o.Schreibe("level.txt", level);
+  auto ersetze = [&](std::string z) {
+    for (std::size_t at; (at = z.find('@')) != std::string::npos;) z.replace(at, 1, o.ordner.string());
+    for (std::size_t at; (at = z.find('$')) != std::string::npos;) z.replace(at, 1, LevelPruefsumme(level));
+    return z;
+  };
+  o.Schreibe("r.txt", ersetze(f.aufzeichnung));
+  auto zeilen = [&](const std::vector<std::string>& muster) {
+    std::string text;
+    for (const auto& z : muster) text += ersetze(z) + "\n";
+    return text;
+  };
+  auto laufe = [&](std::vector<std::string> zusatz) {
+    std::vector<std::string> argumente;
+    for (const auto& a : f.argumente) argumente.push_back(ersetze(a));
+    argumente.insert(argumente.end(), zusatz.begin(), zusatz.end());
+    std::ostringstream aus, fehler;
+    const int status = Hauptprogramm(
+        argumente, o.ordner, "9.9", [](Sitzung&) { return 0; }, aus, fehler, Sprache::Deutsch);
+    return std::make_pair(status, aus.str() + fehler.str());
+  };
+  const auto de = laufe({});
+  EXPECT_EQ(de.second, zeilen(f.deutsch)) << f.name;
+  EXPECT_EQ(de.first, f.status) << f.name;
+  const auto en = laufe({"--language", "en"});
+  EXPECT_EQ(en.second, zeilen(f.englisch)) << f.name;
+  EXPECT_EQ(en.first, f.status) << f.name;
+}
+
+const std::vector<std::string> kAbspielen = {"--headless",  "--seed",   "1",      "--level",
+                                             "@/level.txt", "--replay", "@/r.txt"};
+const std::string kTastenliste = "Space, T, Up, Right, Left, Escape, 1, 2, 3, Ctrl, Down, Tab, Enter";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunMessageLanguage,
+    testing::Values(
+        Laufmeldungsfall{"header",
+                         "plimmjagd-aufnahme 1\n100\n",
+                         kAbspielen,
+                         1,
+                         {"plimmjagd: @/r.txt:1: die erste Zeile muss \"plimmjagd-replay 1\" lauten."},
+                         {"plimmjagd: @/r.txt:1: the first line must read \"plimmjagd-replay 1\"."}},
+        Laufmeldungsfall{"key line",
+                         "plimmjagd-replay 1\n100 Right Sprung\n",
+                         kAbspielen,
+                         1,
+                         {"plimmjagd: @/r.txt:2: unbekannte Taste \"Sprung\" (bekannt sind " + kTastenliste + ")."},
+                         {"plimmjagd: @/r.txt:2: unknown key \"Sprung\" (the known ones are " + kTastenliste + ")."}},
+        Laufmeldungsfall{"placeholders of a form",
+                         "plimmjagd-replay 1\nstand 3\n",
+                         kAbspielen,
+                         1,
+                         {"plimmjagd: @/r.txt:2: erwartet \"stand TAKT PRUEFSUMME\"."},
+                         {"plimmjagd: @/r.txt:2: expected \"stand TICK CHECKSUM\"."}},
+        Laufmeldungsfall{"over the game-time limit",
+                         "plimmjagd-replay 1\n100\n" + std::to_string(Grenzen::kSpielzeit) + "\n",
+                         kAbspielen,
+                         1,
+                         {"plimmjagd: @/r.txt:3: Dauer " + std::to_string(Grenzen::kSpielzeit) +
+                          " ist zu lang: die Aufzeichnung dauerte damit länger als 6 Stunden Spielzeit."},
+                         {"plimmjagd: @/r.txt:3: duration " + std::to_string(Grenzen::kSpielzeit) +
+                          " is too long: with it the recording would last longer than 6 hours of game time."}},
+        // Made on another level and with a world the run does not reach: said, and played on.
+        Laufmeldungsfall{
+            "parts at a checksum line",
+            "plimmjagd-replay 1\nlevel level.txt 0123456789abcdef\n100\nstand 2 0000000000000000\n100\n",
+            kAbspielen,
+            0,
+            {"plimmjagd: Die Aufzeichnung \"@/r.txt\" wurde auf dem Level \"level.txt\" aufgenommen (Prüfsumme "
+             "0123456789abcdef), abgespielt wird sie auf \"@/level.txt\" (Prüfsumme $); der Lauf kann anders "
+             "ausgehen.",
+             "plimmjagd: @/r.txt:4: zwischen Takt 1 und Takt 2 weicht der Lauf von der Aufnahme ab (die Welt ist "
+             "eine andere); der Level oder das Programm hat sich seit der Aufnahme geändert."},
+            {"plimmjagd: The recording \"@/r.txt\" was made on the level \"level.txt\" (checksum "
+             "0123456789abcdef) and is played on \"@/level.txt\" (checksum $); the run may end differently.",
+             "plimmjagd: @/r.txt:4: between tick 1 and tick 2 the run parts from the recording (the world is a "
+             "different one); the level or the program has changed since the recording."}},
+        Laufmeldungsfall{"--check of a recording that parts",
+                         "plimmjagd-replay 1\nlevel level.txt $\n100\nstand 2 0000000000000000\n100\n",
+                         {"--check", "@/r.txt"},
+                         0,
+                         {"@/r.txt: Aufzeichnung für den Level \"level.txt\"; der Level passt zu ihr (Prüfsumme $).",
+                          "@/r.txt:4: zwischen Takt 1 und Takt 2 weicht der Lauf von der Aufnahme ab (die Welt ist "
+                          "eine andere); der Level oder das Programm hat sich seit der Aufnahme geändert."},
+                         {"@/r.txt: recording for the level \"level.txt\"; the level matches it (checksum $).",
+                          "@/r.txt:4: between tick 1 and tick 2 the run parts from the recording (the world is a "
+                          "different one); the level or the program has changed since the recording."}},
+        // The game opens no box where the recording has one: the replay cannot go on.
+        Laufmeldungsfall{"a box the game does not open",
+                         "plimmjagd-replay 1\n100\nmeldung\nok\n100\n",
+                         kAbspielen,
+                         1,
+                         {"plimmjagd: @/r.txt:3: hier geht in der Aufzeichnung ein Fenster auf (\"meldung\"), im "
+                          "Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf."},
+                         {"plimmjagd: @/r.txt:3: here a box opens in the recording (\"meldung\") but not in the "
+                          "game; the recording does not fit this run."}},
+        Laufmeldungsfall{"an output in a missing folder",
+                         "",
+                         {"--headless", "--ticks", "5", "--level", "@/level.txt", "--record", "@/fehlt/a.txt"},
+                         1,
+                         {"plimmjagd: Aufzeichnung \"@/fehlt/a.txt\" kann nicht geschrieben werden: den Ordner "
+                          "\"@/fehlt\" gibt es nicht."},
+                         {"plimmjagd: Recording \"@/fehlt/a.txt\" cannot be written: the folder \"@/fehlt\" does "
+                          "not exist."}},
+        Laufmeldungsfall{"two outputs in one file",
+                         "",
+                         {"--headless", "--ticks", "5", "--trace", "@/o.png", "--screenshot", "@/o.png"},
+                         2,
+                         {"plimmjagd: Bildschirmfoto \"@/o.png\" und Spurdatei \"@/o.png\" sind dieselbe Datei; "
+                          "jede Ausgabe braucht eine eigene."},
+                         {"plimmjagd: Screenshot \"@/o.png\" and trace file \"@/o.png\" are the same file; every "
+                          "output needs one of its own."}}));
+
+// A file the editor or the progress cannot replace: the reason in each language.
+TEST(WriteFailureLanguage, NamesTheFileAndTheReasonInBothLanguages) {
+  laufhilfe::Spielordner o;
+  const fs::path geschuetzt = o.Schreibe("geschuetzt.txt", "alt");
+  fs::permissions(geschuetzt, fs::perms::owner_read | fs::perms::group_read);
+  const fs::path schleife = o.ordner / "schleife.txt";
+  fs::create_symlink(schleife.filename(), schleife);
+  struct Fall {
+    fs::path pfad;
+    std::string deutsch, englisch;
+  };
+  for (const Fall& f :
+       {Fall{geschuetzt, "die Datei ist schreibgeschützt (keine Schreibrechte für ihren Besitzer)",
+             "the file is write-protected (no write permission for its owner)"},
+        Fall{schleife, "zu viele symbolische Verknüpfungen hintereinander", "too many symbolic links in a row"}}) {
+    for (const Sprache s : {Sprache::Deutsch, Sprache::Englisch}) {
+      const std::string erwartet =
+          s == Sprache::Deutsch ? "Datei \"" + f.pfad.string() + "\" kann nicht geschrieben werden: " + f.deutsch + "."
+                                : "File \"" + f.pfad.string() + "\" cannot be written: " + f.englisch + ".";
+      try {
+        SchreibeDateiGanz(f.pfad, "neu", s);
+        ADD_FAILURE() << f.pfad << " was written";
+      } catch (const Fehler& e) {
+        EXPECT_EQ(e.what(), erwartet);
+      }
+    }
+  }
+  std::ifstream zurueck(geschuetzt);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(zurueck), {}), "alt");
+}
 
 TEST(MenuPictures, FollowTheFormsLanguageWithTheSameShapes) {
   struct Gestartet {

@@ -32,8 +32,9 @@ faelle=(
 )
 for fall in "${faelle[@]}"; do
   IFS='|' read -r erwartet nennt argumente <<<"$fall"
+  # German asked for: the messages follow the locale otherwise.
   # shellcheck disable=SC2086
-  timeout 60 "$exe" --headless --level "$level" --seed 1 $argumente >/dev/null 2>"$tmp/err"
+  timeout 60 "$exe" --language de --headless --level "$level" --seed 1 $argumente >/dev/null 2>"$tmp/err"
   status=$?
   if [ "$status" != "$erwartet" ]; then
     falsch "$argumente: Status $status statt $erwartet: $(cat "$tmp/err")"

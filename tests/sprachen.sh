@@ -2,8 +2,8 @@
 # The program's language from the outside: --help and messages follow the system's locale
 # (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and --language beats it; a headless run plays and draws
 # the same in both languages, so recorded runs and their digests do not depend on the machine;
-# every text of the window has its English translation; a level that does not load is reported
-# in the language.
+# every text of the window has its English translation; a level that does not load, a bad
+# recording and an output that cannot be written are reported in the language.
 # Usage: sprachen.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -41,8 +41,10 @@ grep -q '^More with: plimmjagd --help' "$tmp/err" || falsch "keine englische Kur
 "${ohne[@]}" LANG=en_US.UTF-8 "$exe" --language fr >/dev/null 2>"$tmp/err"
 grep -q 'is not one of the game' "$tmp/err" || falsch "--language fr: $(cat "$tmp/err")"
 
-# A level that does not load: --check and a headless run name file, line and field in the language.
+# A level that does not load: --check and a headless run name file, line and field in the language;
+# so does a bad recording, and an output in a folder that is not there.
 printf '2\n1,0,0,40,1,80,1,0,false,start,\n7,abc,0,40,1,80,1,0,false,podest,1,\nhg_wiese\n' >"$tmp/kaputt.txt"
+printf 'plimmjagd-replay 1\n100 Right Sprung\n' >"$tmp/kaputt_aufnahme.txt"
 # language | arguments | the line of standard output or error ("@" is the folder of the level)
 while IFS='|' read -r sprache argumente zeile; do
   argumente="${argumente//@/$tmp}"
@@ -58,6 +60,9 @@ en|--headless --ticks 5 --level @/kaputt.txt|plimmjagd: @/kaputt.txt, line 3, fi
 de|--headless --ticks 5 --level @/kaputt.txt|plimmjagd: @/kaputt.txt, Zeile 3, Feld 2: ganze Zahl erwartet, gefunden "abc".
 en|--check @/fehlt.txt|@/fehlt.txt: Level file "@/fehlt.txt" cannot be opened: file not found.
 de|--check @/fehlt.txt|@/fehlt.txt: Leveldatei "@/fehlt.txt" kann nicht geöffnet werden: Datei nicht gefunden.
+en|--headless --replay @/kaputt_aufnahme.txt|plimmjagd: @/kaputt_aufnahme.txt:2: unknown key "Sprung" (the known ones are Space, T, Up, Right, Left, Escape, 1, 2, 3, Ctrl, Down, Tab, Enter).
+de|--headless --replay @/kaputt_aufnahme.txt|plimmjagd: @/kaputt_aufnahme.txt:2: unbekannte Taste "Sprung" (bekannt sind Space, T, Up, Right, Left, Escape, 1, 2, 3, Ctrl, Down, Tab, Enter).
+en|--headless --ticks 5 --record @/fehlt/a.txt|plimmjagd: Recording "@/fehlt/a.txt" cannot be written: the folder "@/fehlt" does not exist.
 FAELLE
 
 # The same run in both languages: the same trace and the same last frame.

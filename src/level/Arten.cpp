@@ -325,3 +325,27 @@ const Artinfo* ArtInfo(int art) {
   return art >= 1 && static_cast<std::size_t>(art) <= arten.size() ? &arten[static_cast<std::size_t>(art - 1)]
                                                                    : nullptr;
 }
+
+std::string Artname(const Artinfo& a, Sprache s) {
+  // By kind number; a kind added without a label here keeps its German name.
+  static constexpr const char* kEnglisch[] = {"start marker",
+                                              "moving block",
+                                              "Plimm",
+                                              "machine gun",
+                                              "laser",
+                                              "healing potion",
+                                              "block",
+                                              "ammo",
+                                              "extra life",
+                                              "respawn point",
+                                              "key",
+                                              "teleporter (sending)",
+                                              "teleporter (target)",
+                                              "gate",
+                                              "goal",
+                                              "enemy",
+                                              "door"};
+  const auto i = static_cast<std::size_t>(a.art - 1);
+  if (s == Sprache::Englisch && a.art >= 1 && i < std::size(kEnglisch)) return kEnglisch[i];
+  return a.name;
+}

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../platform/Sprache.h"
+
 class Bildquelle;
 class Datensatz;
 class TMap;
@@ -60,3 +62,6 @@ struct Artinfo {
 const std::vector<Artinfo>& Arten();
 // The row of a kind; nullptr for a number that is no kind.
 const Artinfo* ArtInfo(int art);
+// The kind's name inside a message in language s: the German name, or a lower-case English label
+// ("start marker", "enemy"). The number in the file is what counts; the name only helps to read.
+std::string Artname(const Artinfo& a, Sprache s);

@@ -262,7 +262,7 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     const auto [erster, neu] = plaetze.emplace(std::make_tuple(art, x, y), zeile);
     if (!neu)
       warne(zeile, Text(sp, "liegt genau auf dem Objekt aus Zeile %1 (%2 an derselben Stelle X %3, Y %4).",
-                        {std::to_string(erster->second + 1), a.name, std::to_string(x), std::to_string(y)}));
+                        {std::to_string(erster->second + 1), Artname(a, sp), std::to_string(x), std::to_string(y)}));
     if (a.liste == Liste::Gegner)
       s.GegnerListe.push_back(Als<TGegner>(std::move(o), art));
     else

@@ -13,7 +13,8 @@ struct Eintrag {
 
 // English beside the German wording the code writes. Only what the player reads in the game's
 // own scenes, boxes and reports; level files, recordings and traces keep their German words byte
-// for byte. Kind names and the file format's field names (MinX, SchrittX) stay as the file has them.
+// for byte. The file format's field names (MinX, SchrittX) and a recording's words (saat, stand)
+// stay as the file has them; kinds get their English label from Artname.
 constexpr Eintrag kEnglisch[] = {
     // The status labels and the music check box.
     {"MB-Anzahl", "Ammo"},
@@ -224,6 +225,79 @@ constexpr Eintrag kEnglisch[] = {
     {"der Level %1 ist nicht als gewinnbar bewiesen.", "the level %1 is not proven winnable."},
     {"%1: Kampagne mit %2 Leveln, alle gewinnbar", "%1: campaign of %2 levels, all winnable"},
     {"%1: Kampagne mit %2 Leveln, %3 davon mit Fehlern", "%1: campaign of %2 levels, %3 of them with faults"},
+    // Reading a recording, the replay parting from it, and the run's outputs.
+    {"die erste Zeile muss \"plimmjagd-replay 1\" lauten.", "the first line must read \"plimmjagd-replay 1\"."},
+    {"erwartet \"%1\".", "expected \"%1\"."},
+    {"saat ZAHL", "saat NUMBER"},
+    {"level NAME PRUEFSUMME", "level NAME CHECKSUM"},
+    {"stand TAKT PRUEFSUMME", "stand TICK CHECKSUM"},
+    {"Dauer \"%1\" ist keine ganze Zahl.", "duration \"%1\" is not a whole number."},
+    {"Dauer %1 ist negativ.", "duration %1 is negative."},
+    {"Dauer %1 ist kein Vielfaches von 10 ms.", "duration %1 is not a multiple of 10 ms."},
+    {"Dauer %1 ist zu lang: die Aufzeichnung dauerte damit länger als %2 Stunden Spielzeit.",
+     "duration %1 is too long: with it the recording would last longer than %2 hours of game time."},
+    {"unbekannte Taste \"%1\" (bekannt sind %2).", "unknown key \"%1\" (the known ones are %2)."},
+    {"\"saat\" gehört einmal an den Anfang, vor alle anderen Zeilen.",
+     "\"saat\" belongs at the beginning, once, before all other lines."},
+    {"\"%1\" ist keine Zahl ohne Vorzeichen.", "\"%1\" is not a number without a sign."},
+    {"\"level\" gehört einmal an den Anfang, vor die Tasten.",
+     "\"level\" belongs at the beginning, once, before the keys."},
+    {"Prüfsumme \"%1\" hat nicht 16 Hexziffern.", "checksum \"%1\" does not have 16 hex digits."},
+    {"Uhrschritt \"%1\" ist kein Vielfaches von 10 ms ab 10.",
+     "clock step \"%1\" is not a multiple of 10 ms from 10 up."},
+    {"X und Y müssen ganze Zahlen sein.", "X and Y must be whole numbers."},
+    {"Takt \"%1\" ist keine Zahl ab 1.", "tick \"%1\" is not a number from 1 up."},
+    {"erwartet \"musik an\" oder \"musik aus\".", "expected \"musik an\" or \"musik aus\"."},
+    {"\"karte\" steht hier in einem offenen Fenster; die Menüleiste ist dann nicht erreichbar.",
+     "\"karte\" stands here inside an open box; the menu bar cannot be reached then."},
+    {"\"ok\" schließt hier kein offenes Meldungsfenster (\"meldung\" oder \"fehlermeldung\").",
+     "\"ok\" closes no open message box here (\"meldung\" or \"fehlermeldung\")."},
+    {"\"%1\" schließt hier kein offenes Eingabefenster (\"eingabe\").",
+     "\"%1\" closes no open input box here (\"eingabe\")."},
+    {"unbekannte Zeile \"%1\"; erwartet wird \"DAUER TASTE...\" mit DAUER in ms.",
+     "unknown line \"%1\"; expected is \"DURATION KEY...\" with DURATION in ms."},
+    {"zwischen Takt %1 und Takt %2 weicht der Lauf von der Aufnahme ab (die Welt ist eine andere); der Level oder "
+     "das Programm hat sich seit der Aufnahme geändert.",
+     "between tick %1 and tick %2 the run parts from the recording (the world is a different one); the level or the "
+     "program has changed since the recording."},
+    {"hier geht in der Aufzeichnung ein Fenster auf (\"%1\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem "
+     "Lauf.",
+     "here a box opens in the recording (\"%1\") but not in the game; the recording does not fit this run."},
+    {"hier schließt die Aufzeichnung ein Fenster, das im Spiel nicht offen ist; die Aufzeichnung passt nicht zu "
+     "diesem Lauf.",
+     "here the recording closes a box that is not open in the game; the recording does not fit this run."},
+    {"hier zeigt die Aufzeichnung ein anderes Fenster (\"%1\") als das Spiel (\"%2\").",
+     "here the recording shows another box (\"%1\") than the game (\"%2\")."},
+    {"der Lauf geht mit Fenstern und Pausen über %1 Stunden Spielzeit hinaus; er wird hier abgebrochen.",
+     "with boxes and pauses the run goes beyond %1 hours of game time; it is stopped here."},
+    {"Die Aufzeichnung \"%1\" wurde auf dem Level \"%2\" aufgenommen (Prüfsumme %3), abgespielt wird sie auf \"%4\" "
+     "(%5); der Lauf kann anders ausgehen.",
+     "The recording \"%1\" was made on the level \"%2\" (checksum %3) and is played on \"%4\" (%5); the run may end "
+     "differently."},
+    {"Prüfsumme %1", "checksum %1"},
+    {"nicht lesbar", "cannot be read"},
+    {"%1 beendet den Lauf, die Ausgaben werden geschrieben.", "%1 ends the run; the outputs are written."},
+    {"Bildschirmfoto", "Screenshot"},
+    {"Spurdatei", "Trace file"},
+    {"abgespielte Aufzeichnung", "replayed recording"},
+    {"%1 \"%2\" und %3 \"%4\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.",
+     "%1 \"%2\" and %3 \"%4\" are the same file; every output needs one of its own."},
+    {"%1 \"%2\" kann nicht geschrieben werden.", "%1 \"%2\" cannot be written."},
+    {"%1 \"%2\" kann nicht geschrieben werden: %3.", "%1 \"%2\" cannot be written: %3."},
+    {"%1 \"%2\" konnte nicht vollständig geschrieben werden.", "%1 \"%2\" could not be written completely."},
+    {"Aufzeichnung \"%1\" kann nicht laufend gesichert werden (\"%2\").",
+     "Recording \"%1\" cannot be saved while it runs (\"%2\")."},
+    {"das ist ein Ordner", "that is a folder"},
+    {"den Ordner \"%1\" gibt es nicht", "the folder \"%1\" does not exist"},
+    {"die Datei \"%1\" lässt sich nicht anlegen", "the file \"%1\" cannot be created"},
+    {"zu viele symbolische Verknüpfungen hintereinander", "too many symbolic links in a row"},
+    {"die Datei ist schreibgeschützt (keine Schreibrechte für ihren Besitzer)",
+     "the file is write-protected (no write permission for its owner)"},
+    {"die Datei gehört einem anderen Benutzer (Nummer %1) und ist für Sie nicht beschreibbar",
+     "the file belongs to another user (number %1) and is not writable for you"},
+    {"keine Schreibrechte im Ordner", "no permission to write in the folder"},
+    {"Schreibfehler, %1", "write error, %1"},
+    {"Rechte: %1", "permissions: %1"},
 };
 
 }  // namespace

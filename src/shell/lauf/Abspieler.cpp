@@ -24,10 +24,11 @@ void Abspieler::BeiTaktEnde() {
   }
   abweichenderTakt_ = takte_;
   // Said once; the run goes on as a replay on another level does (a ghost still shows it).
-  teilung_ = w_.name + ":" + std::to_string(e.zeile) + ": zwischen Takt " + std::to_string(gleichBis_ + 1) +
-             " und Takt " + std::to_string(takte_) +
-             " weicht der Lauf von der Aufnahme ab (die Welt ist eine andere); der Level oder das Programm hat "
-             "sich seit der Aufnahme geändert.";
+  teilung_ = w_.name + ":" + std::to_string(e.zeile) + ": " +
+             Text(p_.sprache,
+                  "zwischen Takt %1 und Takt %2 weicht der Lauf von der Aufnahme ab (die Welt ist eine andere); der "
+                  "Level oder das Programm hat sich seit der Aufnahme geändert.",
+                  {std::to_string(gleichBis_ + 1), std::to_string(takte_)});
   meldungen_ << "plimmjagd: " << teilung_ << "\n";
 }
 
@@ -82,17 +83,19 @@ const Ereignis* Abspieler::Faellige(bool imFenster) {
         ++pos_;  // compared at the end of its tick
         break;
       case Ereignis::Art::FensterAuf:
-        Weiche(e, "hier geht in der Aufzeichnung ein Fenster auf (\"" + std::string(Fensterwort(e.fenster)) +
-                      "\"), im Spiel nicht; die Aufzeichnung passt nicht zu diesem Lauf.");
+        Weiche(e, Text(p_.sprache,
+                       "hier geht in der Aufzeichnung ein Fenster auf (\"%1\"), im Spiel nicht; die Aufzeichnung "
+                       "passt nicht zu diesem Lauf.",
+                       {Fensterwort(e.fenster)}));
         return nullptr;
       case Ereignis::Art::FensterZu:
         if (imFenster) {
           ++pos_;
           return &e;
         }
-        Weiche(e,
-               "hier schließt die Aufzeichnung ein Fenster, das im Spiel nicht offen ist; die Aufzeichnung "
-               "passt nicht zu diesem Lauf.");
+        Weiche(e, Text(p_.sprache,
+                       "hier schließt die Aufzeichnung ein Fenster, das im Spiel nicht offen ist; die Aufzeichnung "
+                       "passt nicht zu diesem Lauf."));
         return nullptr;
     }
   }
@@ -143,9 +146,11 @@ void Abspieler::PruefeSpielzeit() {
     ueberzogen_ = true;
     zuende_ = true;
     const std::size_t zeile = pos_ > 0 ? w_.ereignisse[pos_ - 1].zeile : 1;
-    abweichung_ = w_.name + ":" + std::to_string(zeile) + ": der Lauf geht mit Fenstern und Pausen über " +
-                  std::to_string(Grenzen::kSpielzeit / 3'600'000) +
-                  " Stunden Spielzeit hinaus; er wird hier abgebrochen.";
+    abweichung_ = w_.name + ":" + std::to_string(zeile) + ": " +
+                  Text(p_.sprache,
+                       "der Lauf geht mit Fenstern und Pausen über %1 Stunden Spielzeit hinaus; er wird hier "
+                       "abgebrochen.",
+                       {std::to_string(Grenzen::kSpielzeit / 3'600'000)});
   }
   // Ends the handler that keeps asking; the run then ends with the message above.
   throw Fehler(abweichung_);
@@ -165,8 +170,8 @@ const Ereignis* Abspieler::Fenster(Ereignis::Fenster art) {
   const Ereignis& auf = w_.ereignisse[pos_];
   if (auf.art != Ereignis::Art::FensterAuf || auf.zeit > Zeit()) return nullptr;
   if (auf.fenster != art) {
-    Weiche(auf, std::string("hier zeigt die Aufzeichnung ein anderes Fenster (\"") + Fensterwort(auf.fenster) +
-                    "\") als das Spiel (\"" + Fensterwort(art) + "\").");
+    Weiche(auf, Text(p_.sprache, "hier zeigt die Aufzeichnung ein anderes Fenster (\"%1\") als das Spiel (\"%2\").",
+                     {Fensterwort(auf.fenster), Fensterwort(art)}));
     return nullptr;
   }
   ++pos_;

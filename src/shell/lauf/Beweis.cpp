@@ -22,7 +22,7 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
   o.wiedergabe = aufzeichnung;
   o.headless = true;
   std::ostringstream meldungen, ausgabe;
-  Sitzung sitzung(o, meldungen, ausgabe);
+  Sitzung sitzung(o, meldungen, ausgabe, sprache);
   if (!sitzung.Bereit()) {
     n.meldungen = meldungen.str();
     return n;
@@ -67,7 +67,7 @@ Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& lev
   const std::string name = pfad.filename().string();
   Wiedergabe w;
   try {
-    w = LeseWiedergabedatei(pfad.string());
+    w = LeseWiedergabedatei(pfad.string(), sp);
   } catch (const Fehler& e) {
     b.stand = Beweisstand::Unlesbar;
     b.text = Text(sp, "Fehler: Beweis %1 ist nicht lesbar: %2", {name, e.what()});

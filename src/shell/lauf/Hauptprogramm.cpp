@@ -46,13 +46,13 @@ int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesyst
     return 0;
   }
   if (!o.pruefen.empty()) return PruefeLevels(o.pruefen, exeOrdner, aus, sprache);
-  if (const auto doppelt = DoppelteAusgabe(o)) {
+  if (const auto doppelt = DoppelteAusgabe(o, sprache)) {
     fehler << "plimmjagd: " << *doppelt << "\n";
     return 2;
   }
   if (o.dauerlauf) return Dauerlauf(o, exeOrdner, aus, fehler);
   if (o.headless) return LaufeHeadless(o, exeOrdner, aus, fehler, sprache);
-  Sitzung sitzung(o, fehler, aus);
+  Sitzung sitzung(o, fehler, aus, sprache);
   if (!sitzung.Bereit()) return 1;
   return fenster(sitzung);
 }

@@ -41,7 +41,7 @@ int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std
                   Sprache sprache) {
   // A signal ends the run between two steps, with everything written as at its end.
   const Signalwache wache;
-  Sitzung sitzung(o, fehler, aus);
+  Sitzung sitzung(o, fehler, aus, sprache);
   if (!sitzung.Bereit()) return 1;
   HeadlessPlattform hp(exeOrdner);
   // Only the platform's: the form's captions stay as the recorded runs drew them.
@@ -62,7 +62,9 @@ int LaufeHeadless(const Optionen& o, const std::filesystem::path& exeOrdner, std
   while (!wache.Gefangen() && sitzung.Schritt()) {
   }
   if (wache.Gefangen())
-    fehler << "plimmjagd: " << Signalname(wache.Gefangen()) << " beendet den Lauf, die Ausgaben werden geschrieben.\n";
+    fehler << "plimmjagd: "
+           << Text(sprache, "%1 beendet den Lauf, die Ausgaben werden geschrieben.", {Signalname(wache.Gefangen())})
+           << "\n";
   return sitzung.Beende(wache.Gefangen() ? 128 + wache.Gefangen() : 0);
 }
 

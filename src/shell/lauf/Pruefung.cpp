@@ -105,7 +105,7 @@ Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text
   Pruefbericht b;
   Wiedergabe w;
   try {
-    w = LeseWiedergabe(text, pfad);
+    w = LeseWiedergabe(text, pfad, sp);
   } catch (const Fehler& e) {
     b.zeilen.push_back(e.what());
     return b;

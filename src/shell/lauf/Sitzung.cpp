@@ -22,15 +22,22 @@ bool Direkt(const std::string& pfad) {
 
 // Why a file cannot be written at that path, or nothing: checked before the run, so a run never
 // ends with its output lost.
-std::optional<std::string> Unschreibbar(const std::string& pfad) {
+std::optional<std::string> Unschreibbar(const std::string& pfad, Sprache sp) {
   std::error_code ec;
-  if (pfad.empty()) return "der Name ist leer";
-  if (fs::is_directory(pfad, ec)) return "das ist ein Ordner";
-  if (fs::exists(pfad, ec) && !fs::is_regular_file(pfad, ec) && !Direkt(pfad)) return "das ist keine gewöhnliche Datei";
+  if (pfad.empty()) return Text(sp, "der Name ist leer");
+  if (fs::is_directory(pfad, ec)) return Text(sp, "das ist ein Ordner");
+  if (fs::exists(pfad, ec) && !fs::is_regular_file(pfad, ec) && !Direkt(pfad))
+    return Text(sp, "das ist keine gewöhnliche Datei");
   fs::path ordner = fs::path(pfad).parent_path();
   if (ordner.empty()) ordner = ".";
-  if (!fs::is_directory(ordner, ec)) return "den Ordner \"" + ordner.string() + "\" gibt es nicht";
+  if (!fs::is_directory(ordner, ec)) return Text(sp, "den Ordner \"%1\" gibt es nicht", {ordner.string()});
   return std::nullopt;
+}
+
+// "ART "NAME" kann nicht geschrieben werden: GRUND." (without a reason, it ends at "werden.").
+std::string NichtGeschrieben(Sprache sp, const char* art, const std::string& pfad, const std::string& grund = {}) {
+  return grund.empty() ? Text(sp, "%1 \"%2\" kann nicht geschrieben werden.", {Text(sp, art), pfad})
+                       : Text(sp, "%1 \"%2\" kann nicht geschrieben werden: %3.", {Text(sp, art), pfad, grund});
 }
 
 std::string Teil(const std::string& pfad) { return Direkt(pfad) ? pfad : pfad + ".teil"; }
@@ -45,7 +52,7 @@ std::string Aufgeloest(const std::string& pfad) {
 
 }  // namespace
 
-std::optional<std::string> DoppelteAusgabe(const Optionen& o) {
+std::optional<std::string> DoppelteAusgabe(const Optionen& o, Sprache sp) {
   const std::pair<const std::optional<std::string>*, const char*> dateien[] = {
       {&o.aufnahme, "Aufzeichnung"},
       {&o.bildschirmfoto, "Bildschirmfoto"},
@@ -59,9 +66,14 @@ std::optional<std::string> DoppelteAusgabe(const Optionen& o) {
     for (std::size_t k = 0; k < std::size(dateien); ++k) {
       const auto& [anderer, wasAnderes] = dateien[k];
       if (k == i || !*anderer || **anderer == "-" || (k < i && k < kAusgaben)) continue;
-      if (Aufgeloest(**pfad) == Aufgeloest(**anderer))
-        return std::string(was) + " \"" + **pfad + "\" und " + wasAnderes + " \"" + **anderer +
-               "\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.";
+      if (Aufgeloest(**pfad) == Aufgeloest(**anderer)) {
+        // German nouns keep their capital inside the sentence, English ones do not.
+        std::string zweites = Text(sp, wasAnderes);
+        if (sp == Sprache::Englisch && !zweites.empty() && zweites[0] >= 'A' && zweites[0] <= 'Z')
+          zweites[0] += 'a' - 'A';
+        return Text(sp, "%1 \"%2\" und %3 \"%4\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.",
+                    {Text(sp, was), **pfad, zweites, **anderer});
+      }
     }
   }
   return std::nullopt;
@@ -87,11 +99,11 @@ class Sitzung::Boxen : public Dialoge {
   Dialoge* const innen;
 };
 
-Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe)
-    : o_(o), meldungen_(meldungen), ausgabe_(ausgabe) {
+Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe, Sprache sprache)
+    : o_(o), meldungen_(meldungen), ausgabe_(ausgabe), sprache_(sprache) {
   if (o_.wiedergabe) {
     try {
-      wiedergabe_ = LeseWiedergabedatei(*o_.wiedergabe);
+      wiedergabe_ = LeseWiedergabedatei(*o_.wiedergabe, sprache_);
       if (!o_.saat && wiedergabe_->saat) o_.saat = wiedergabe_->saat;
     } catch (const Fehler& e) {
       meldungen_ << "plimmjagd: " << e.what() << "\n";
@@ -104,10 +116,10 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
       {&o_.aufnahme, "Aufzeichnung"}, {&o_.bildschirmfoto, "Bildschirmfoto"}, {&o_.spur, "Spurdatei"}};
   for (const auto& [pfad, was] : ausgaben) {
     if (!*pfad || **pfad == "-") continue;
-    std::optional<std::string> grund = Unschreibbar(**pfad);
-    if (!grund && !Lege(**pfad)) grund = std::string("die Datei \"") + Teil(**pfad) + "\" lässt sich nicht anlegen";
+    std::optional<std::string> grund = Unschreibbar(**pfad, sprache_);
+    if (!grund && !Lege(**pfad)) grund = Text(sprache_, "die Datei \"%1\" lässt sich nicht anlegen", {Teil(**pfad)});
     if (grund) {
-      meldungen_ << "plimmjagd: " << was << " \"" << **pfad << "\" kann nicht geschrieben werden: " << *grund << ".\n";
+      meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, was, **pfad, *grund) << "\n";
       bereit_ = false;
       Verwirf();
       return;
@@ -119,7 +131,7 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
     } else {
       spurdatei_.open(Teil(*o_.spur), std::ios::binary | std::ios::app);
       if (!spurdatei_) {
-        meldungen_ << "plimmjagd: Spurdatei \"" << *o_.spur << "\" kann nicht geschrieben werden.\n";
+        meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Spurdatei", *o_.spur) << "\n";
         bereit_ = false;
         Verwirf();
         return;
@@ -161,6 +173,8 @@ void Sitzung::Wirf(const std::string& pfad) {
 void Sitzung::Verbinde(TForm1& form) {
   form_ = &form;
   Plattform& p = form.P;
+  // The window's language may be its kept setting; it holds until the program ends.
+  sprache_ = p.sprache;
 
   if (!o_.saat && o_.aufnahme) {
     // One seed for the whole recorded run, kept in the file, so its replay draws the same cues.
@@ -233,13 +247,15 @@ void Sitzung::NimmAuf() {
 
 bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
   if (aufnahme_ || abspieler_ || !form_) return false;
-  if (const auto grund = Unschreibbar(datei)) {
-    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden: " << *grund << ".\n";
+  if (const auto grund = Unschreibbar(datei, sprache_)) {
+    meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Aufzeichnung", datei, *grund) << "\n";
     return false;
   }
   if (!Lege(datei)) {
-    meldungen_ << "plimmjagd: Aufzeichnung \"" << datei << "\" kann nicht geschrieben werden: die Datei \""
-               << Teil(datei) << "\" lässt sich nicht anlegen.\n";
+    meldungen_ << "plimmjagd: "
+               << NichtGeschrieben(sprache_, "Aufzeichnung", datei,
+                                   Text(sprache_, "die Datei \"%1\" lässt sich nicht anlegen", {Teil(datei)}))
+               << "\n";
     return false;
   }
   o_.aufnahme = datei;
@@ -307,8 +323,10 @@ void Sitzung::SichereAufnahme() {
     teilFest_ = fest;
   } else if (!sicherungFehlt_) {
     sicherungFehlt_ = true;
-    meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht laufend gesichert werden (\""
-               << Teil(*o_.aufnahme) << "\").\n";
+    meldungen_ << "plimmjagd: "
+               << Text(sprache_, "Aufzeichnung \"%1\" kann nicht laufend gesichert werden (\"%2\").",
+                       {*o_.aufnahme, Teil(*o_.aufnahme)})
+               << "\n";
   }
 }
 
@@ -325,7 +343,7 @@ bool Sitzung::SchreibeAufnahme() {
   teilFest_ = 0;
   if (datei && Uebernimm(*o_.aufnahme)) return true;
   Wirf(*o_.aufnahme);
-  meldungen_ << "plimmjagd: Aufzeichnung \"" << *o_.aufnahme << "\" kann nicht geschrieben werden.\n";
+  meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Aufzeichnung", *o_.aufnahme) << "\n";
   return false;
 }
 
@@ -352,11 +370,15 @@ void Sitzung::Karte(const std::string& datei) {
 
 void Sitzung::Gestartet() {
   if (form_) MerkeLevel();
-  if (form_ && kopfLevel_ && kopfSumme_ && levelSumme_ != kopfSumme_)
-    meldungen_ << "plimmjagd: Die Aufzeichnung \"" << *o_.wiedergabe << "\" wurde auf dem Level \"" << *kopfLevel_
-               << "\" aufgenommen (Prüfsumme " << *kopfSumme_ << "), abgespielt wird sie auf \"" << level_ << "\" ("
-               << (levelSumme_ ? "Prüfsumme " + *levelSumme_ : std::string("nicht lesbar"))
-               << "); der Lauf kann anders ausgehen.\n";
+  if (form_ && kopfLevel_ && kopfSumme_ && levelSumme_ != kopfSumme_) {
+    meldungen_ << "plimmjagd: "
+               << Text(sprache_,
+                       "Die Aufzeichnung \"%1\" wurde auf dem Level \"%2\" aufgenommen (Prüfsumme %3), abgespielt "
+                       "wird sie auf \"%4\" (%5); der Lauf kann anders ausgehen.",
+                       {*o_.wiedergabe, *kopfLevel_, *kopfSumme_, level_,
+                        levelSumme_ ? Text(sprache_, "Prüfsumme %1", {*levelSumme_}) : Text(sprache_, "nicht lesbar")})
+               << "\n";
+  }
   if (abspieler_) abspieler_->Beginne();
   if (aufnahme_) {
     aufnahme_->Beginne();
@@ -423,11 +445,10 @@ int Sitzung::Beende(int status) {
   if (o_.bildschirmfoto && form_) {
     try {
       SchreibePng(Teil(*o_.bildschirmfoto), form_->Image1);
-      if (!Uebernimm(*o_.bildschirmfoto))
-        fehlschlag("Bildschirmfoto \"" + *o_.bildschirmfoto + "\" kann nicht geschrieben werden.");
+      if (!Uebernimm(*o_.bildschirmfoto)) fehlschlag(NichtGeschrieben(sprache_, "Bildschirmfoto", *o_.bildschirmfoto));
     } catch (const Fehler& e) {
       Wirf(*o_.bildschirmfoto);
-      fehlschlag("Bildschirmfoto \"" + *o_.bildschirmfoto + "\" kann nicht geschrieben werden.");
+      fehlschlag(NichtGeschrieben(sprache_, "Bildschirmfoto", *o_.bildschirmfoto));
     }
   }
   if (spur_) {
@@ -437,9 +458,10 @@ int Sitzung::Beende(int status) {
     // A trace cut mid-line never gets its name.
     if (!ganz || spurdatei_.fail()) {
       if (o_.spur && *o_.spur != "-") Wirf(*o_.spur);
-      fehlschlag("Spurdatei \"" + *o_.spur + "\" konnte nicht vollständig geschrieben werden.");
+      fehlschlag(Text(sprache_, "%1 \"%2\" konnte nicht vollständig geschrieben werden.",
+                      {Text(sprache_, "Spurdatei"), *o_.spur}));
     } else if (*o_.spur != "-" && !Uebernimm(*o_.spur)) {
-      fehlschlag("Spurdatei \"" + *o_.spur + "\" kann nicht geschrieben werden.");
+      fehlschlag(NichtGeschrieben(sprache_, "Spurdatei", *o_.spur));
     }
   }
   Verwirf();

@@ -16,8 +16,9 @@
 
 class TForm1;
 
-// Why two outputs, or an output and an input, of these options are one file; nothing if none.
-std::optional<std::string> DoppelteAusgabe(const Optionen& o);
+// Why two outputs, or an output and an input, of these options are one file, in sprache; nothing
+// if none.
+std::optional<std::string> DoppelteAusgabe(const Optionen& o, Sprache sprache = Sprache::Deutsch);
 
 // One run of the game as the command line asks for it, in the window or headless: seed, start
 // level, recording, replay, trace, tick limit and screenshot. Without options it changes nothing.
@@ -29,8 +30,9 @@ std::optional<std::string> DoppelteAusgabe(const Optionen& o);
 // form and its platform, which keep pointers into it until they are gone.
 class Sitzung : private Laufbeobachter {
  public:
-  // meldungen: errors and error boxes; ausgabe: the trace when its path is "-".
-  Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe);
+  // meldungen: errors and error boxes; ausgabe: the trace when its path is "-". The session's own
+  // messages are in sprache until Verbinde, then in the language of the form's platform.
+  Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausgabe, Sprache sprache = Sprache::Deutsch);
   ~Sitzung() override;
   Sitzung(const Sitzung&) = delete;
   Sitzung& operator=(const Sitzung&) = delete;
@@ -102,6 +104,7 @@ class Sitzung : private Laufbeobachter {
   Optionen o_;
   std::ostream& meldungen_;
   std::ostream& ausgabe_;
+  Sprache sprache_;
   bool bereit_ = true;
   TForm1* form_ = nullptr;
   std::ofstream spurdatei_;

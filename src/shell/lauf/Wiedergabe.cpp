@@ -57,14 +57,14 @@ const char* Fensterwort(Ereignis::Fenster f) {
   return "?";
 }
 
-Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
+Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name, Sprache sp) {
   Wiedergabe w;
   w.name = name;
   std::size_t nr = 1;
   auto fehler = [&](const std::string& was) -> WiedergabeFehler {
     return WiedergabeFehler(name + ":" + std::to_string(nr) + ": " + Druckbar(was));
   };
-  if (auto f = UeberZeilengrenzen(text)) {
+  if (auto f = UeberZeilengrenzen(text, sp)) {
     nr = f->zeile;
     throw fehler(f->grund);
   }
@@ -74,9 +74,9 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
   if (kopf.rfind("\xEF\xBB\xBF", 0) == 0) kopf.erase(0, 3);
   const auto kopfWoerter = Woerter(kopf);
   if (kopfWoerter.size() != 2 || kopfWoerter[0] != "plimmjagd-replay")
-    throw fehler("die erste Zeile muss \"plimmjagd-replay 1\" lauten.");
+    throw fehler(Text(sp, "die erste Zeile muss \"plimmjagd-replay 1\" lauten."));
   if (kopfWoerter[1] != "1")
-    throw fehler("Version \"" + kopfWoerter[1] + "\" ist unbekannt, dieses Programm liest Version 1.");
+    throw fehler(Text(sp, "Version \"%1\" ist unbekannt, dieses Programm liest Version 1.", {kopfWoerter[1]}));
 
   std::int64_t zeit = 0;
   bool begonnen = false;  // anything but the seed seen
@@ -89,24 +89,26 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
     Ereignis e;
     e.zeit = zeit;
     e.zeile = nr;
+    // The form's keywords are the file's own; only its placeholders are translated.
+    auto erwartet = [&](const char* form) { return fehler(Text(sp, "erwartet \"%1\".", {Text(sp, form)})); };
     auto genau = [&](std::size_t n, const char* form) {
-      if (woerter.size() != n) throw fehler("erwartet \"" + std::string(form) + "\".");
+      if (woerter.size() != n) throw erwartet(form);
     };
 
     if ((erstes[0] >= '0' && erstes[0] <= '9') || erstes[0] == '-') {
       const auto dauer = Ganzzahl<std::int64_t>(erstes);
-      if (!dauer) throw fehler("Dauer \"" + erstes + "\" ist keine ganze Zahl.");
-      if (*dauer < 0) throw fehler("Dauer " + erstes + " ist negativ.");
-      if (*dauer % 10 != 0) throw fehler("Dauer " + erstes + " ist kein Vielfaches von 10 ms.");
+      if (!dauer) throw fehler(Text(sp, "Dauer \"%1\" ist keine ganze Zahl.", {erstes}));
+      if (*dauer < 0) throw fehler(Text(sp, "Dauer %1 ist negativ.", {erstes}));
+      if (*dauer % 10 != 0) throw fehler(Text(sp, "Dauer %1 ist kein Vielfaches von 10 ms.", {erstes}));
       // Both sides stay below the limit, so the sum cannot overflow.
       if (*dauer > Grenzen::kSpielzeit || zeit + *dauer > Grenzen::kSpielzeit)
-        throw fehler("Dauer " + erstes + " ist zu lang: die Aufzeichnung dauerte damit länger als " +
-                     std::to_string(Grenzen::kSpielzeit / 3'600'000) + " Stunden Spielzeit.");
+        throw fehler(Text(sp, "Dauer %1 ist zu lang: die Aufzeichnung dauerte damit länger als %2 Stunden Spielzeit.",
+                          {erstes, std::to_string(Grenzen::kSpielzeit / 3'600'000)}));
       for (std::size_t i = 1; i < woerter.size(); ++i) {
         Tastensatz bit = 0;
         for (std::size_t k = 0; k < Tasten.size(); ++k)
           if (Klein(woerter[i]) == Klein(Tasten[k].name)) bit = static_cast<Tastensatz>(1u << k);
-        if (!bit) throw fehler("unbekannte Taste \"" + woerter[i] + "\" (bekannt sind " + Tastenliste() + ").");
+        if (!bit) throw fehler(Text(sp, "unbekannte Taste \"%1\" (bekannt sind %2).", {woerter[i], Tastenliste()}));
         e.tasten |= bit;
       }
       w.ereignisse.push_back(e);
@@ -118,19 +120,19 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
     const std::string wort = Klein(erstes);
     if (wort == "saat") {
       genau(2, "saat ZAHL");
-      if (begonnen || w.saat) throw fehler("\"saat\" gehört einmal an den Anfang, vor alle anderen Zeilen.");
+      if (begonnen || w.saat) throw fehler(Text(sp, "\"saat\" gehört einmal an den Anfang, vor alle anderen Zeilen."));
       const auto s = Ganzzahl<std::uint64_t>(woerter[1]);
       if (!s || woerter[1][0] == '-' || woerter[1][0] == '+')
-        throw fehler("\"" + woerter[1] + "\" ist keine Zahl ohne Vorzeichen.");
+        throw fehler(Text(sp, "\"%1\" ist keine Zahl ohne Vorzeichen.", {woerter[1]}));
       w.saat = *s;
       continue;
     }
     if (wort == "level") {
-      if (woerter.size() < 3) throw fehler("erwartet \"level NAME PRUEFSUMME\".");
-      if (begonnen || w.level) throw fehler("\"level\" gehört einmal an den Anfang, vor die Tasten.");
+      if (woerter.size() < 3) throw erwartet("level NAME PRUEFSUMME");
+      if (begonnen || w.level) throw fehler(Text(sp, "\"level\" gehört einmal an den Anfang, vor die Tasten."));
       const std::string& summe = woerter[2];
       if (summe.size() != 16 || summe.find_first_not_of("0123456789abcdef") != std::string::npos)
-        throw fehler("Prüfsumme \"" + summe + "\" hat nicht 16 Hexziffern.");
+        throw fehler(Text(sp, "Prüfsumme \"%1\" hat nicht 16 Hexziffern.", {summe}));
       // The name may hold blanks: everything between the word and the checksum.
       const std::size_t anfang = zeile.find(woerter[1], zeile.find(erstes) + erstes.size());
       const std::size_t ende = zeile.rfind(summe);
@@ -143,36 +145,37 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       genau(2, "uhr MS");
       const auto ms = Ganzzahl<std::int64_t>(woerter[1]);
       if (!ms || *ms < 10 || *ms % 10 != 0 || *ms > Grenzen::kSpielzeit)
-        throw fehler("Uhrschritt \"" + woerter[1] + "\" ist kein Vielfaches von 10 ms ab 10.");
+        throw fehler(Text(sp, "Uhrschritt \"%1\" ist kein Vielfaches von 10 ms ab 10.", {woerter[1]}));
       e.art = Ereignis::Art::Uhr;
       e.ms = *ms;
     } else if (wort == "maus" || wort == "klick") {
       genau(3, wort == "maus" ? "maus X Y" : "klick X Y");
       const auto x = Ganzzahl<std::int32_t>(woerter[1]), y = Ganzzahl<std::int32_t>(woerter[2]);
-      if (!x || !y) throw fehler("X und Y müssen ganze Zahlen sein.");
+      if (!x || !y) throw fehler(Text(sp, "X und Y müssen ganze Zahlen sein."));
       e.art = wort == "maus" ? Ereignis::Art::Maus : Ereignis::Art::Klick;
       e.x = *x;
       e.y = *y;
     } else if (wort == "stand") {
       genau(3, "stand TAKT PRUEFSUMME");
       const auto takt = Ganzzahl<std::int64_t>(woerter[1]);
-      if (!takt || *takt < 1) throw fehler("Takt \"" + woerter[1] + "\" ist keine Zahl ab 1.");
+      if (!takt || *takt < 1) throw fehler(Text(sp, "Takt \"%1\" ist keine Zahl ab 1.", {woerter[1]}));
       if (woerter[2].size() != 16 || woerter[2].find_first_not_of("0123456789abcdef") != std::string::npos)
-        throw fehler("Prüfsumme \"" + woerter[2] + "\" hat nicht 16 Hexziffern.");
+        throw fehler(Text(sp, "Prüfsumme \"%1\" hat nicht 16 Hexziffern.", {woerter[2]}));
       e.art = Ereignis::Art::Stand;
       e.takt = *takt;
       e.summe = std::stoull(woerter[2], nullptr, 16);
     } else if (wort == "musik") {
       genau(2, "musik an|aus");
       const std::string wie = Klein(woerter[1]);
-      if (wie != "an" && wie != "aus") throw fehler("erwartet \"musik an\" oder \"musik aus\".");
+      if (wie != "an" && wie != "aus") throw fehler(Text(sp, "erwartet \"musik an\" oder \"musik aus\"."));
       e.art = Ereignis::Art::Musik;
       e.musikAn = wie == "an";
     } else if (wort == "karte") {
       // The level is the rest of the line, as an answer is: a name may hold blanks.
-      if (woerter.size() < 2) throw fehler("erwartet \"karte NAME\".");
+      if (woerter.size() < 2) throw erwartet("karte NAME");
       if (!offen.empty())
-        throw fehler("\"karte\" steht hier in einem offenen Fenster; die Menüleiste ist dann nicht erreichbar.");
+        throw fehler(
+            Text(sp, "\"karte\" steht hier in einem offenen Fenster; die Menüleiste ist dann nicht erreichbar."));
       e.art = Ereignis::Art::Karte;
       e.antwort = zeile.substr(zeile.find_first_not_of(" \t") + erstes.size() + 1);
     } else if (wort == "meldung" || wort == "fehlermeldung" || wort == "eingabe") {
@@ -185,13 +188,14 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
     } else if (wort == "ok") {
       genau(1, "ok");
       if (offen.empty() || offen.back() == Ereignis::Fenster::Eingabe)
-        throw fehler("\"ok\" schließt hier kein offenes Meldungsfenster (\"meldung\" oder \"fehlermeldung\").");
+        throw fehler(
+            Text(sp, "\"ok\" schließt hier kein offenes Meldungsfenster (\"meldung\" oder \"fehlermeldung\")."));
       e.art = Ereignis::Art::FensterZu;
       e.fenster = offen.back();
       offen.pop_back();
     } else if (wort == "antwort" || wort == "abbruch") {
       if (offen.empty() || offen.back() != Ereignis::Fenster::Eingabe)
-        throw fehler("\"" + wort + "\" schließt hier kein offenes Eingabefenster (\"eingabe\").");
+        throw fehler(Text(sp, "\"%1\" schließt hier kein offenes Eingabefenster (\"eingabe\").", {wort}));
       e.art = Ereignis::Art::FensterZu;
       e.fenster = Ereignis::Fenster::Eingabe;
       if (wort == "abbruch") {
@@ -205,7 +209,7 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
       }
       offen.pop_back();
     } else {
-      throw fehler("unbekannte Zeile \"" + zeile + "\"; erwartet wird \"DAUER TASTE...\" mit DAUER in ms.");
+      throw fehler(Text(sp, "unbekannte Zeile \"%1\"; erwartet wird \"DAUER TASTE...\" mit DAUER in ms.", {zeile}));
     }
     w.ereignisse.push_back(e);
   }
@@ -213,8 +217,8 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name) {
   return w;
 }
 
-Wiedergabe LeseWiedergabedatei(const std::string& pfad) {
-  return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung", {}, Grenzen::kAufzeichnung), pfad);
+Wiedergabe LeseWiedergabedatei(const std::string& pfad, Sprache sp) {
+  return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung", {}, Grenzen::kAufzeichnung, sp), pfad, sp);
 }
 
 std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner) {

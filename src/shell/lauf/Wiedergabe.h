@@ -55,9 +55,10 @@ struct WiedergabeFehler : Fehler {
   using Fehler::Fehler;
 };
 
-Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name);
+// The messages in sp; the file's words (saat, level, stand...) stay as the file has them.
+Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name, Sprache sp = Sprache::Deutsch);
 // Reads the file; a missing, unreadable or malformed one is a Fehler naming it.
-Wiedergabe LeseWiedergabedatei(const std::string& pfad);
+Wiedergabe LeseWiedergabedatei(const std::string& pfad, Sprache sp = Sprache::Deutsch);
 // The level a recording names, as level start should open it: a name in the game's folder stays
 // a name; one found only beside the recording becomes its path. Empty when the header names none.
 std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner);
