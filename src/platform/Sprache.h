@@ -15,7 +15,7 @@ const char* Kuerzel(Sprache s);
 
 // From locale variables in the order they count (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): the first
 // one set decides; a German one ("de", "de_AT.UTF-8", "de:en") gives German, any other English.
-// None set, or only "C"/"POSIX": German, as the game always spoke.
+// None set, or "C"/"POSIX": English, as for any language the game does not speak.
 Sprache SpracheAusLocale(std::initializer_list<const char*> variablen);
 // The same from this process's environment.
 Sprache SpracheDerUmgebung();
