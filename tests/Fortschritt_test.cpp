@@ -95,6 +95,7 @@ TEST(Medals, GoldWithinParSilverWithinOneAndAHalfBronzeBeyond) {
   for (const auto& f : faelle) EXPECT_EQ(MedailleFuer(f.ms, 60), f.m) << f.ms;
   EXPECT_EQ(Zeittext(67'520), "1:07,52");
   EXPECT_EQ(Zeittext(5'009), "0:05,00");
+  EXPECT_EQ(Zehntelzeittext(67'599), "1:07,5");
 }
 
 }  // namespace

@@ -517,7 +517,8 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   formular_->Flaeche()->BeiBild = [this] { return GeistJetzt(); };
   laufzeitTakt_ = new QTimer(this);
   connect(laufzeitTakt_, &QTimer::timeout, this, [this] { ZeigeLaufzeit(); });
-  laufzeitTakt_->start(50);
+  // Tenths: a label drawn again ten times a second, not at every frame.
+  laufzeitTakt_->start(100);
   ZeigeLaufzeit();
 
   if (haken_.zoom) {
@@ -997,7 +998,7 @@ std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
 }
 
 void Fenster::ZeigeLaufzeit() {
-  formular_->SetzeLaufzeit(tr("Zeit %1").arg(QString::fromStdString(Zeittext(lauf_->Zeit()))));
+  formular_->SetzeLaufzeit(tr("Zeit %1").arg(QString::fromStdString(Zehntelzeittext(lauf_->Zeit()))));
 }
 
 // The editor runs as a program of its own on the level being played; this game goes on.

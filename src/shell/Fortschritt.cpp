@@ -121,3 +121,8 @@ std::string Zeittext(std::int64_t ms) {
   const auto zwei = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   return s + zwei(sekunden % 60) + "," + zwei(hundertstel % 100);
 }
+
+std::string Zehntelzeittext(std::int64_t ms) {
+  const std::string s = Zeittext(ms);
+  return s.substr(0, s.size() - 1);
+}

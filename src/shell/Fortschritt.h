@@ -45,3 +45,5 @@ Medaille MedailleFuer(std::int64_t zeitMs, std::int64_t parSekunden);
 const char* MedaillenName(Medaille m);
 // "1:07,52" for 67520 ms.
 std::string Zeittext(std::int64_t ms);
+// The same to the tenth ("1:07,5"): the clock while a level runs, which changes ten times a second.
+std::string Zehntelzeittext(std::int64_t ms);

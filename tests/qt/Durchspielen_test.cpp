@@ -203,7 +203,7 @@ TEST(PlayThrough, CtrlLOpensTheChooserOverThePausedGameAndChoosingStartsTheLevel
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   // The run timer counts the game's time from the level start.
   QLabel* uhr = f.Form().Laufzeit();
-  ASSERT_TRUE(WarteBis([&] { return uhr->text().startsWith("Zeit 0:00,") && uhr->text() != "Zeit 0:00,00"; },
+  ASSERT_TRUE(WarteBis([&] { return uhr->text().startsWith("Zeit 0:00,") && uhr->text() != "Zeit 0:00,0"; },
                        "die Laufzeit zählt"));
 
   const auto kampagne = Kampagnenliste();
