@@ -73,9 +73,9 @@ QByteArray Fingerabdruck(const std::string& text) {
 std::filesystem::path Pfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 
 // Whole or not at all, through links, keeping mode and owner; empty when written, else the reason.
-QString SchreibeDatei(const QString& pfad, const std::string& text) {
+QString SchreibeDatei(const QString& pfad, const std::string& text, Sprache sprache = Sprache::Deutsch) {
   try {
-    SchreibeDateiGanz(Pfad(pfad), text);
+    SchreibeDateiGanz(Pfad(pfad), text, sprache);
     return {};
   } catch (const Fehler& e) {
     return Q(e.what());
@@ -624,7 +624,7 @@ bool Editorfenster::Speichere() {
         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
     if (antwort != QMessageBox::Save) return false;
   }
-  if (const auto grund = NichtBeschreibbar(ZielDerVerknuepfung(Pfad(pfad_)))) {
+  if (const auto grund = NichtBeschreibbar(ZielDerVerknuepfung(Pfad(pfad_)), sprache_)) {
     QMessageBox box(
         QMessageBox::Warning, tr("Datei nicht beschreibbar"),
         tr("%1 kann nicht gespeichert werden: %2.\n\nUnter einem anderen Namen speichern?").arg(pfad_, Q(*grund)),
@@ -634,7 +634,7 @@ bool Editorfenster::Speichere() {
     if (box.exec() != QMessageBox::Save) return false;
     return SpeichereUnter();
   }
-  if (const QString fehler = SchreibeDatei(pfad_, Text()); !fehler.isEmpty()) {
+  if (const QString fehler = SchreibeDatei(pfad_, Text(), sprache_); !fehler.isEmpty()) {
     QMessageBox::critical(this, tr("Speichern"), fehler);
     return false;
   }

@@ -114,8 +114,8 @@ bool InGruppe(gid_t gruppe) {
   return false;
 }
 
-Fehler Schreibfehler(const std::filesystem::path& pfad, const std::string& grund) {
-  return Fehler("Datei \"" + pfad.string() + "\" kann nicht geschrieben werden: " + grund + ".");
+Fehler Schreibfehler(const std::filesystem::path& pfad, const std::string& grund, Sprache sprache = Sprache::Deutsch) {
+  return Fehler(Text(sprache, "Datei \"%1\" kann nicht geschrieben werden: %2.", {pfad.string(), grund}));
 }
 
 }  // namespace
@@ -133,28 +133,29 @@ std::filesystem::path ZielDerVerknuepfung(const std::filesystem::path& pfad) {
   throw Schreibfehler(pfad, "zu viele symbolische Verknüpfungen hintereinander");
 }
 
-std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad) {
+std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad, Sprache sprache) {
   struct stat st {};
   if (stat(pfad.c_str(), &st) != 0) return std::nullopt;
-  if (S_ISDIR(st.st_mode)) return "das ist ein Ordner, keine Datei";
+  if (S_ISDIR(st.st_mode)) return Text(sprache, "das ist ein Ordner, keine Datei");
   const uid_t ich = geteuid();
   if (st.st_uid == ich) {
     if (st.st_mode & S_IWUSR) return std::nullopt;
-    return std::string("die Datei ist schreibgeschützt (keine Schreibrechte für ihren Besitzer)");
+    return Text(sprache, "die Datei ist schreibgeschützt (keine Schreibrechte für ihren Besitzer)");
   }
   if ((st.st_mode & S_IWGRP) && InGruppe(st.st_gid)) return std::nullopt;
   if (st.st_mode & S_IWOTH) return std::nullopt;
-  return "die Datei gehört einem anderen Benutzer (Nummer " + std::to_string(st.st_uid) +
-         ") und ist für Sie nicht beschreibbar";
+  return Text(sprache, "die Datei gehört einem anderen Benutzer (Nummer %1) und ist für Sie nicht beschreibbar",
+              {std::to_string(st.st_uid)});
 }
 
-void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text) {
-  if (pfad.empty()) throw Schreibfehler(pfad, "kein Name angegeben");
+void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text, Sprache sprache) {
+  if (pfad.empty()) throw Schreibfehler(pfad, Text(sprache, "kein Name angegeben"), sprache);
   const std::filesystem::path ziel = ZielDerVerknuepfung(pfad);
-  if (auto grund = NichtBeschreibbar(ziel)) throw Schreibfehler(pfad, *grund);
+  if (auto grund = NichtBeschreibbar(ziel, sprache)) throw Schreibfehler(pfad, *grund, sprache);
   struct stat alt {};
   const bool gibtEs = stat(ziel.c_str(), &alt) == 0;
-  if (gibtEs && !S_ISREG(alt.st_mode)) throw Schreibfehler(pfad, "das ist keine gewöhnliche Datei");
+  if (gibtEs && !S_ISREG(alt.st_mode))
+    throw Schreibfehler(pfad, Text(sprache, "das ist keine gewöhnliche Datei"), sprache);
 
   // In the target's folder, so the rename stays on one file system and replaces atomically.
   static std::atomic<unsigned> zaehler{0};
@@ -166,30 +167,31 @@ void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& tex
           ("." + ziel.filename().string() + "." + std::to_string(getpid()) + "-" + std::to_string(zaehler++) + ".neu");
     d.fd = open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (d.fd < 0 && (errno != EEXIST || versuch > 100))
-      throw Schreibfehler(pfad, errno == EACCES ? "keine Schreibrechte im Ordner" : std::strerror(errno));
+      throw Schreibfehler(pfad, errno == EACCES ? Text(sprache, "keine Schreibrechte im Ordner") : std::strerror(errno),
+                          sprache);
   }
   auto scheitere = [&](const std::string& grund) {
     unlink(neu.c_str());
-    return Schreibfehler(pfad, grund);
+    return Schreibfehler(pfad, grund, sprache);
   };
   for (std::size_t geschrieben = 0; geschrieben < text.size();) {
     const ssize_t n = write(d.fd, text.data() + geschrieben, text.size() - geschrieben);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw scheitere(std::string("Schreibfehler, ") + std::strerror(errno));
+    if (n < 0) throw scheitere(Text(sprache, "Schreibfehler, %1", {std::strerror(errno)}));
     geschrieben += static_cast<std::size_t>(n);
   }
   if (gibtEs) {
-    if (fchmod(d.fd, alt.st_mode & 07777) != 0) throw scheitere(std::string("Rechte: ") + std::strerror(errno));
+    if (fchmod(d.fd, alt.st_mode & 07777) != 0) throw scheitere(Text(sprache, "Rechte: %1", {std::strerror(errno)}));
     // Only root may give a file away; a member may still keep the group.
     if (fchown(d.fd, alt.st_uid, alt.st_gid) != 0) {
       const int nurGruppe = fchown(d.fd, static_cast<uid_t>(-1), alt.st_gid);
       (void)nurGruppe;
     }
   }
-  if (fsync(d.fd) != 0) throw scheitere(std::string("Schreibfehler, ") + std::strerror(errno));
+  if (fsync(d.fd) != 0) throw scheitere(Text(sprache, "Schreibfehler, %1", {std::strerror(errno)}));
   const int fd = d.fd;
   d.fd = -1;
-  if (close(fd) != 0) throw scheitere(std::string("Schreibfehler, ") + std::strerror(errno));
+  if (close(fd) != 0) throw scheitere(Text(sprache, "Schreibfehler, %1", {std::strerror(errno)}));
   if (rename(neu.c_str(), ziel.c_str()) != 0) throw scheitere(std::strerror(errno));
   // The rename itself is on disk only once the folder is.
   Deskriptor o{open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

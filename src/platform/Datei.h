@@ -27,11 +27,11 @@ std::vector<unsigned char> LeseBytes(const std::filesystem::path& pfad, const st
 // absolute), in German; nothing when it is one. Names from files must not lead elsewhere.
 std::optional<std::string> KeinSchlichterName(const std::string& name, Sprache sprache = Sprache::Deutsch);
 
-// Why the user may not overwrite the file at pfad (through symbolic links), in German; nothing
+// Why the user may not overwrite the file at pfad (through symbolic links), in sprache; nothing
 // when it may be written or does not exist yet. Decided by the mode bits for the effective user,
 // also for root: a file without its owner's write bit, or another user's file without write for
 // group or others, counts as not writable, so a protected level is not overwritten by accident.
-std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad);
+std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad, Sprache sprache = Sprache::Deutsch);
 
 // The file a path names once its symbolic links are followed; the path itself when it is none.
 // The end of the chain need not exist yet.
@@ -40,5 +40,5 @@ std::filesystem::path ZielDerVerknuepfung(const std::filesystem::path& pfad);
 // Writes text whole or not at all: into a new file beside the link's target, synced and renamed
 // over it, so a link stays a link and the target keeps its mode, and owner and group where
 // permitted. A file that is not writable (NichtBeschreibbar) is refused. Any fault is a Fehler
-// whose German text names the file and the reason.
-void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text);
+// whose text, in sprache, names the file and the reason.
+void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text, Sprache sprache = Sprache::Deutsch);

@@ -254,6 +254,15 @@ constexpr Eintrag kEnglisch[] = {
     {"Waffe", "Weapon"},
     {"Schlüsselnummer", "Key number"},
     {"Türwert", "Door value"},
+    // Saving a level.
+    {"Datei \"%1\" kann nicht geschrieben werden: %2.", "File \"%1\" cannot be written: %2."},
+    {"die Datei ist schreibgeschützt (keine Schreibrechte für ihren Besitzer)",
+     "the file is write-protected (no write permission for its owner)"},
+    {"die Datei gehört einem anderen Benutzer (Nummer %1) und ist für Sie nicht beschreibbar",
+     "the file belongs to another user (number %1) and you cannot write it"},
+    {"keine Schreibrechte im Ordner", "no permission to write in the folder"},
+    {"Schreibfehler, %1", "write error, %1"},
+    {"Rechte: %1", "permissions: %1"},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
@@ -57,6 +58,19 @@ QStringList Texte(const QList<QAction*>& aktionen) {
   return t;
 }
 
+// The access keys of the entries, lower case ("&&" is no key); a doubled one reaches only one entry.
+QStringList Doppelte(const QList<QAction*>& aktionen) {
+  QStringList gesehen, doppelt;
+  for (QAction* a : aktionen) {
+    const QString t = QString(a->text()).remove(QStringLiteral("&&"));
+    const qsizetype i = t.indexOf(QLatin1Char('&'));
+    if (a->isSeparator() || i < 0 || i + 1 >= t.size()) continue;
+    const QString taste = t.mid(i + 1, 1).toLower();
+    (gesehen.contains(taste) ? doppelt : gesehen) << taste;
+  }
+  return doppelt;
+}
+
 // The label the property panel shows beside the widget of that object name.
 QString Beschriftung(QWidget& fenster, const QString& objektname) {
   auto* feld = fenster.findChild<QWidget*>(objektname);
@@ -76,6 +90,7 @@ QString Beschriftung(QWidget& fenster, const QString& objektname) {
 struct Editorfall {
   Sprache sprache;
   QStringList menues;
+  QStringList doppelteTasten;       // access keys two entries of one menu share
   QString pruefung, eigenschaften;  // dock titles
   QString auswaehlen;               // the palette's first entry
   QString startmarkeTipp;           // part of the start marker's tooltip: the kind table's line
@@ -123,6 +138,9 @@ TEST_P(EditorLanguage, MenusDocksPaletteChecksAndStepsSpeakIt) {
   QApplication::processEvents();
 
   EXPECT_EQ(Texte(fenster.menuBar()->actions()), fall.menues);
+  QStringList doppelt = Doppelte(fenster.menuBar()->actions());
+  for (QAction* m : fenster.menuBar()->actions()) doppelt << Doppelte(m->menu()->actions());
+  EXPECT_EQ(doppelt, fall.doppelteTasten);
   auto* pruefung = fenster.findChild<QDockWidget*>(QStringLiteral("pruefung"));
   auto* eigenschaften = fenster.findChild<QDockWidget*>(QStringLiteral("eigenschaften"));
   ASSERT_TRUE(pruefung && eigenschaften);
@@ -160,33 +178,37 @@ TEST_P(EditorLanguage, MenusDocksPaletteChecksAndStepsSpeakIt) {
   fs::remove_all(ordner);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, EditorLanguage,
-                         testing::Values(Editorfall{Sprache::Englisch,
-                                                    {"&File", "&Edit", "&View", "&Level"},
-                                                    "Check",
-                                                    "Properties",
-                                                    "Select",
-                                                    "The player starts here; there is only one.",
-                                                    "Level with faults",
-                                                    "Error: Line 3, field 2: whole number expected, found \"abc\".",
-                                                    "Change X",
-                                                    "kaputt.txt: OK (3 objects, 2 enemies)",
-                                                    "Width",
-                                                    "deadly"},
-                                         Editorfall{Sprache::Deutsch,
-                                                    {"&Datei", "&Bearbeiten", "&Ansicht", "&Level"},
-                                                    "Prüfung",
-                                                    "Eigenschaften",
-                                                    "Auswählen",
-                                                    "Hier beginnt der Spieler; es gibt nur eine.",
-                                                    "Level mit Fehlern",
-                                                    "Fehler: Zeile 3, Feld 2: ganze Zahl erwartet, gefunden \"abc\".",
-                                                    "X ändern",
-                                                    "kaputt.txt: in Ordnung (3 Objekte, 2 Gegner)",
-                                                    "Breite",
-                                                    "tödlich"}),
-                         [](const testing::TestParamInfo<Editorfall>& i) {
-                           return std::string(i.param.sprache == Sprache::Deutsch ? "German" : "English");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Editor, EditorLanguage,
+    testing::Values(Editorfall{Sprache::Englisch,
+                               {"&File", "&Edit", "&View", "&Level"},
+                               {},
+                               "Check",
+                               "Properties",
+                               "Select",
+                               "The player starts here; there is only one.",
+                               "Level with faults",
+                               "Error: Line 3, field 2: whole number expected, found \"abc\".",
+                               "Change X",
+                               "kaputt.txt: OK (3 objects, 2 enemies)",
+                               "Width",
+                               "deadly"},
+                    Editorfall{Sprache::Deutsch,
+                               {"&Datei", "&Bearbeiten", "&Ansicht", "&Level"},
+                               // The German words stay as they were: Ver&größern and &Ganzen Level zeigen.
+                               {"g"},
+                               "Prüfung",
+                               "Eigenschaften",
+                               "Auswählen",
+                               "Hier beginnt der Spieler; es gibt nur eine.",
+                               "Level mit Fehlern",
+                               "Fehler: Zeile 3, Feld 2: ganze Zahl erwartet, gefunden \"abc\".",
+                               "X ändern",
+                               "kaputt.txt: in Ordnung (3 Objekte, 2 Gegner)",
+                               "Breite",
+                               "tödlich"}),
+    [](const testing::TestParamInfo<Editorfall>& i) {
+      return std::string(i.param.sprache == Sprache::Deutsch ? "German" : "English");
+    });
 
 }  // namespace
