@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Link zum Level im Browser kopiert (Seite: %1)</source>
-        <translation>Link to the level in the browser copied (page: %1)</translation>
+        <translation>Copied a link that plays the level in the browser (page: %1)</translation>
     </message>
     <message>
         <source>&amp;Beenden</source>
@@ -458,7 +458,7 @@ Save under another name?</translation>
     </message>
     <message>
         <source>Ziel anklicken…</source>
-        <translation>Click the target…</translation>
+        <translation>Pick target…</translation>
     </message>
     <message>
         <source>Den Teleporter anklicken, zu dem dieser sendet</source>

@@ -1,7 +1,7 @@
 // The level editor under English and German, with the translation installed as the program does:
 // menus, docks, palette, the box and the check panel's report for a faulty level, the name of an
 // undo step, a kind's description and a field's label. The English window is written into the
-// build folder to be looked at (editor-en.png).
+// build folder to be looked at (editor-en.png). A test run's game window speaks the same language.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -24,7 +24,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Fenster.h"
 #include "app/Sprachwahl.h"
+#include "app/Testspiel.h"
 #include "editor/Editor.h"
 
 namespace {
@@ -33,6 +35,7 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<QApplication> App() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   static int argc = 1;
   static char name[] = "plimmjagd_qt_tests";
   static char* argv[] = {name, nullptr};
@@ -210,5 +213,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Editorfall>& i) {
       return std::string(i.param.sprache == Sprache::Deutsch ? "German" : "English");
     });
+
+// The editor's test run plays in a game window that speaks the editor's language.
+TEST(EditorTestRun, ItsWindowSpeaksTheEditorsLanguage) {
+  const auto app = App();
+  struct Fall {
+    Sprache sprache;
+    QString spielmenue, musik;
+  };
+  for (const Fall& fall : {Fall{Sprache::Englisch, "&Game", "annoying background music"},
+                           Fall{Sprache::Deutsch, "&Spiel", "nervige Hintergrundmusik"}}) {
+    const Uebersetzungen uebersetzungen(fall.sprache);
+    Fensterspiel spiel(PLIMM_BUILD_DIR, fall.sprache);
+    bool fertig = false;
+    ASSERT_TRUE(spiel.Starte(std::string(PLIMM_BUILD_DIR) + "/Map101.txt", "", [&] { fertig = true; }));
+    ::Fenster* fenster = spiel.LaufendesFenster();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->menuBar()->actions().value(0)->text(), fall.spielmenue);
+    auto* musik = fenster->findChild<QCheckBox*>();
+    ASSERT_NE(musik, nullptr);
+    EXPECT_EQ(musik->text(), fall.musik);
+    fenster->close();
+    EXPECT_TRUE(WarteBis([&] { return fertig; }));
+  }
+}
 
 }  // namespace
