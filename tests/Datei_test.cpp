@@ -270,6 +270,31 @@ INSTANTIATE_TEST_SUITE_P(FileWriter, FileSaving,
                                          Sperrfall{"ForeignWritableForOthers", 0646, true, nullptr}),
                          [](const testing::TestParamInfo<Sperrfall>& i) { return std::string(i.param.name); });
 
+TEST_F(FileFolder, ARefusedSaveIsToldInTheLanguageAskedGermanAsBefore) {
+  const fs::path datei = ordner / "gesperrt.txt";
+  std::ofstream(datei) << "alt";
+  ASSERT_EQ(chmod(datei.c_str(), 0444), 0);
+  struct Fall {
+    Sprache sprache;
+    std::string meldung;
+  };
+  for (const Fall& f :
+       {Fall{Sprache::Deutsch, "Datei \"" + datei.string() +
+                                   "\" kann nicht geschrieben werden: die Datei ist schreibgeschützt (keine "
+                                   "Schreibrechte für ihren Besitzer)."},
+        Fall{Sprache::Englisch, "File \"" + datei.string() +
+                                    "\" cannot be written: the file is write-protected (no write permission for "
+                                    "its owner)."}}) {
+    try {
+      SchreibeDateiGanz(datei, "neu", f.sprache);
+      ADD_FAILURE() << "überschrieben";
+    } catch (const Fehler& e) {
+      EXPECT_EQ(std::string(e.what()), f.meldung);
+    }
+  }
+  EXPECT_EQ(Inhalt(datei), "alt");
+}
+
 TEST_F(FileFolder, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   // A folder in the way of the target: the rename fails after the text is written.
   fs::create_directories(ordner / "ordner.txt");

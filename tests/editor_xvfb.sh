@@ -3,7 +3,8 @@
 # Map101.txt opened, played with F5 and back with Escape, saved with Ctrl+S and closed with Ctrl+Q
 # is the very same file; a missing
 # file opens as a new level, a block and a plimm placed with the mouse and saved pass --check;
-# a level proven in the window (F6) gets its proof, which --check accepts.
+# a level proven in the window (F6) gets its proof, which --check accepts; with --language en the
+# editor and its boxes speak English.
 # A capture of the editor on Map101.txt is written to editor.png beside the program.
 # Usage: editor_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
@@ -121,6 +122,23 @@ ende "$editor" "kurz.txt"
 "$exe" --check "$tmp/kurz.txt" >"$tmp/pruefung" 2>&1 || falsch "--check lehnt kurz.txt ab: $(cat "$tmp/pruefung")"
 grep -q ": gewinnbar (Beweis: kurz.gewinn.txt)$" "$tmp/pruefung" ||
   falsch "--check erkennt den Beweis nicht an: $(cat "$tmp/pruefung")"
+
+# 4. --language en: the editor speaks English, the box of a level with faults included.
+printf '2\n1,100,130,40,1,92,1,0,false,start,\n7,abc,38,400,1,40,1,0,false,boden,1,\nhg_wiese\n' >"$tmp/kaputt.txt"
+"$exe" --language en --editor "$tmp/kaputt.txt" >"$tmp/aus4" 2>&1 &
+editor=$!
+if warte_box box "Level with faults"; then
+  xdotool key Return
+  warte_zu "die Box \"Level with faults\" geht mit Return zu" "$box"
+else
+  falsch "--language en: keine englische Box für einen Level mit Fehlern"
+fi
+if warte_fenster fenster "das englische Editorfenster" --name '^kaputt.txt.*Plimmjagd editor$'; then
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  warte_antwort "$fenster"
+  xdotool key ctrl+q
+fi
+ende "$editor" "kaputt.txt"
 
 # The capture as PNG beside the program (docs/editor.png is made from it).
 if [ -f "$tmp/editor.xwd" ]; then

@@ -2,8 +2,8 @@
 # The program's language from the outside: --help and messages follow the system's locale
 # (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and --language beats it; a headless run plays and draws
 # the same in both languages, so recorded runs and their digests do not depend on the machine;
-# every text of the window has its English translation; a level that does not load, a bad
-# recording and an output that cannot be written are reported in the language.
+# every text of the window and the editor has its English translation; a level that does not
+# load, a bad recording and an output that cannot be written are reported in the language.
 # Usage: sprachen.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -74,12 +74,12 @@ done
 cmp -s "$tmp/spur-de" "$tmp/spur-en" || falsch "die Spur hängt von der Sprache ab"
 cmp -s "$tmp/ende-de.png" "$tmp/ende-en.png" || falsch "das letzte Bild hängt von der Sprache ab"
 [ -s "$tmp/spur-de" ] || falsch "keine Spur geschrieben"
-# Every text of the window has its English line: lupdate over the sources finds nothing new,
+# Every text of the window and the editor has its English line: lupdate over the sources finds nothing new,
 # unfinished or gone in a copy of the translation.
 lupdate="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null)/lupdate"
 if [ -x "$lupdate" ]; then
   cp "$quelle/uebersetzungen/plimmjagd_en.ts" "$tmp/pruefung.ts"
-  "$lupdate" "$quelle/src/app" "$quelle/src/platform/qt" -locations none -source-language de -target-language en \
+  "$lupdate" "$quelle/src/app" "$quelle/src/platform/qt" "$quelle/src/editor" -locations none -source-language de -target-language en \
     -ts "$tmp/pruefung.ts" >"$tmp/lupdate.log" 2>&1 || falsch "lupdate: $(cat "$tmp/lupdate.log")"
   grep -E 'type="(unfinished|vanished|obsolete)"' -B2 "$tmp/pruefung.ts" | grep '<source>' \
     | sed 's/^ */FEHLER: ohne englische Übersetzung oder nicht mehr im Code: /'

@@ -52,7 +52,8 @@ struct Fensterspiel::Lauf {
   bool offen = false;
 };
 
-Fensterspiel::Fensterspiel(std::filesystem::path exeOrdner) : exeOrdner_(std::move(exeOrdner)) {}
+Fensterspiel::Fensterspiel(std::filesystem::path exeOrdner, Sprache sprache)
+    : exeOrdner_(std::move(exeOrdner)), sprache_(sprache) {}
 
 Fensterspiel::~Fensterspiel() {
   if (lauf_ && lauf_->offen) lauf_->fenster->Hauptfenster().close();
@@ -68,10 +69,14 @@ bool Fensterspiel::Starte(const std::string& level, const std::string& aufnahme,
   lauf_ = std::make_unique<Lauf>(exeOrdner_, level, aufnahme);
   Lauf& l = *lauf_;
   if (!l.sitzung.Bereit()) {
-    l.plattform.dialoge.FehlerBox("Der Testlauf kann nicht beginnen (Level \"" + level + "\").");
+    l.plattform.dialoge.FehlerBox(
+        QCoreApplication::translate("Fensterspiel", "Der Testlauf kann nicht beginnen (Level \"%1\").")
+            .arg(QString::fromStdString(level))
+            .toStdString());
     lauf_.reset();
     return false;
   }
+  l.form.SetzeSprache(sprache_);
   l.sitzung.Verbinde(l.form);
   if (!l.form.ProgrammStart()) {
     lauf_.reset();
@@ -80,6 +85,7 @@ bool Fensterspiel::Starte(const std::string& level, const std::string& aufnahme,
   l.sitzung.Gestartet();
   FensterHaken haken;
   haken.testlauf = true;
+  haken.sprache = sprache_;
   haken.schrittweite = [&l](std::int64_t echt) { return l.sitzung.Schrittweite(echt); };
   haken.BeiSchritt = [&l](std::int64_t ms) { l.sitzung.BeiSchritt(ms); };
   haken.BeiSchliessen = [&l] { l.sitzung.Schliesse(); };

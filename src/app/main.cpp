@@ -46,10 +46,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Plimmjagd"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMM_VERSION));
     QApplication::setWindowIcon(Programmsymbol());
-    const Uebersetzungen uebersetzungen(
-        WaehleSprache(aufruf.optionen.sprache, Einstellungen::Lies().sprache, SpracheDerUmgebung()));
+    const Sprache sprache = WaehleSprache(aufruf.optionen.sprache, Einstellungen::Lies().sprache, SpracheDerUmgebung());
+    const Uebersetzungen uebersetzungen(sprache);
     const std::filesystem::path ordner = DatenOrdner(ExeOrdner(argc > 0 ? argv[0] : nullptr));
-    return StarteEditor(aufruf.optionen.editorDatei, std::make_unique<Fensterspiel>(ordner), true);
+    return StarteEditor(aufruf.optionen.editorDatei, std::make_unique<Fensterspiel>(ordner, sprache), true, sprache);
   }
   // --help, --version, --check and --headless are answered without a window.
   return Hauptprogramm(argc, argv, PLIMM_VERSION, [&](Sitzung& lauf) {
@@ -121,9 +121,9 @@ int main(int argc, char* argv[]) {
     };
     haken.aufnahmeBeenden = [&] { return lauf.BeendeAufnahme(); };
     haken.BeiSchliessen = [&lauf] { lauf.Schliesse(); };
-    haken.editorStarten = [&plattform](const std::string& pfad) {
+    haken.editorStarten = [&plattform, sprache](const std::string& pfad) {
       // In this process, beside the running game; its test runs get worlds of their own.
-      StarteEditor(pfad, std::make_unique<Fensterspiel>(plattform.p.exeOrdner), false);
+      StarteEditor(pfad, std::make_unique<Fensterspiel>(plattform.p.exeOrdner, sprache), false, sprache);
       return true;
     };
     return ende(StarteFenster(plattform, form, haken));

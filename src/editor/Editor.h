@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Editormodell.h"
+#include "platform/Sprache.h"
 #include "platform/headless/Headless.h"
 #include "shell/lauf/Pruefung.h"
 
@@ -39,14 +40,17 @@ class Testspiel {
 // Opens the editor window on pfad (empty or missing: a new level), test runs played by spiel.
 // Needs a QApplication. With laufen it runs the event loop until the window closes and returns
 // its status; else it only opens the window (the caller's event loop runs it) and returns 0.
-int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen);
+// The window's words come from the installed translation; the checker's reports in sprache.
+int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen, Sprache sprache);
 
 // The editor's main window: canvas, palette, properties, the live checks, test play and proofs.
 class Editorfenster : public QMainWindow {
   Q_OBJECT
  public:
-  // exeOrdner: where bilder/ and the game lie.
-  Editorfenster(const std::filesystem::path& exeOrdner, std::unique_ptr<Testspiel> spiel, QWidget* eltern = nullptr);
+  // exeOrdner: where bilder/ and the game lie. sprache: that of the checker's reports and of the
+  // kinds' descriptions, the same as the installed translation's.
+  Editorfenster(const std::filesystem::path& exeOrdner, std::unique_ptr<Testspiel> spiel,
+                Sprache sprache = Sprache::Deutsch, QWidget* eltern = nullptr);
   ~Editorfenster() override;
 
   // Opens a file; a missing one starts a new level under that name. Offers a recovery file.
@@ -100,6 +104,7 @@ class Editorfenster : public QMainWindow {
   QString Name() const;
 
   std::filesystem::path exeOrdner_;
+  Sprache sprache_;
   HeadlessPlattform plattform_;
   Editormodell modell_;
   Leinwand* leinwand_ = nullptr;

@@ -54,10 +54,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Through the game's one reader, so a FIFO, device or folder is refused and the size bounded;
 // the reason, when it fails, goes to fehler.
-std::optional<std::string> LiesDatei(const QString& pfad, std::string* fehler = nullptr) {
+std::optional<std::string> LiesDatei(const QString& pfad, std::string* fehler = nullptr,
+                                     Sprache sprache = Sprache::Deutsch) {
   try {
     return LeseDatei(QFile::encodeName(pfad).toStdString(), "Datei", pfad.toStdString(),
-                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung));
+                     std::max(Grenzen::kLeveldatei, Grenzen::kAufzeichnung), sprache);
   } catch (const Fehler& e) {
     if (fehler) *fehler = e.what();
     return std::nullopt;
@@ -72,9 +73,9 @@ QByteArray Fingerabdruck(const std::string& text) {
 std::filesystem::path Pfad(const QString& pfad) { return QFile::encodeName(pfad).toStdString(); }
 
 // Whole or not at all, through links, keeping mode and owner; empty when written, else the reason.
-QString SchreibeDatei(const QString& pfad, const std::string& text) {
+QString SchreibeDatei(const QString& pfad, const std::string& text, Sprache sprache = Sprache::Deutsch) {
   try {
-    SchreibeDateiGanz(Pfad(pfad), text);
+    SchreibeDateiGanz(Pfad(pfad), text, sprache);
     return {};
   } catch (const Fehler& e) {
     return Q(e.what());
@@ -134,15 +135,19 @@ QIcon BildFehlt() {
   return QIcon(bild);
 }
 
-const QString kGanzzahl = QStringLiteral("ganze Zahl von −2147483648 bis 2147483647 erwartet");
+// A function, not a constant: the translation is installed after the program has started.
+QString Ganzzahltext() {
+  return QCoreApplication::translate("Editor", "ganze Zahl von −2147483648 bis 2147483647 erwartet");
+}
 const QString kRot = QStringLiteral("background: #fbb");
 const QString kWartet = QStringLiteral("background: #ffe9a8");
 
 }  // namespace
 
-int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen) {
-  auto* fenster = new Editorfenster(
-      DatenOrdner(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()).string(), std::move(spiel));
+int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool laufen, Sprache sprache) {
+  auto* fenster =
+      new Editorfenster(DatenOrdner(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()).string(),
+                        std::move(spiel), sprache);
   fenster->setAttribute(Qt::WA_DeleteOnClose);
   fenster->Oeffne(Q(pfad));
   fenster->show();
@@ -150,8 +155,16 @@ int StarteEditor(const std::string& pfad, std::unique_ptr<Testspiel> spiel, bool
   return QApplication::exec();
 }
 
-Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique_ptr<Testspiel> spiel, QWidget* eltern)
-    : QMainWindow(eltern), exeOrdner_(exeOrdner), plattform_(exeOrdner), spiel_(std::move(spiel)) {
+Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique_ptr<Testspiel> spiel, Sprache sprache,
+                             QWidget* eltern)
+    : QMainWindow(eltern),
+      exeOrdner_(exeOrdner),
+      sprache_(sprache),
+      plattform_(exeOrdner),
+      modell_(sprache),
+      spiel_(std::move(spiel)) {
+  // The live check reports in the editor's language.
+  plattform_.p.SetzeSprache(sprache_);
   resize(1200, 760);
   leinwand_ = new Leinwand(modell_, plattform_.p);
   rolle_ = new QScrollArea;
@@ -162,14 +175,14 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
 
   BauePalette();
 
-  auto* rechts = new QDockWidget(QStringLiteral("Eigenschaften"), this);
+  auto* rechts = new QDockWidget(tr("Eigenschaften"), this);
   rechts->setObjectName(QStringLiteral("eigenschaften"));
   eigenschaften_ = new QWidget;
   formular_ = new QFormLayout(eigenschaften_);
   rechts->setWidget(eigenschaften_);
   addDockWidget(Qt::RightDockWidgetArea, rechts);
 
-  auto* unten = new QDockWidget(QStringLiteral("Prüfung"), this);
+  auto* unten = new QDockWidget(tr("Prüfung"), this);
   unten->setObjectName(QStringLiteral("pruefung"));
   befunde_ = new QListWidget;
   befunde_->setObjectName(QStringLiteral("befunde"));
@@ -259,19 +272,19 @@ bool Editorfenster::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Editorfenster::BaueObjektliste() {
-  auto* dock = new QDockWidget(QStringLiteral("Objektliste"), this);
+  auto* dock = new QDockWidget(tr("Objektliste"), this);
   dock->setObjectName(QStringLiteral("objektliste"));
   auto* inhalt = new QWidget;
   auto* spalte = new QVBoxLayout(inhalt);
   spalte->setContentsMargins(2, 2, 2, 2);
   suche_ = new QLineEdit;
   suche_->setObjectName(QStringLiteral("suche"));
-  suche_->setPlaceholderText(QStringLiteral("Suchen: Art, Bild oder Zeile"));
+  suche_->setPlaceholderText(tr("Suchen: Art, Bild oder Zeile"));
   suche_->setClearButtonEnabled(true);
   objektliste_ = new QListWidget;
   objektliste_->setObjectName(QStringLiteral("objekte"));
   objektliste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  auto* zentriere = new QPushButton(QStringLiteral("Auf Auswahl zentrieren"));
+  auto* zentriere = new QPushButton(tr("Auf Auswahl zentrieren"));
   zentriere->setObjectName(QStringLiteral("zentrieren"));
   spalte->addWidget(suche_);
   spalte->addWidget(objektliste_);
@@ -308,7 +321,7 @@ void Editorfenster::FuelleObjektliste() {
     const bool passt = suche.isEmpty() || (istZahl ? zeile == nummer
                                                    : art.contains(suche, Qt::CaseInsensitive) ||
                                                          bild.contains(suche, Qt::CaseInsensitive));
-    auto* item = new QListWidgetItem(QStringLiteral("Zeile %1: %2 (%3)").arg(nummer).arg(art, bild));
+    auto* item = new QListWidgetItem(tr("Zeile %1: %2 (%3)").arg(nummer).arg(art, bild));
     item->setData(Qt::UserRole, static_cast<int>(i));
     objektliste_->addItem(item);
     item->setHidden(!passt);
@@ -342,30 +355,30 @@ void Editorfenster::ZentriereAuswahl() {
 std::string Editorfenster::Text() const { return SchreibeLevelsatz(modell_.Satz()); }
 
 void Editorfenster::BauePalette() {
-  auto* links = new QDockWidget(QStringLiteral("Objekte"), this);
+  auto* links = new QDockWidget(tr("Objekte"), this);
   links->setObjectName(QStringLiteral("palette"));
   palette_ = new QListWidget;
   palette_->setObjectName(QStringLiteral("paletteliste"));
   palette_->setIconSize(QSize(32, 32));
-  auto* waehlen = new QListWidgetItem(QStringLiteral("Auswählen"));
-  waehlen->setToolTip(QStringLiteral("Objekte anklicken, ziehen oder mit einem Rahmen wählen"));
+  auto* waehlen = new QListWidgetItem(tr("Auswählen"));
+  waehlen->setToolTip(tr("Objekte anklicken, ziehen oder mit einem Rahmen wählen"));
   palette_->addItem(waehlen);
   for (const Artinfo& a : Arten()) {
     const Eintrag e = NeuerEintrag(a.art, 0, 0);
     auto* item = new QListWidgetItem(Vorschaubild(Q(BildDesEintrags(e))),
                                      QStringLiteral("%1 %2").arg(a.art).arg(QString::fromUtf8(a.name)));
     item->setData(Qt::UserRole, a.art);
-    item->setToolTip(QStringLiteral("<b>%1</b> (Art %2)<br>%3")
+    item->setToolTip(tr("<b>%1</b> (Art %2)<br>%3")
                          .arg(QString::fromUtf8(a.name).toHtmlEscaped())
                          .arg(a.art)
-                         .arg(QString::fromUtf8(a.beschreibung).toHtmlEscaped()));
+                         .arg(Q(::Text(sprache_, a.beschreibung)).toHtmlEscaped()));
     palette_->addItem(item);
   }
   palette_->setCurrentRow(0);
   connect(palette_, &QListWidget::currentRowChanged, this, [this](int zeile) {
     leinwand_->SetzePlatzieren(zeile > 0 ? zeile : 0);
     if (zeile > 0) {
-      Hinweis(QStringLiteral("Klicken, um %1 zu setzen").arg(palette_->item(zeile)->text()));
+      Hinweis(tr("Klicken, um %1 zu setzen").arg(palette_->item(zeile)->text()));
     } else if (hinweisLaeuft_) {
       hinweisLaeuft_ = false;
       statusBar()->clearMessage();
@@ -382,78 +395,72 @@ void Editorfenster::BaueMenues() {
     connect(a, &QAction::triggered, this, wenn);
     return a;
   };
-  QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-  aktion(datei, QStringLiteral("&Öffnen…"), {QKeySequence::Open}, [this] {
+  QMenu* datei = menuBar()->addMenu(tr("&Datei"));
+  aktion(datei, tr("&Öffnen…"), {QKeySequence::Open}, [this] {
     if (!FrageSpeichern()) return;
-    const QString p = QFileDialog::getOpenFileName(this, QStringLiteral("Level öffnen"), QFileInfo(pfad_).path(),
-                                                   QStringLiteral("Level (*.txt)"));
+    const QString p =
+        QFileDialog::getOpenFileName(this, tr("Level öffnen"), QFileInfo(pfad_).path(), tr("Level (*.txt)"));
     if (!p.isEmpty()) Oeffne(p);
   });
-  aktion(datei, QStringLiteral("&Speichern"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Speichere(); });
-  aktion(datei, QStringLiteral("Speichern &unter…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+  aktion(datei, tr("&Speichern"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { Speichere(); });
+  aktion(datei, tr("Speichern &unter…"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
          [this] { SpeichereUnter(); });
   // The level as it stands, for the web page: whoever opens the link plays it.
-  aktion(datei, QStringLiteral("Als &Link kopieren"), {}, [this] {
+  aktion(datei, tr("Als &Link kopieren"), {}, [this] {
     QApplication::clipboard()->setText(LevelLink(kSeitenAdresse, SchreibeLevelsatz(modell_.Satz())));
-    statusBar()->showMessage(QStringLiteral("Link zum Level im Browser kopiert (Seite: %1)").arg(kSeitenAdresse));
+    statusBar()->showMessage(tr("Link zum Level im Browser kopiert (Seite: %1)").arg(kSeitenAdresse));
   });
   datei->addSeparator();
-  aktion(datei, QStringLiteral("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+  aktion(datei, tr("&Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
 
-  QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-  QAction* zurueck = modell_.Stapel().createUndoAction(this, QStringLiteral("&Rückgängig"));
+  QMenu* bearbeiten = menuBar()->addMenu(tr("&Bearbeiten"));
+  QAction* zurueck = modell_.Stapel().createUndoAction(this, tr("&Rückgängig"));
   zurueck->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   bearbeiten->addAction(zurueck);
-  QAction* vor = modell_.Stapel().createRedoAction(this, QStringLiteral("&Wiederholen"));
+  QAction* vor = modell_.Stapel().createRedoAction(this, tr("&Wiederholen"));
   vor->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   bearbeiten->addAction(vor);
   bearbeiten->addSeparator();
-  aktion(bearbeiten, QStringLiteral("&Löschen"), {QKeySequence(Qt::Key_Delete)},
-         [this] { modell_.Loesche(modell_.Auswahl()); });
-  aktion(bearbeiten, QStringLiteral("&Duplizieren"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
+  aktion(bearbeiten, tr("&Löschen"), {QKeySequence(Qt::Key_Delete)}, [this] { modell_.Loesche(modell_.Auswahl()); });
+  aktion(bearbeiten, tr("&Duplizieren"), {QKeySequence(Qt::CTRL | Qt::Key_D)},
          [this] { modell_.Dupliziere(modell_.Auswahl(), 20, 0); });
-  aktion(bearbeiten, QStringLiteral("&Kopieren"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+  aktion(bearbeiten, tr("&Kopieren"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
          [this] { QApplication::clipboard()->setText(Q(modell_.Kopiere(modell_.Auswahl()))); });
-  aktion(bearbeiten, QStringLiteral("&Einfügen"), {QKeySequence(Qt::CTRL | Qt::Key_V)},
+  aktion(bearbeiten, tr("&Einfügen"), {QKeySequence(Qt::CTRL | Qt::Key_V)},
          [this] { leinwand_->FuegeEin(QApplication::clipboard()->text().toStdString()); });
-  aktion(bearbeiten, QStringLiteral("&Alles auswählen"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] {
+  aktion(bearbeiten, tr("&Alles auswählen"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] {
     std::vector<int> alle(modell_.Satz().eintraege.size());
     for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = static_cast<int>(i);
     modell_.Waehle(alle);
   });
   // Wherever the keyboard is: Escape ends placing.
-  aktion(bearbeiten, QStringLiteral("Setzen a&bbrechen"), {QKeySequence(Qt::Key_Escape)},
-         [this] { leinwand_->Abbrechen(); });
+  aktion(bearbeiten, tr("Setzen a&bbrechen"), {QKeySequence(Qt::Key_Escape)}, [this] { leinwand_->Abbrechen(); });
 
-  QMenu* ansicht = menuBar()->addMenu(QStringLiteral("&Ansicht"));
-  aktion(ansicht, QStringLiteral("Ver&größern"),
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+  QMenu* ansicht = menuBar()->addMenu(tr("&Ansicht"));
+  aktion(ansicht, tr("Ver&größern"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
          [this] { leinwand_->Zoome(1); });
-  aktion(ansicht, QStringLiteral("Ver&kleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-         [this] { leinwand_->Zoome(-1); });
-  aktion(ansicht, QStringLiteral("&Originalgröße (1:1)"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
+  aktion(ansicht, tr("Ver&kleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { leinwand_->Zoome(-1); });
+  aktion(ansicht, tr("&Originalgröße (1:1)"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
          [this] { leinwand_->Zoome(Leinwand::kStufeEins - leinwand_->Stufe()); });
-  aktion(ansicht, QStringLiteral("&Ganzen Level zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+  aktion(ansicht, tr("&Ganzen Level zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
          [this] { leinwand_->ZeigeGanzenLevel(); });
-  QAction* gitter = ansicht->addAction(QStringLiteral("Raster &zeigen"));
+  QAction* gitter = ansicht->addAction(tr("Raster &zeigen"));
   gitter->setCheckable(true);
   gitter->setChecked(leinwand_->Gitter());
   gitter->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_G));
   connect(gitter, &QAction::toggled, this, [this](bool an) { leinwand_->SetzeGitter(an); });
-  QAction* raster =
-      ansicht->addAction(QStringLiteral("Am &Raster einrasten (in 10-px-Schritten; Strg beim Ziehen: frei)"));
+  QAction* raster = ansicht->addAction(tr("Am &Raster einrasten (in 10-px-Schritten; Strg beim Ziehen: frei)"));
   raster->setCheckable(true);
   raster->setChecked(true);
   raster->setShortcut(QKeySequence(Qt::Key_G));
   connect(raster, &QAction::toggled, this, [this](bool an) { leinwand_->SetzeRaster(an); });
 
-  QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
-  aktion(level, QStringLiteral("&Testen"), {QKeySequence(Qt::Key_F5)}, [this] { Teste(false, false); });
-  aktion(level, QStringLiteral("Testen ab &Mausposition"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
-         [this] { Teste(true, false); });
-  aktion(level, QStringLiteral("Als &gewinnbar beweisen…"), {QKeySequence(Qt::Key_F6)}, [this] { Teste(false, true); });
+  QMenu* level = menuBar()->addMenu(tr("&Level"));
+  aktion(level, tr("&Testen"), {QKeySequence(Qt::Key_F5)}, [this] { Teste(false, false); });
+  aktion(level, tr("Testen ab &Mausposition"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [this] { Teste(true, false); });
+  aktion(level, tr("Als &gewinnbar beweisen…"), {QKeySequence(Qt::Key_F6)}, [this] { Teste(false, true); });
 
-  QToolBar* leiste = addToolBar(QStringLiteral("Werkzeuge"));
+  QToolBar* leiste = addToolBar(tr("Werkzeuge"));
   leiste->setObjectName(QStringLiteral("werkzeuge"));
   leiste->addAction(zurueck);
   leiste->addAction(vor);
@@ -475,28 +482,26 @@ void Editorfenster::SchreibeWiederherstellung() {
   (void)SchreibeDatei(Wiederherstellungsdatei(), Text());
 }
 
-QString Editorfenster::Name() const {
-  return pfad_.isEmpty() ? QStringLiteral("Unbenannt.txt") : QFileInfo(pfad_).fileName();
-}
+QString Editorfenster::Name() const { return pfad_.isEmpty() ? tr("Unbenannt.txt") : QFileInfo(pfad_).fileName(); }
 
 void Editorfenster::Oeffne(const QString& pfad) {
   // Without a path: a new level that is saved under a name asked for then.
   pfad_ = pfad;
   ladefehler_ = false;
   std::string lesefehler;
-  auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_, &lesefehler);
+  auto text = pfad_.isEmpty() ? std::nullopt : LiesDatei(pfad_, &lesefehler, sprache_);
   if (text && text->size() > Grenzen::kLeveldatei)
-    lesefehler =
-        "Die Datei ist zu groß für einen Level (höchstens " + std::to_string(Grenzen::kLeveldatei) + " Bytes).";
-  else if (const auto zeilen = text ? UeberZeilengrenzen(*text) : std::nullopt)
-    lesefehler = "Zeile " + std::to_string(zeilen->zeile) + ": " + zeilen->grund;
+    lesefehler = tr("Die Datei ist zu groß für einen Level (höchstens %1 Bytes).")
+                     .arg(static_cast<qulonglong>(Grenzen::kLeveldatei))
+                     .toStdString();
+  else if (const auto zeilen = text ? UeberZeilengrenzen(*text, sprache_) : std::nullopt)
+    lesefehler = tr("Zeile %1: %2").arg(zeilen->zeile).arg(Q(zeilen->grund)).toStdString();
   std::error_code ec;
   if (!pfad_.isEmpty() && !lesefehler.empty() && (text || std::filesystem::exists(Pfad(pfad_), ec))) {
     // Something is there but is no level: said, and a new level instead, which never writes there.
-    QMessageBox::warning(
-        this, QStringLiteral("Öffnen"),
-        QStringLiteral("%1 kann nicht als Level geöffnet werden:\n%2\n\nEin neuer Level wird angelegt.")
-            .arg(pfad_, Q(Druckbar(lesefehler))));
+    QMessageBox::warning(this, tr("Öffnen"),
+                         tr("%1 kann nicht als Level geöffnet werden:\n%2\n\nEin neuer Level wird angelegt.")
+                             .arg(pfad_, Q(Druckbar(lesefehler))));
     pfad_.clear();
     text.reset();
   }
@@ -505,7 +510,7 @@ void Editorfenster::Oeffne(const QString& pfad) {
   Levelsatz satz;
   if (!text || !QFileInfo(pfad_).isFile()) {
     satz = NeuerLevelsatz();
-    statusBar()->showMessage(QStringLiteral("Neuer Level: %1").arg(Name()), 4000);
+    statusBar()->showMessage(tr("Neuer Level: %1").arg(Name()), 4000);
   } else {
     satz = LeseLevelsatz(*text);
     const Pruefbericht b = PruefeLeveltext(*text, Name().toStdString(), plattform_.p);
@@ -513,32 +518,31 @@ void Editorfenster::Oeffne(const QString& pfad) {
     // Say only what is true: what fails to load, and what saving would write differently.
     QString anders;
     if (!verlustfrei && ZeilenendenGemischt(*text))
-      anders += QStringLiteral(
-          "Ihre Zeilen enden nicht einheitlich; Speichern schreibt alle Zeilenenden wie das der "
-          "ersten Zeile.\n");
+      anders +=
+          tr("Ihre Zeilen enden nicht einheitlich; Speichern schreibt alle Zeilenenden wie das der "
+             "ersten Zeile.\n");
     const bool bom = text->rfind("\xEF\xBB\xBF", 0) == 0;
     if (!verlustfrei && bom)
-      anders += QStringLiteral(
-          "Die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); Speichern lässt sie "
-          "weg.\n");
+      anders +=
+          tr("Die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); Speichern lässt sie "
+             "weg.\n");
     else if (!verlustfrei && satz.anzahl != TeileZeilen(SchreibeLevelsatz(satz)).front())
-      anders += QStringLiteral(
-                    "Die Anzahl der Datensätze in Zeile 1 passt nicht zu den Zeilen der Datei; Speichern "
-                    "schreibt dort die Zahl der Datensätze, die der Editor liest (%1).\n")
+      anders += tr("Die Anzahl der Datensätze in Zeile 1 passt nicht zu den Zeilen der Datei; Speichern "
+                   "schreibt dort die Zahl der Datensätze, die der Editor liest (%1).\n")
                     .arg(satz.eintraege.size());
     if (!verlustfrei && anders.isEmpty())
-      anders = QStringLiteral("Speichern schreibt die Datei nicht Byte für Byte so zurück, wie sie gelesen wurde.\n");
+      anders = tr("Speichern schreibt die Datei nicht Byte für Byte so zurück, wie sie gelesen wurde.\n");
     ladefehler_ = !b.laedt;
     if (ladefehler_) {
-      QString meldung = QStringLiteral("Die Datei lädt nicht fehlerfrei; sie ist so weit wie möglich geöffnet.\n\n");
+      QString meldung = tr("Die Datei lädt nicht fehlerfrei; sie ist so weit wie möglich geöffnet.\n\n");
       for (const auto& z : b.zeilen) meldung += Q(Druckbar(z)) + QLatin1Char('\n');
       if (!anders.isEmpty()) meldung += QLatin1Char('\n') + anders;
-      meldung += QStringLiteral("\nSpeichern über diese Datei fragt vorher nach.");
-      QMessageBox::warning(this, QStringLiteral("Level mit Fehlern"), meldung);
+      meldung += tr("\nSpeichern über diese Datei fragt vorher nach.");
+      QMessageBox::warning(this, tr("Level mit Fehlern"), meldung);
     } else if (!verlustfrei) {
-      QMessageBox::information(this, QStringLiteral("Level wird beim Speichern angeglichen"),
-                               QStringLiteral("Die Datei lädt fehlerfrei.\n\n") + anders +
-                                   QStringLiteral("\nSolange Sie nicht speichern, bleibt sie, wie sie ist."));
+      QMessageBox::information(this, tr("Level wird beim Speichern angeglichen"),
+                               tr("Die Datei lädt fehlerfrei.\n\n") + anders +
+                                   tr("\nSolange Sie nicht speichern, bleibt sie, wie sie ist."));
     }
   }
   modell_.Lade(satz);
@@ -546,11 +550,10 @@ void Editorfenster::Oeffne(const QString& pfad) {
   const auto gesichert = pfad_.isEmpty() ? std::nullopt : LiesDatei(Wiederherstellungsdatei());
   if (gesichert && *gesichert != Text()) {
     const auto antwort = QMessageBox::question(
-        this, QStringLiteral("Wiederherstellen?"),
-        QStringLiteral("Für %1 gibt es ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?")
-            .arg(Name()));
+        this, tr("Wiederherstellen?"),
+        tr("Für %1 gibt es ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?").arg(Name()));
     // One step, so undo goes back to the file.
-    if (antwort == QMessageBox::Yes) modell_.Ersetze(LeseLevelsatz(*gesichert), QStringLiteral("Wiederherstellen"));
+    if (antwort == QMessageBox::Yes) modell_.Ersetze(LeseLevelsatz(*gesichert), tr("Wiederherstellen"));
   }
   if (modell_.Stapel().isClean() && !pfad_.isEmpty()) QFile::remove(Wiederherstellungsdatei());
   AktualisiereTitel();
@@ -577,21 +580,20 @@ void Editorfenster::Beobachte() {
 void Editorfenster::BeiDateiGeaendert() {
   // A file replaced by rename is a new one: the old watch went with the old file.
   if (!waechter_.files().contains(pfad_)) Beobachte();
-  if (StandAufPlatte() != stand_)
-    statusBar()->showMessage(QStringLiteral("Die Datei wurde außerhalb des Editors geändert."));
+  if (StandAufPlatte() != stand_) statusBar()->showMessage(tr("Die Datei wurde außerhalb des Editors geändert."));
 }
 
 bool Editorfenster::FrageAussenGeaendert() {
   // Read again here, not only on the watcher's word: its signal may still be on the way.
   const auto platte = StandAufPlatte();
   if (platte == stand_) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Datei geändert"),
-                  QStringLiteral("Die Datei wurde außerhalb des Editors geändert. Trotzdem speichern?"),
-                  QMessageBox::NoButton, this);
-  box.setInformativeText(QStringLiteral("%1 auf der Platte ist nicht mehr, was der Editor geöffnet hat.").arg(pfad_));
-  QPushButton* ueberschreiben = box.addButton(QStringLiteral("Überschreiben"), QMessageBox::AcceptRole);
-  QPushButton* neuLaden = box.addButton(QStringLiteral("Neu laden"), QMessageBox::ResetRole);
-  QPushButton* abbrechen = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  QMessageBox box(QMessageBox::Warning, tr("Datei geändert"),
+                  tr("Die Datei wurde außerhalb des Editors geändert. Trotzdem speichern?"), QMessageBox::NoButton,
+                  this);
+  box.setInformativeText(tr("%1 auf der Platte ist nicht mehr, was der Editor geöffnet hat.").arg(pfad_));
+  QPushButton* ueberschreiben = box.addButton(tr("Überschreiben"), QMessageBox::AcceptRole);
+  QPushButton* neuLaden = box.addButton(tr("Neu laden"), QMessageBox::ResetRole);
+  QPushButton* abbrechen = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
   box.setDefaultButton(abbrechen);
   box.setEscapeButton(abbrechen);
   box.exec();
@@ -600,12 +602,12 @@ bool Editorfenster::FrageAussenGeaendert() {
     const auto text = LiesDatei(pfad_);
     if (!text) return false;
     // One step, so undo gets this window's version back.
-    modell_.Ersetze(LeseLevelsatz(*text), QStringLiteral("Neu laden"));
+    modell_.Ersetze(LeseLevelsatz(*text), tr("Neu laden"));
     modell_.Stapel().setClean();
     QFile::remove(Wiederherstellungsdatei());
     stand_ = Fingerabdruck(*text);
     ladefehler_ = !PruefeLeveltext(*text, Name().toStdString(), plattform_.p).laedt;
-    statusBar()->showMessage(QStringLiteral("Neu geladen: %1").arg(pfad_), 4000);
+    statusBar()->showMessage(tr("Neu geladen: %1").arg(pfad_), 4000);
     AktualisiereTitel();
     Pruefe();
   }
@@ -617,23 +619,23 @@ bool Editorfenster::Speichere() {
   if (!FrageAussenGeaendert()) return false;
   if (ladefehler_) {
     const auto antwort = QMessageBox::warning(
-        this, QStringLiteral("Datei mit Fehlern überschreiben?"),
-        QStringLiteral("%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.").arg(Name()),
+        this, tr("Datei mit Fehlern überschreiben?"),
+        tr("%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.").arg(Name()),
         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
     if (antwort != QMessageBox::Save) return false;
   }
-  if (const auto grund = NichtBeschreibbar(ZielDerVerknuepfung(Pfad(pfad_)))) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Datei nicht beschreibbar"),
-                    QStringLiteral("%1 kann nicht gespeichert werden: %2.\n\nUnter einem anderen Namen speichern?")
-                        .arg(pfad_, Q(*grund)),
-                    QMessageBox::Save | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern unter…"));
+  if (const auto grund = NichtBeschreibbar(ZielDerVerknuepfung(Pfad(pfad_), sprache_), sprache_)) {
+    QMessageBox box(
+        QMessageBox::Warning, tr("Datei nicht beschreibbar"),
+        tr("%1 kann nicht gespeichert werden: %2.\n\nUnter einem anderen Namen speichern?").arg(pfad_, Q(*grund)),
+        QMessageBox::Save | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(tr("Speichern unter…"));
     box.setDefaultButton(QMessageBox::Save);
     if (box.exec() != QMessageBox::Save) return false;
     return SpeichereUnter();
   }
-  if (const QString fehler = SchreibeDatei(pfad_, Text()); !fehler.isEmpty()) {
-    QMessageBox::critical(this, QStringLiteral("Speichern"), fehler);
+  if (const QString fehler = SchreibeDatei(pfad_, Text(), sprache_); !fehler.isEmpty()) {
+    QMessageBox::critical(this, tr("Speichern"), fehler);
     return false;
   }
   ladefehler_ = false;
@@ -641,14 +643,13 @@ bool Editorfenster::Speichere() {
   Beobachte();
   modell_.Stapel().setClean();
   QFile::remove(Wiederherstellungsdatei());
-  statusBar()->showMessage(QStringLiteral("Gespeichert: %1").arg(pfad_), 4000);
+  statusBar()->showMessage(tr("Gespeichert: %1").arg(pfad_), 4000);
   Pruefe();
   return true;
 }
 
 bool Editorfenster::SpeichereUnter() {
-  const QString p = QFileDialog::getSaveFileName(this, QStringLiteral("Level speichern unter"), pfad_,
-                                                 QStringLiteral("Level (*.txt)"));
+  const QString p = QFileDialog::getSaveFileName(this, tr("Level speichern unter"), pfad_, tr("Level (*.txt)"));
   if (p.isEmpty()) return false;
   QFile::remove(Wiederherstellungsdatei());
   pfad_ = p;
@@ -660,16 +661,15 @@ bool Editorfenster::SpeichereUnter() {
 }
 
 void Editorfenster::AktualisiereTitel() {
-  setWindowTitle(QStringLiteral("%1[*] – Plimmjagd-Editor").arg(Name()));
+  setWindowTitle(tr("%1[*] – Plimmjagd-Editor").arg(Name()));
   setWindowModified(!modell_.Stapel().isClean());
 }
 
 bool Editorfenster::FrageSpeichern() {
   if (modell_.Stapel().isClean()) return true;
-  const auto antwort =
-      QMessageBox::question(this, QStringLiteral("Ungespeicherte Änderungen"),
-                            QStringLiteral("%1 hat ungespeicherte Änderungen. Speichern?").arg(Name()),
-                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  const auto antwort = QMessageBox::question(
+      this, tr("Ungespeicherte Änderungen"), tr("%1 hat ungespeicherte Änderungen. Speichern?").arg(Name()),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (antwort == QMessageBox::Cancel) return false;
   if (antwort == QMessageBox::Save) return Speichere();
   QFile::remove(Wiederherstellungsdatei());
@@ -694,9 +694,9 @@ void Editorfenster::Pruefe() {
   bericht_ = PruefeLeveltext(text, name, plattform_.p);
   befunde_->clear();
   for (const Befund& b : bericht_.befunde) {
-    QString ort = b.zeile > 0 ? QStringLiteral("Zeile %1").arg(b.zeile) : QString();
-    if (b.feld > 0) ort += QStringLiteral(", Feld %1").arg(b.feld);
-    auto* item = new QListWidgetItem((b.fehler ? QStringLiteral("Fehler: ") : QString()) +
+    QString ort = b.zeile > 0 ? tr("Zeile %1").arg(b.zeile) : QString();
+    if (b.feld > 0) ort += tr(", Feld %1").arg(b.feld);
+    auto* item = new QListWidgetItem((b.fehler ? tr("Fehler: ") : QString()) +
                                      (ort.isEmpty() ? QString() : ort + QStringLiteral(": ")) + Q(b.text));
     item->setForeground(b.fehler ? QColor(200, 0, 0) : QColor(160, 100, 0));
     // A dock is narrow; the whole text where it is cut off.
@@ -718,10 +718,12 @@ void Editorfenster::Pruefe() {
   if (!pfad_.isEmpty() && std::filesystem::exists(beweis)) {
     std::string stand;
     try {
-      const Wiedergabe w = LeseWiedergabedatei(beweis.string());
-      stand = w.levelPruefsumme == LevelPruefsumme(text)
-                  ? "Beweis " + beweis.filename().string() + " passt zum Level."
-                  : "Beweis " + beweis.filename().string() + " gehört zu einer älteren Fassung; neu beweisen.";
+      const Wiedergabe w = LeseWiedergabedatei(beweis.string(), sprache_);
+      const QString datei = QFile::decodeName(beweis.filename().string().c_str());
+      stand = (w.levelPruefsumme == LevelPruefsumme(text)
+                   ? tr("Beweis %1 passt zum Level.").arg(datei)
+                   : tr("Beweis %1 gehört zu einer älteren Fassung; neu beweisen.").arg(datei))
+                  .toStdString();
     } catch (const Fehler& e) {
       stand = e.what();
     }
@@ -765,11 +767,11 @@ QWidget* Editorfenster::Zahlfeld(const QString& objektname, const QString& angew
     QString fehler, tipp;
     if (t.isEmpty() && angewandt.isEmpty()) {
       // Nothing typed over several values or an unreadable size: the placeholder says which.
-      if (!leer.isEmpty() && leer != QStringLiteral("verschieden")) fehler = leer;
+      if (!leer.isEmpty() && leer != tr("verschieden")) fehler = leer;
     } else if (!Ganzzahl<std::int32_t>(t.toStdString())) {
-      fehler = kGanzzahl;
+      fehler = Ganzzahltext();
     } else if (t != angewandt) {
-      tipp = QStringLiteral("Noch nicht übernommen: Enter übernimmt, Escape stellt zurück");
+      tipp = tr("Noch nicht übernommen: Enter übernimmt, Escape stellt zurück");
     }
     edit->setStyleSheet(!fehler.isEmpty() ? kRot : !tipp.isEmpty() ? kWartet : QString());
     edit->setToolTip(!fehler.isEmpty() ? fehler : tipp);
@@ -803,7 +805,7 @@ QComboBox* Editorfenster::Bildwahl(const QString& objektname, const std::string&
   combo->setIconSize(QSize(32, 32));
   for (const QString& name : Bildnamen(exeOrdner_, hintergrund)) combo->addItem(Vorschaubild(name), name, name);
   if (verschieden) {
-    combo->setPlaceholderText(QStringLiteral("verschieden"));
+    combo->setPlaceholderText(tr("verschieden"));
     combo->setCurrentIndex(-1);
   } else if (const int i = combo->findData(Q(jetzt)); i >= 0) {
     combo->setCurrentIndex(i);
@@ -813,11 +815,11 @@ QComboBox* Editorfenster::Bildwahl(const QString& objektname, const std::string&
     combo->setCurrentIndex(0);
   } else {
     // A name without a picture stays what the level holds, marked as missing.
-    combo->insertItem(0, BildFehlt(), QStringLiteral("%1 – Bild fehlt").arg(Q(jetzt)), Q(jetzt));
-    combo->setItemData(0, QStringLiteral("bilder/%1.bmp fehlt").arg(Q(jetzt)), Qt::ToolTipRole);
+    combo->insertItem(0, BildFehlt(), tr("%1 – Bild fehlt").arg(Q(jetzt)), Q(jetzt));
+    combo->setItemData(0, tr("bilder/%1.bmp fehlt").arg(Q(jetzt)), Qt::ToolTipRole);
     combo->setCurrentIndex(0);
     combo->setStyleSheet(kRot);
-    combo->setToolTip(QStringLiteral("Bild fehlt: bilder/%1.bmp").arg(Q(jetzt)));
+    combo->setToolTip(tr("Bild fehlt: bilder/%1.bmp").arg(Q(jetzt)));
   }
   connect(combo, &QComboBox::activated, this, [this, combo, setze, jetzt, verschieden](int i) {
     const std::string name = combo->itemData(i).toString().toStdString();
@@ -831,23 +833,20 @@ void Editorfenster::ZeigeEigenschaften() {
   const auto& auswahl = modell_.Auswahl();
   const auto& satz = modell_.Satz();
   if (auswahl.empty()) {
-    formular_->addRow(new QLabel(QStringLiteral("<b>Level</b>")));
-    formular_->addRow(QStringLiteral("Hintergrund"),
-                      Bildwahl(QStringLiteral("hintergrund"), satz.hintergrund, true, false,
-                               [this](const std::string& n) { modell_.SetzeHintergrund(n); }));
-    formular_->addRow(new QLabel(QStringLiteral("%1 Datensätze").arg(satz.eintraege.size())));
+    formular_->addRow(new QLabel(tr("<b>Level</b>")));
+    formular_->addRow(tr("Hintergrund"), Bildwahl(QStringLiteral("hintergrund"), satz.hintergrund, true, false,
+                                                  [this](const std::string& n) { modell_.SetzeHintergrund(n); }));
+    formular_->addRow(new QLabel(tr("%1 Datensätze").arg(satz.eintraege.size())));
     return;
   }
   std::vector<const Eintrag*> eintraege;
   for (int i : auswahl) eintraege.push_back(&satz.eintraege[static_cast<std::size_t>(i)]);
   const Eintrag& e = *eintraege[0];
   if (auswahl.size() == 1)
-    formular_->addRow(new QLabel(QStringLiteral("<b>%1</b> (Art %2, Zeile %3)")
-                                     .arg(QString::fromUtf8(ArtName(e.Art())))
-                                     .arg(e.Art())
-                                     .arg(auswahl[0] + 2)));
+    formular_->addRow(new QLabel(
+        tr("<b>%1</b> (Art %2, Zeile %3)").arg(QString::fromUtf8(ArtName(e.Art()))).arg(e.Art()).arg(auswahl[0] + 2)));
   else
-    formular_->addRow(new QLabel(QStringLiteral("<b>%1 Objekte ausgewählt</b>").arg(auswahl.size())));
+    formular_->addRow(new QLabel(tr("<b>%1 Objekte ausgewählt</b>").arg(auswahl.size())));
   // A field's text when all selected records agree; nullopt where they differ.
   auto gemeinsam = [&eintraege](auto wert) -> std::optional<decltype(wert(*eintraege[0]))> {
     const auto erster = wert(*eintraege[0]);
@@ -859,27 +858,27 @@ void Editorfenster::ZeigeEigenschaften() {
   auto zahl = [this, &gemeinsam, indizes](int feld, bool nurLesen) {
     const auto jetzt = gemeinsam([feld](const Eintrag& ein) { return ein.Text(feld); });
     // An empty field is no number either.
-    const QString leer = !jetzt ? QStringLiteral("verschieden") : jetzt->empty() ? kGanzzahl : QString();
+    const QString leer = !jetzt ? tr("verschieden") : jetzt->empty() ? Ganzzahltext() : QString();
     return Zahlfeld(QStringLiteral("feld%1").arg(feld), jetzt ? Q(*jetzt) : QString(), leer, nurLesen,
                     [this, indizes, feld](std::int32_t v) { modell_.SetzeFeld(indizes, feld, std::to_string(v)); });
   };
   formular_->addRow(QStringLiteral("X"), zahl(2, false));
-  formular_->addRow(QStringLiteral("Y (Oberkante)"), zahl(3, false));
+  formular_->addRow(tr("Y (Oberkante)"), zahl(3, false));
   auto mass = [this, &gemeinsam, indizes](bool breite) {
     const auto jetzt = gemeinsam([breite](const Eintrag& ein) { return breite ? ein.Breite() : ein.Hoehe(); });
     // A size the loader cannot compute: which of its two fields is at fault.
-    QString leer = QStringLiteral("verschieden");
+    QString leer = tr("verschieden");
     if (jetzt && !*jetzt) {
       const Eintrag& ein = modell_.Satz().eintraege[static_cast<std::size_t>(indizes[0])];
-      leer = ein.Zahl(breite ? 5 : 7) == 0 ? QStringLiteral("Teiler darf nicht 0 sein (Feld %1)").arg(breite ? 5 : 7)
-                                           : QStringLiteral("Zähler oder Teiler ist keine ganze Zahl");
+      leer = ein.Zahl(breite ? 5 : 7) == 0 ? tr("Teiler darf nicht 0 sein (Feld %1)").arg(breite ? 5 : 7)
+                                           : tr("Zähler oder Teiler ist keine ganze Zahl");
     }
     return Zahlfeld(breite ? QStringLiteral("breite") : QStringLiteral("hoehe"),
                     jetzt && *jetzt ? QString::number(**jetzt) : QString(), leer, false,
                     [this, indizes, breite](std::int32_t v) { modell_.SetzeMass(indizes, breite, v); });
   };
-  formular_->addRow(QStringLiteral("Breite"), mass(true));
-  formular_->addRow(QStringLiteral("Höhe"), mass(false));
+  formular_->addRow(Feldname(e.Art(), 4, sprache_), mass(true));
+  formular_->addRow(Feldname(e.Art(), 6, sprache_), mass(false));
   // The fields every selected kind has under the same number and label; a record of no kind
   // shows its picture field, which is all the loader would tell of it.
   static const std::vector<Feldinfo> nurBild = {{10, "Bild", Feldinfo::Bild}};
@@ -896,7 +895,7 @@ void Editorfenster::ZeigeEigenschaften() {
       });
     });
   for (const Feldinfo& f : felder) {
-    const QString name = QString::fromUtf8(f.name);
+    const QString name = Q(::Text(sprache_, f.name));
     const auto jetzt = gemeinsam([feld = f.feld](const Eintrag& ein) { return ein.Text(feld); });
     switch (f.typ) {
       case Feldinfo::Zahl:
@@ -912,12 +911,12 @@ void Editorfenster::ZeigeEigenschaften() {
         if (!jetzt) {
           box->setTristate(true);
           box->setCheckState(Qt::PartiallyChecked);
-          box->setText(QStringLiteral("verschieden"));
+          box->setText(tr("verschieden"));
         } else {
           box->setChecked(*jetzt == "true");
           if (*jetzt != "true" && *jetzt != "false") {
             box->setStyleSheet(kRot);
-            box->setText(QStringLiteral("„%1“ ist weder true noch false").arg(Q(*jetzt)));
+            box->setText(tr("„%1“ ist weder true noch false").arg(Q(*jetzt)));
           }
         }
         connect(box, &QCheckBox::clicked, this, [this, indizes, feld = f.feld](bool an) {
@@ -938,12 +937,12 @@ void Editorfenster::ZeigeEigenschaften() {
         combo->setObjectName(QStringLiteral("feld%1").arg(f.feld));
         combo->addItems({QStringLiteral("mg"), QStringLiteral("laser")});
         if (!jetzt) {
-          combo->setPlaceholderText(QStringLiteral("verschieden"));
+          combo->setPlaceholderText(tr("verschieden"));
           combo->setCurrentIndex(-1);
         } else if (const int i = combo->findText(Q(*jetzt)); i >= 0) {
           combo->setCurrentIndex(i);
         } else {
-          combo->insertItem(0, QStringLiteral("%1 – unbekannte Waffe").arg(Q(*jetzt)));
+          combo->insertItem(0, tr("%1 – unbekannte Waffe").arg(Q(*jetzt)));
           combo->setCurrentIndex(0);
           combo->setStyleSheet(kRot);
         }
@@ -962,16 +961,15 @@ void Editorfenster::ZeigeEigenschaften() {
     const int index = indizes[0];
     const auto partner = Teleporterpartner(satz);
     const int p = partner[static_cast<std::size_t>(index)];
-    formular_->addRow(QStringLiteral("sendet zu"),
-                      new QLabel(p >= 0 ? QStringLiteral("Zeile %1").arg(p + 2) : QStringLiteral("—")));
-    auto* waehle = new QPushButton(QStringLiteral("Ziel anklicken…"));
+    formular_->addRow(tr("sendet zu"), new QLabel(p >= 0 ? tr("Zeile %1").arg(p + 2) : QStringLiteral("—")));
+    auto* waehle = new QPushButton(tr("Ziel anklicken…"));
     connect(waehle, &QPushButton::clicked, this, [this, index] {
       leinwand_->WaehleZiel(index);
-      Hinweis(QStringLiteral("Den Teleporter anklicken, zu dem dieser sendet"));
+      Hinweis(tr("Den Teleporter anklicken, zu dem dieser sendet"));
     });
     formular_->addRow(waehle);
     if (p >= 0) {
-      auto* loese = new QPushButton(QStringLiteral("Verbindung lösen"));
+      auto* loese = new QPushButton(tr("Verbindung lösen"));
       connect(loese, &QPushButton::clicked, this,
               [this, index] { QTimer::singleShot(0, this, [this, index] { modell_.VerbindeTeleporter(index, -1); }); });
       formular_->addRow(loese);
@@ -983,15 +981,13 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
   if (testlauf_) return;
   Pruefe();  // the last change may be younger than the last check
   if (!bericht_.laedt) {
-    QMessageBox::warning(this, QStringLiteral("Testen"),
-                         QStringLiteral("Der Level lädt nicht; die Liste der Prüfung sagt, warum."));
+    QMessageBox::warning(this, tr("Testen"), tr("Der Level lädt nicht; die Liste der Prüfung sagt, warum."));
     return;
   }
   if (beweisen && (pfad_.isEmpty() || !modell_.Stapel().isClean() || ladefehler_ || !QFileInfo(pfad_).isFile())) {
     // A proof belongs to the saved file.
-    if (QMessageBox::question(this, QStringLiteral("Beweisen"),
-                              QStringLiteral("Der Beweis gehört zur gespeicherten Datei. Jetzt speichern?")) !=
-            QMessageBox::Yes ||
+    if (QMessageBox::question(this, tr("Beweisen"),
+                              tr("Der Beweis gehört zur gespeicherten Datei. Jetzt speichern?")) != QMessageBox::Yes ||
         !Speichere())
       return;
   }
@@ -1009,13 +1005,13 @@ void Editorfenster::Teste(bool abMaus, bool beweisen) {
   }
   if (!SchreibeDatei(testlevel_, SchreibeLevelsatz(satz)).isEmpty()) return;
   if (!spiel_) {
-    QMessageBox::critical(this, QStringLiteral("Testen"), QStringLiteral("Das Spiel lässt sich nicht starten."));
+    QMessageBox::critical(this, tr("Testen"), tr("Das Spiel lässt sich nicht starten."));
     return;
   }
   const std::string aufnahme =
       beweisen ? QFile::encodeName(testordner_->filePath(QStringLiteral("aufnahme.txt"))).toStdString() : std::string();
-  statusBar()->showMessage(beweisen ? QStringLiteral("Beweislauf: bis zum Ziel spielen, dann Escape")
-                                    : QStringLiteral("Testlauf: Escape kehrt zurück"));
+  statusBar()->showMessage(beweisen ? tr("Beweislauf: bis zum Ziel spielen, dann Escape")
+                                    : tr("Testlauf: Escape kehrt zurück"));
   setEnabled(false);
   testlauf_ = true;
   // The run ends inside the game window's close, perhaps with its handler still unwinding:
@@ -1040,9 +1036,9 @@ void Editorfenster::TestlaufEnde(bool beweisen) {
   if (!beweisen) return;
   const std::string aufnahme = testordner_->filePath(QStringLiteral("aufnahme.txt")).toStdString();
   std::string meldung;
-  if (!GewinntAufzeichnung(testlevel_.toStdString(), aufnahme, exeOrdner_, &meldung)) {
-    QMessageBox::information(this, QStringLiteral("Kein Beweis"),
-                             QStringLiteral("Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.") +
+  if (!GewinntAufzeichnung(testlevel_.toStdString(), aufnahme, exeOrdner_, &meldung, sprache_)) {
+    QMessageBox::information(this, tr("Kein Beweis"),
+                             tr("Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.") +
                                  (meldung.empty() ? QString() : QStringLiteral("\n\n") + Q(meldung)));
     return;
   }
@@ -1051,13 +1047,14 @@ void Editorfenster::TestlaufEnde(bool beweisen) {
   const std::string name = Name().toStdString();
   try {
     if (!text || !SchreibeDatei(QFile::decodeName(beweis.string().c_str()), Beweistext(*text, name, Text())).isEmpty())
-      throw Fehler(beweis.string() + " kann nicht geschrieben werden.");
+      throw Fehler(
+          tr("%1 kann nicht geschrieben werden.").arg(QFile::decodeName(beweis.string().c_str())).toStdString());
   } catch (const Fehler& e) {
-    QMessageBox::critical(this, QStringLiteral("Beweis"), Q(e.what()));
+    QMessageBox::critical(this, tr("Beweis"), Q(e.what()));
     return;
   }
-  QMessageBox::information(this, QStringLiteral("Bewiesen"),
-                           QStringLiteral("Der Level ist gewinnbar. Beweis gespeichert: %1")
-                               .arg(QFile::decodeName(beweis.filename().string().c_str())));
+  QMessageBox::information(
+      this, tr("Bewiesen"),
+      tr("Der Level ist gewinnbar. Beweis gespeichert: %1").arg(QFile::decodeName(beweis.filename().string().c_str())));
   Pruefe();
 }

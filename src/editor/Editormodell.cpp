@@ -1,5 +1,6 @@
 #include "Editormodell.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <algorithm>
 #include <limits>
@@ -79,7 +80,7 @@ void SetzeMassfelder(Eintrag& e, int zaehler, int nenner, std::int32_t mass) {
 
 }  // namespace
 
-QString Feldname(int art, int feld) {
+QString Feldname(int art, int feld, Sprache sprache) {
   switch (feld) {
     case 2:
       return QStringLiteral("X");
@@ -87,21 +88,21 @@ QString Feldname(int art, int feld) {
       return QStringLiteral("Y");
     case 4:
     case 5:
-      return QStringLiteral("Breite");
+      return QCoreApplication::translate("Editor", "Breite");
     case 6:
     case 7:
-      return QStringLiteral("Höhe");
+      return QCoreApplication::translate("Editor", "Höhe");
     default:
       break;
   }
   if (const Artinfo* a = ArtInfo(art))
     for (const Feldinfo& f : a->eigenschaften)
-      if (f.feld == feld) return QString::fromUtf8(f.name);
-  if (feld == 10) return QStringLiteral("Bild");
-  return QStringLiteral("Feld %1").arg(feld);
+      if (f.feld == feld) return QString::fromStdString(Text(sprache, f.name));
+  if (feld == 10) return QCoreApplication::translate("Editor", "Bild");
+  return QCoreApplication::translate("Editor", "Feld %1").arg(feld);
 }
 
-Editormodell::Editormodell(QObject* eltern) : QObject(eltern) {}
+Editormodell::Editormodell(Sprache sprache, QObject* eltern) : QObject(eltern), sprache_(sprache) {}
 
 void Editormodell::Lade(Levelsatz l) {
   stapel_.clear();
@@ -161,7 +162,7 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
                  Klemme(static_cast<std::int64_t>(y) - altY));
         l.eintraege[i].Setze(2, x);
         l.eintraege[i].Setze(3, y);
-        Schritt(QStringLiteral("Startmarke versetzen"), std::move(l), {static_cast<int>(i)});
+        Schritt(tr("Startmarke versetzen"), std::move(l), {static_cast<int>(i)});
         return static_cast<int>(i);
       }
     // The start marker belongs in slot 0, where level start places the player.
@@ -172,7 +173,7 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
     l.eintraege.insert(l.eintraege.begin(), NeuerEintrag(1, x, y));
     const auto plaetze = SetzeTeleporterpartner(l, partner);
     NummeriereBloecke(l);
-    Schritt(QStringLiteral("Startmarke setzen"), std::move(l), {plaetze[0]});
+    Schritt(tr("Startmarke setzen"), std::move(l), {plaetze[0]});
     return plaetze[0];
   }
   std::vector<int> neu;
@@ -181,11 +182,11 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
     neu =
         Haenge(l, {NeuerEintrag(a->begleiter, Klemme(static_cast<std::int64_t>(x) + 100), y), NeuerEintrag(art, x, y)},
                {-1, 0}, nullptr);
-    Schritt(QStringLiteral("%1 setzen").arg(QString::fromUtf8(a->name)), std::move(l), {neu[1]});
+    Schritt(tr("%1 setzen").arg(QString::fromUtf8(a->name)), std::move(l), {neu[1]});
     return neu[1];
   }
   neu = Haenge(l, {NeuerEintrag(art, x, y)}, {-1}, nullptr);
-  Schritt(QStringLiteral("%1 setzen").arg(QString::fromUtf8(ArtName(art))), std::move(l), neu);
+  Schritt(tr("%1 setzen").arg(QString::fromUtf8(ArtName(art))), std::move(l), neu);
   return neu[0];
 }
 
@@ -201,7 +202,7 @@ void Editormodell::VerschiebeAb(const Levelsatz& ab, const std::vector<int>& ind
   for (int i : indizes)
     if (i >= 0 && i < static_cast<int>(l.eintraege.size()))
       Versetze(l.eintraege[static_cast<std::size_t>(i)], Klemme(dx), Klemme(dy));
-  Schritt(QStringLiteral("Verschieben"), std::move(l), indizes, zug);
+  Schritt(tr("Verschieben"), std::move(l), indizes, zug);
 }
 
 void Editormodell::AendereGroesseAb(const Levelsatz& ab, int index, std::int64_t db, std::int64_t dh, int zug) {
@@ -211,7 +212,7 @@ void Editormodell::AendereGroesseAb(const Levelsatz& ab, int index, std::int64_t
   // The handle never drags a size below one pixel; typed sizes may be anything the reader takes.
   if (db != 0) SetzeMassfelder(e, 4, 5, std::max(Klemme(static_cast<std::int64_t>(e.Breite().value_or(1)) + db), 1));
   if (dh != 0) SetzeMassfelder(e, 6, 7, std::max(Klemme(static_cast<std::int64_t>(e.Hoehe().value_or(1)) + dh), 1));
-  Schritt(QStringLiteral("Größe ändern"), std::move(l), {index}, zug);
+  Schritt(tr("Größe ändern"), std::move(l), {index}, zug);
 }
 
 void Editormodell::SetzeGroesse(int index, std::int32_t breite, std::int32_t hoehe, int zug) {
@@ -220,7 +221,7 @@ void Editormodell::SetzeGroesse(int index, std::int32_t breite, std::int32_t hoe
   Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
   if (e.Breite() != breite) SetzeMassfelder(e, 4, 5, breite);
   if (e.Hoehe() != hoehe) SetzeMassfelder(e, 6, 7, hoehe);
-  Schritt(QStringLiteral("Größe ändern"), std::move(l), {index}, zug);
+  Schritt(tr("Größe ändern"), std::move(l), {index}, zug);
 }
 
 void Editormodell::Loesche(std::vector<int> indizes) {
@@ -243,8 +244,7 @@ void Editormodell::Loesche(std::vector<int> indizes) {
   l.eintraege = std::move(bleiben);
   SetzeTeleporterpartner(l, partnerNeu);
   NummeriereBloecke(l);
-  Schritt(indizes.size() == 1 ? QStringLiteral("Löschen") : QStringLiteral("%1 Objekte löschen").arg(indizes.size()),
-          std::move(l), {});
+  Schritt(indizes.size() == 1 ? tr("Löschen") : tr("%1 Objekte löschen").arg(indizes.size()), std::move(l), {});
 }
 
 std::string Editormodell::Kopiere(const std::vector<int>& indizes) const {
@@ -269,7 +269,7 @@ std::vector<int> Editormodell::FuegeEin(const std::string& zeilen, std::int32_t 
   if (gruppe.eintraege.empty()) return {};
   Levelsatz l = satz_;
   const auto neu = Haenge(l, gruppe.eintraege, Teleporterpartner(gruppe), nullptr);
-  Schritt(QStringLiteral("Einfügen"), std::move(l), neu);
+  Schritt(tr("Einfügen"), std::move(l), neu);
   return neu;
 }
 
@@ -282,7 +282,7 @@ void Editormodell::SetzeFeld(int index, int feld, const std::string& text, int z
   Levelsatz l = satz_;
   Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
   e.Setze(feld, text);
-  Schritt(QStringLiteral("%1 ändern").arg(Feldname(e.Art(), feld)), std::move(l), {index}, zug);
+  Schritt(tr("%1 ändern").arg(Feldname(e.Art(), feld, sprache_)), std::move(l), {index}, zug);
 }
 
 void Editormodell::SetzeFeld(const std::vector<int>& indizes, int feld, const std::string& text) {
@@ -293,10 +293,10 @@ void Editormodell::SetzeFeld(const std::vector<int>& indizes, int feld, const st
     if (i >= 0 && i < static_cast<int>(l.eintraege.size())) {
       Eintrag& e = l.eintraege[static_cast<std::size_t>(i)];
       e.Setze(feld, text);
-      if (name.isEmpty()) name = Feldname(e.Art(), feld);
+      if (name.isEmpty()) name = Feldname(e.Art(), feld, sprache_);
     }
   if (name.isEmpty()) return;
-  Schritt(QStringLiteral("%1 ändern").arg(name), std::move(l), auswahl_);
+  Schritt(tr("%1 ändern").arg(name), std::move(l), auswahl_);
 }
 
 void Editormodell::SetzeMass(const std::vector<int>& indizes, bool breite, std::int32_t wert) {
@@ -306,13 +306,13 @@ void Editormodell::SetzeMass(const std::vector<int>& indizes, bool breite, std::
       Eintrag& e = l.eintraege[static_cast<std::size_t>(i)];
       if ((breite ? e.Breite() : e.Hoehe()) != wert) SetzeMassfelder(e, breite ? 4 : 6, breite ? 5 : 7, wert);
     }
-  Schritt(breite ? QStringLiteral("Breite ändern") : QStringLiteral("Höhe ändern"), std::move(l), auswahl_);
+  Schritt(breite ? tr("Breite ändern") : tr("Höhe ändern"), std::move(l), auswahl_);
 }
 
 void Editormodell::SetzeHintergrund(const std::string& name) {
   Levelsatz l = satz_;
   l.hintergrund = name;
-  Schritt(QStringLiteral("Hintergrund ändern"), std::move(l), auswahl_);
+  Schritt(tr("Hintergrund ändern"), std::move(l), auswahl_);
 }
 
 void Editormodell::VerbindeTeleporter(int sender, int ziel) {
@@ -326,6 +326,6 @@ void Editormodell::VerbindeTeleporter(int sender, int ziel) {
   partner[static_cast<std::size_t>(sender)] = ziel;
   const auto neu = SetzeTeleporterpartner(l, partner);
   NummeriereBloecke(l);
-  Schritt(ziel >= 0 ? QStringLiteral("Teleporter verbinden") : QStringLiteral("Teleporter trennen"), std::move(l),
+  Schritt(ziel >= 0 ? tr("Teleporter verbinden") : tr("Teleporter trennen"), std::move(l),
           {neu[static_cast<std::size_t>(sender)]});
 }

@@ -6,19 +6,22 @@
 #include <vector>
 
 #include "level/Levelsatz.h"
+#include "platform/Sprache.h"
 
 // The level being edited and every change to it as an undoable step. Each step keeps the whole
 // level before and after (a level is a few kilobytes of text), so undo gives back the very bytes.
 // After every change that adds, removes or reorders records, block numbers are their slots again
 // and teleporters keep their partners.
 // The label of a field of a record of a kind, as the property panel shows it (X, Y, Breite,
-// Höhe, then the kind's own fields); "Feld n" for a field the table does not name.
-QString Feldname(int art, int feld);
+// Höhe, then the kind's own fields); "Feld n" for a field the table does not name. The editor's
+// own words through the installed translation, the kind table's in sprache.
+QString Feldname(int art, int feld, Sprache sprache = Sprache::Deutsch);
 
 class Editormodell : public QObject {
   Q_OBJECT
  public:
-  explicit Editormodell(QObject* eltern = nullptr);
+  // sprache: that of the field names in the names of the steps.
+  explicit Editormodell(Sprache sprache = Sprache::Deutsch, QObject* eltern = nullptr);
 
   const Levelsatz& Satz() const { return satz_; }
   QUndoStack& Stapel() { return stapel_; }
@@ -79,6 +82,7 @@ class Editormodell : public QObject {
   std::vector<int> Haenge(Levelsatz& l, const std::vector<Eintrag>& neu, std::vector<int> partnerInnen,
                           std::vector<int>* auswahlAlt);
 
+  Sprache sprache_;
   Levelsatz satz_;
   std::vector<int> auswahl_;
   QUndoStack stapel_;

@@ -327,7 +327,7 @@ QString Leinwand::Tipp(QPoint p) const {
   if (i < 0) return {};
   const Eintrag& e = m_.Satz().eintraege[static_cast<std::size_t>(i)];
   // Line 1 holds the count; record i stands on line i + 2.
-  return QStringLiteral("%1 (Art %2), Zeile %3\nX %4  Y %5")
+  return tr("%1 (Art %2), Zeile %3\nX %4  Y %5")
       .arg(QString::fromUtf8(ArtName(e.Art())))
       .arg(e.Art())
       .arg(i + 2)
@@ -407,7 +407,7 @@ void Leinwand::ZeichneUeberlagerung(QPainter& g) const {
       g.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
       g.setBrush(Qt::NoBrush);
       g.drawRect(sicht);
-      g.drawText(sicht.topLeft() + QPoint(6, 16), QStringLiteral("Startansicht"));
+      g.drawText(sicht.topLeft() + QPoint(6, 16), tr("Startansicht"));
       break;
     }
   // Unreadable records: a red box where they would be.
