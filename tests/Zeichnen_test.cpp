@@ -351,15 +351,18 @@ TEST_F(Drawing, ThePlayerBelowTheViewIsStillDrawn) {
 }
 
 // Puffer outside the part Image1 shows is seen by no frame until Puffer is read whole, so game
-// frames leave their copies there for later. Read after every frame or only at the end, Puffer
-// and Image1 must be the same: frames that do not cover that part (left of the world) after
-// ones that do, a menu frame between them, sprites right of and below the view, a new level.
-TEST_F(Drawing, PufferReadLateIsPufferReadAfterEveryFrame) {
+// frames leave their copies there for later; and a game frame of the same view draws Image1 again
+// only where its sprites changed. Read after every frame and drawn whole every time, or neither,
+// Puffer and Image1 must be the same: frames that do not cover that part (left of the world)
+// after ones that do, a menu frame between them, sprites right of and below the view, a new
+// level, sprites moving, changing picture, overlapping and leaving the view under a still view.
+TEST_F(Drawing, PufferReadLateAndFramesDrawnInPartAreAsDrawnWhole) {
   struct Schritt {
     int figurX, figurY;
     int objektX, objektY;  // an object moved each frame
     bool menue = false;
     bool neuerLevel = false;
+    bool anderesBild = false;
   };
   // The object reaches past the view's right edge and below its bottom row: only sprites the
   // view shows are drawn.
@@ -368,12 +371,30 @@ TEST_F(Drawing, PufferReadLateIsPufferReadAfterEveryFrame) {
       {{0, 3000, 470, 15}, {-900, 3000, -880, 100}, {0, 3000, 480, 12}, {-900, 3000, -430, 10}},
       {{600, 0, 1080, 10}, {-900, 0, -430, 15}, {-900, 0, -420, 8}, {600, 0, 1070, 20, true}, {0, 0, 475, 10}},
       {{0, 0, 480, 10}, {600, 0, 1070, 20, false, true}, {0, 0, 470, 5}, {-900, 0, -425, 10}},
+      // A still view: the object slides under the second one, changes picture, leaves the view.
+      {{0, 400, 100, 300},
+       {0, 400, 110, 300},
+       {0, 400, 110, 300},
+       {0, 400, 190, 290},
+       {0, 400, 190, 290, false, false, true},
+       {0, 400, 195, 290},
+       {0, 400, 900, 290},
+       {0, 400, 240, 380}},
+      // Left of the world the background leaves columns out: every frame there is drawn whole.
+      {{-900, 400, -880, 300}, {-900, 400, -880, 300}, {-900, 400, -870, 300}},
   };
   for (std::size_t i = 0; i < folgen.size(); ++i) {
-    std::vector<std::uint32_t> ergebnis[2], bild[2];
+    std::vector<std::uint32_t> ergebnis[2];
+    std::vector<std::vector<std::uint32_t>> bilder[2];  // Image1 after each frame
     for (const bool jedesMal : {true, false}) {
       SetUp();
       TNichtLebende* objekt = &NeuesObjekt(0, 0, 40, 30);
+      NeuesObjekt(200, 290, 30, 30, "mg");
+      // See-through: its mask keeps what is below and its picture flips it, frame after frame
+      // where the background leaves the columns out.
+      w->SchreibeBild("glas.bmp", Bitmap(2, 2, 0x00101010));
+      w->SchreibeBild("glas_n.bmp", Bitmap(2, 2, 0x00FFFFFF));
+      NeuesObjekt(-870, 200, 20, 20, "glas");
       for (const Schritt& b : folgen[i]) {
         if (b.neuerLevel) {
           w->form->FormCreate();
@@ -384,19 +405,24 @@ TEST_F(Drawing, PufferReadLateIsPufferReadAfterEveryFrame) {
         Figur().Y = b.figurY;
         objekt->X = b.objektX;
         objekt->Y = b.objektY;
+        if (b.anderesBild) S().Bilder().LadeBildpaar("feind", objekt->Bild, objekt->Maske);
+        if (jedesMal) S().LetztesSpielbild.gueltig = false;
         if (b.menue) {
           w->form->ZeichneMenue();
         } else {
           w->form->ZeichneSpiel();
         }
         if (jedesMal) Puffer();
+        bilder[jedesMal].push_back(Bild().Pixels);
       }
       ergebnis[jedesMal] = Puffer().Pixels;
-      bild[jedesMal] = Bild().Pixels;
     }
     EXPECT_TRUE(ergebnis[0] == ergebnis[1]) << "sequence " << i;
-    EXPECT_TRUE(bild[0] == bild[1]) << "sequence " << i;
-    EXPECT_TRUE(std::find(ergebnis[0].begin(), ergebnis[0].end(), Objekt) != ergebnis[0].end()) << "sequence " << i;
+    for (std::size_t k = 0; k < bilder[0].size(); ++k)
+      EXPECT_TRUE(bilder[0][k] == bilder[1][k]) << "sequence " << i << ", frame " << k;
+    const bool sichtbar = std::any_of(ergebnis[0].begin(), ergebnis[0].end(),
+                                      [](std::uint32_t p) { return p == Objekt || p == Feind; });
+    EXPECT_TRUE(sichtbar) << "sequence " << i;
   }
 }
 

@@ -95,6 +95,7 @@ void LevelStart(Welt& s, Fensterdienste& d, Sprache bildsprache) {
   s.Puffer = std::make_unique<Bitmap>(s.Map->Breite, s.Map->Hoehe);
   s.PufferImBild = false;
   s.PufferRand.clear();
+  s.LetztesSpielbild.gueltig = false;
   LadeMenueBilder(s, bildsprache);
   s.Sprungzeit = 1.0;
   s.MenueAktiv = false;

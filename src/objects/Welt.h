@@ -37,6 +37,24 @@ struct Welt {
     bool sprite;  // mask and picture scaled from their whole bitmaps, else a plain copy
   };
   std::vector<Randkopie> PufferRand;
+  // A sprite as a game frame drew it, in Image1's coordinates.
+  struct Spritezug {
+    int x, y, b, h;
+    BildPtr maske, bild;
+  };
+  // The last game frame composed straight in Image1, while nothing else has written Image1 since:
+  // a frame of the same view on the same background composes again only where its sprites differ
+  // from these (the pictures are held, so no new picture can come to look like an old one).
+  struct Spielbildstand {
+    bool gueltig = false;
+    const void* image1 = nullptr;
+    int bildBreite = 0, bildHoehe = 0;
+    const TMap* map = nullptr;
+    BildPtr hintergrund;
+    std::int64_t fx = 0, mapBreite = 0, mapHoehe = 0;
+    std::vector<Spritezug> sprites;
+  };
+  Spielbildstand LetztesSpielbild;
   BildPtr InfoBild, InfoMaske, InfoHover, ExitBild, ExitMaske, ExitHover, MapBild, MapMaske, MapHover;
   BildPtr GameOverBild, GameOverMaske, WinBild, WinMaske;
   BildPtr InfoAnzeige, ExitAnzeige, MapAnzeige;

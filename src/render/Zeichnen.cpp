@@ -31,6 +31,7 @@ class Ziel {
                {&puffer, {image1.Width, 0, puffer.Width, puffer.Height}},
                {&puffer, {0, image1.Height, image1.Width, puffer.Height}}},
         n_(rand ? 1 : 3),
+        imBild_(true),
         rand_(rand) {}
 
   void Kopie(int x, int y, int b, int h, const Bitmap& quelle, int qx, int qy, RasterOp op) const {
@@ -64,12 +65,18 @@ class Ziel {
     }
   }
 
+  // Composing straight in Image1 (the first part) beside Puffer's rest.
+  bool ImBild() const { return imBild_; }
+  // Of Image1 only this rectangle: the frame draws nothing of Image1 elsewhere.
+  void NurImBild(const Schnitt& nur) { teile_[0].nur = nur; }
+
  private:
   struct Teil {
     Bitmap* bild;
     Schnitt nur;
   };
   Teil teile_[3];
+  bool imBild_ = false;
   int n_;
   std::vector<Welt::Randkopie>* rand_ = nullptr;
 };
@@ -139,27 +146,33 @@ void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int 
   if (h.ziel2) ziel.Kopie(*h.ziel2, oben, map.Breite, map.Hoehe, map.Bild, 0, 0);
 }
 
+// Whether the background at fx sets every pixel of rows [0, zeilen) in columns [von, bis) of a
+// target as wide as Puffer.
+bool HintergrundDeckt(const TMap& map, std::int32_t fx, int pufferBreite, int zeilen, int von, int bis) {
+  if (!map.Bild || std::min(map.Hoehe, map.Bild->Height) < zeilen) return false;
+  const Hintergrundkopien h = Hintergrundspalten(map, fx, pufferBreite);
+  // Target columns each copy sets: [x, x + Breite) where the source column is inside the picture.
+  std::pair<std::int64_t, std::int64_t> spalten[2];
+  int n = 0;
+  auto kopie = [&](std::int64_t x, std::int64_t qx) {
+    spalten[n++] = {x + std::max<std::int64_t>(0, -qx), x + std::min<std::int64_t>(map.Breite, map.Bild->Width - qx)};
+  };
+  if (h.quelle1) kopie(0, *h.quelle1);
+  if (h.ziel2) kopie(*h.ziel2, 0);
+  std::sort(spalten, spalten + n);
+  std::int64_t gedeckt = von;
+  for (int i = 0; i < n; ++i)
+    if (spalten[i].first <= gedeckt) gedeckt = std::max(gedeckt, spalten[i].second);
+  return gedeckt >= bis;
+}
+
 // Whether a game frame's background at fx sets every pixel of Puffer outside Image1 (Puffer covers
 // Image1): then what earlier frames left there no longer shows anywhere.
 bool HintergrundDecktRand(const Welt& S, const Bitmap& Image1, std::int32_t fx) {
   const Bitmap& puffer = *S.Puffer;
-  const TMap& map = *S.Map;
-  const Hintergrundkopien h = Hintergrundspalten(map, fx, puffer.Width);
-  if (!map.Bild || std::min(map.Hoehe, map.Bild->Height) < puffer.Height) return false;
-  // Target columns each copy sets: [x, x + Breite) where the source column is inside the picture.
-  std::vector<std::pair<std::int64_t, std::int64_t>> spalten;
-  auto kopie = [&](std::int64_t x, std::int64_t qx) {
-    spalten.emplace_back(x + std::max<std::int64_t>(0, -qx),
-                         x + std::min<std::int64_t>(map.Breite, map.Bild->Width - qx));
-  };
-  if (h.quelle1) kopie(0, *h.quelle1);
-  if (h.ziel2) kopie(*h.ziel2, 0);
-  std::sort(spalten.begin(), spalten.end());
   // Below Image1 the whole width is outside, else only the columns right of it.
-  std::int64_t bis = puffer.Height > Image1.Height ? 0 : Image1.Width;
-  for (const auto& [von, ende] : spalten)
-    if (von <= bis) bis = std::max(bis, ende);
-  return bis >= puffer.Width;
+  return HintergrundDeckt(*S.Map, fx, puffer.Width, puffer.Height,
+                          puffer.Height > Image1.Height ? 0 : Image1.Width, puffer.Width);
 }
 
 // Presenting a finished frame copies Puffer's part that Image1 shows into Image1. When Puffer covers
@@ -180,6 +193,7 @@ Ziel Waehle(Welt& S, Bitmap& Image1, bool mitPause, std::optional<std::int32_t> 
   if (!S.PufferImBild) {
     BitBlt(Image1, 0, 0, Image1.Width, Image1.Height, puffer, 0, 0, SRCCOPY);
     S.PufferImBild = true;
+    S.LetztesSpielbild.gueltig = false;
   }
   if (spielbildBei && S.Map && S.Figur && HintergrundDecktRand(S, Image1, *spielbildBei)) {
     S.PufferRand.clear();
@@ -189,9 +203,48 @@ Ziel Waehle(Welt& S, Bitmap& Image1, bool mitPause, std::optional<std::int32_t> 
   return Ziel(Image1, puffer);
 }
 
-void ZeichneSzene(Welt& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts) {
+bool Gleich(const Welt::Spritezug& a, const Welt::Spritezug& b) {
+  return a.x == b.x && a.y == b.y && a.b == b.b && a.h == b.h && a.maske == b.maske && a.bild == b.bild;
+}
+
+// The rectangle of Image1 where a game frame drawn from zuege can differ from the last one, whose
+// pixels Image1 still holds: a pixel no changed sprite touches gets the same background and the
+// same sprites in the same order. Empty: nothing differs. None: the whole frame is drawn.
+std::optional<Schnitt> Aenderung(const Welt& S, const Bitmap& Image1, std::int32_t fx,
+                                 const std::vector<Welt::Spritezug>& zuege) {
+  const Welt::Spielbildstand& alt = S.LetztesSpielbild;
+  const TMap& map = *S.Map;
+  if (!alt.gueltig || alt.image1 != &Image1 || alt.bildBreite != Image1.Width || alt.bildHoehe != Image1.Height ||
+      alt.map != &map || alt.hintergrund != map.Bild || alt.fx != fx || alt.mapBreite != map.Breite ||
+      alt.mapHoehe != map.Hoehe)
+    return std::nullopt;
+  // Where the background leaves columns out, they keep the frame before and sprites pile up there.
+  if (!HintergrundDeckt(map, fx, S.Puffer->Width, Image1.Height, 0, Image1.Width)) return std::nullopt;
+  std::int64_t x0 = Image1.Width, y0 = Image1.Height, x1 = 0, y1 = 0;
+  auto nimm = [&](const Welt::Spritezug& z) {
+    x0 = std::min<std::int64_t>(x0, z.x);
+    y0 = std::min<std::int64_t>(y0, z.y);
+    x1 = std::max<std::int64_t>(x1, static_cast<std::int64_t>(z.x) + z.b);
+    y1 = std::max<std::int64_t>(y1, static_cast<std::int64_t>(z.y) + z.h);
+  };
+  for (std::size_t i = 0; i < std::max(alt.sprites.size(), zuege.size()); ++i) {
+    const bool inAlt = i < alt.sprites.size(), inNeu = i < zuege.size();
+    if (inAlt && inNeu && Gleich(alt.sprites[i], zuege[i])) continue;
+    if (inAlt) nimm(alt.sprites[i]);
+    if (inNeu) nimm(zuege[i]);
+  }
+  const auto schnitt = [](std::int64_t v, int grenze) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, grenze)); };
+  return Schnitt{schnitt(x0, Image1.Width), schnitt(y0, Image1.Height), schnitt(x1, Image1.Width),
+                 schnitt(y1, Image1.Height)};
+}
+
+// The scene: background, objects, enemies (if asked), player, weapon. A game frame composed in
+// Image1 (image1 given) draws there only where it differs from the last one and is remembered.
+void ZeichneSzene(Welt& S, Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts,
+                  const Bitmap* image1 = nullptr) {
   if (!S.Map || !S.Figur) {
     // No level yet (its start failed): a black play area.
+    S.LetztesSpielbild.gueltig = false;
     ziel.Fuelle(0u);
     return;
   }
@@ -200,23 +253,44 @@ void ZeichneSzene(Welt& S, const Ziel& ziel, int hoehe, bool mitGegnern, bool wa
   // The view is fixed at 500 × 500 whatever the height of the picture drawn into.
   const Ausschnitt a{fx, 500, 500, 500};
 
-  ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width);
+  std::vector<Welt::Spritezug> zuege;
+  zuege.reserve(S.ObjektListe.size() + (mitGegnern ? S.GegnerListe.size() : 0) + 2);
+  // A sprite with world X fx at column 0 and world Y hoehe at row 0.
+  auto sprite = [&](const TMap& o) {
+    zuege.push_back({static_cast<int>(o.X - static_cast<std::int64_t>(fx)),
+                     static_cast<int>(static_cast<std::int64_t>(hoehe) - o.Y), o.Breite, o.Hoehe, o.Maske, o.Bild});
+  };
   for (const auto& o : S.ObjektListe)
-    if (Sichtbar(*o, a)) ZeichneSprite(ziel, *o, fx, hoehe);
+    if (Sichtbar(*o, a)) sprite(*o);
   if (mitGegnern)
     for (const auto& g : S.GegnerListe)
-      if (Sichtbar(*g, a)) ZeichneSprite(ziel, *g, fx, hoehe);
-
+      if (Sichtbar(*g, a)) sprite(*g);
   const std::int64_t obenFigur = static_cast<std::int64_t>(hoehe) - figur.Y;
-  ZeichneMaskiert(ziel, kSpielerSpalte,
-                  static_cast<int>(std::clamp<std::int64_t>(obenFigur, INT32_MIN / 2, INT32_MAX / 2)), figur.Breite,
-                  figur.Hoehe, figur.Maske, figur.Bild);
+  zuege.push_back({kSpielerSpalte, static_cast<int>(std::clamp<std::int64_t>(obenFigur, INT32_MIN / 2, INT32_MAX / 2)),
+                   figur.Breite, figur.Hoehe, figur.Maske, figur.Bild});
   if (const TWaffe* w = figur.AktuelleWaffe) {
     const int links = (waffeImmerRechts || figur.Richtung == 2) ? 255 : 205;
-    ZeichneMaskiert(ziel, links,
-                    static_cast<int>(std::clamp<std::int64_t>(obenFigur + 30, INT32_MIN / 2, INT32_MAX / 2)), w->Breite,
-                    w->Hoehe, w->Maske, w->Bild);
+    zuege.push_back({links, static_cast<int>(std::clamp<std::int64_t>(obenFigur + 30, INT32_MIN / 2, INT32_MAX / 2)),
+                     w->Breite, w->Hoehe, w->Maske, w->Bild});
   }
+
+  if (image1)
+    if (const std::optional<Schnitt> teil = Aenderung(S, *image1, fx, zuege)) ziel.NurImBild(*teil);
+  ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width);
+  for (const Welt::Spritezug& z : zuege) ZeichneMaskiert(ziel, z.x, z.y, z.b, z.h, z.maske, z.bild);
+
+  Welt::Spielbildstand& stand = S.LetztesSpielbild;
+  stand.gueltig = image1 != nullptr;
+  if (!image1) return;
+  stand.image1 = image1;
+  stand.bildBreite = image1->Width;
+  stand.bildHoehe = image1->Height;
+  stand.map = S.Map.get();
+  stand.hintergrund = S.Map->Bild;
+  stand.fx = fx;
+  stand.mapBreite = S.Map->Breite;
+  stand.mapHoehe = S.Map->Hoehe;
+  stand.sprites = std::move(zuege);
 }
 
 void Praesentiere(Welt& S, Bitmap& Image1) {
@@ -301,14 +375,14 @@ void GleichePufferAb(Welt& S, const Bitmap& Image1) {
 }
 
 void ZeichneSpielbild(Welt& S, Bitmap& Image1) {
-  const Ziel ziel = Waehle(S, Image1, false, S.Figur ? std::optional<std::int32_t>(S.Figur->X) : std::nullopt);
-  ZeichneSzene(S, ziel, Image1.Height, true, false);
+  Ziel ziel = Waehle(S, Image1, false, S.Figur ? std::optional<std::int32_t>(S.Figur->X) : std::nullopt);
+  ZeichneSzene(S, ziel, Image1.Height, true, false, ziel.ImBild() ? &Image1 : nullptr);
   Praesentiere(S, Image1);
 }
 
 void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {
   // A won game's frame pauses half-drawn; Image1 keeps the last frame meanwhile.
-  const Ziel ziel = Waehle(S, Image1, S.Gewonnen);
+  Ziel ziel = Waehle(S, Image1, S.Gewonnen);
   ZeichneSzene(S, ziel, Image1.Height, false, true);
   auto knopf = [&](int x, int y, const BildPtr& maske, const BildPtr& bild) {
     if (!bild) return;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # CPU of the real window under Xvfb on a 1920 x 1080 screen.
 # First the game plays 1,000 ticks (20 s) at real speed on its first level, at zoom 1, at zoom 2
-# and at the fractional zoom a first start picks there (1.55); each share is the CPU time of
-# that run less the CPU time of a run of one tick (the start-up), over the wall time between
-# them, in percent of one core.
+# and at the fractional zoom a first start picks there (1.55), with its music and without; each
+# share is the CPU time the process used in those ticks (utime + stime from /proc/PID/stat, the
+# start-up left out), in percent of one core; the middle one of three runs is shown.
 # Then, the same way for play and for the idle menu: the game starts at the first start's zoom,
 # is left alone for SEKUNDEN while it plays, then Escape opens the menu and it is left alone as
 # long again; each figure is utime + stime from /proc/PID/stat over that span.
@@ -24,28 +24,44 @@ export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_DATA_HOME="$
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# CPU seconds and wall seconds of one run of the game to its end.
-lauf() {
-  python3 - "$@" <<'PY'
-import resource, subprocess, sys, time
-anfang = time.monotonic()
-subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-r = resource.getrusage(resource.RUSAGE_CHILDREN)
-print(f"{r.ru_utime + r.ru_stime:.3f} {time.monotonic() - anfang:.3f}")
-PY
+takte() {  # utime + stime of the game, in clock ticks
+  local rest
+  rest="$(cat "/proc/$spiel/stat")"
+  rest="${rest##*) }"
+  read -r -a f <<<"$rest"
+  # After the name: state is field 3, utime field 14, stime field 15.
+  echo $((f[11] + f[12]))
 }
-# Percent of one core for $takte ticks at the zoom asked ("" for the first start's).
+# Percent of one core while the game plays $takte ticks (at 50 per second) at the zoom asked
+# ("" for the first start's), from the CPU time the process used in those ticks alone: the
+# start-up (soundfont, pictures, first frames) is over when the span begins.
 takte_bei() {
-  local zoom=() cpu1 wand1 cpu wand
+  local zoom=() vorher nachher hz
   [ -n "$1" ] && zoom=(--zoom "$1")
+  hz="$(getconf CLK_TCK)"
   rm -rf "$XDG_CONFIG_HOME"
-  read -r cpu1 wand1 < <(lauf "$exe" "${zoom[@]}" --seed 3 --ticks 1) || return 1
-  rm -rf "$XDG_CONFIG_HOME"
-  read -r cpu wand < <(lauf "$exe" "${zoom[@]}" --seed 3 --ticks "$takte") || return 1
-  awk -v c="$cpu" -v c1="$cpu1" -v w="$wand" -v w1="$wand1" 'BEGIN { printf "%.1f", 100 * (c - c1) / (w - w1) }'
+  if [ "$2" = aus ]; then
+    mkdir -p "$XDG_CONFIG_HOME/Plimmjagd"
+    printf '[spiel]\nhintergrundmusik=false\n' >"$XDG_CONFIG_HOME/Plimmjagd/plimmjagd.ini"
+  fi
+  "$exe" "${zoom[@]}" --seed 3 --ticks $((takte + 250)) >/dev/null 2>"$tmp/err" &
+  spiel=$!
+  warte_fenster fenster "das Fenster \"Plimmjagd\"" --pid "$spiel" --name '^Plimmjagd$' || { tail -c 600 "$tmp/err"; return 1; }
+  sleep 3  # the first frames and the music's start are not play
+  vorher="$(takte)"
+  sleep $((takte / 50))
+  nachher="$(takte)"
+  wait "$spiel"
+  spiel=""
+  awk -v t=$((nachher - vorher)) -v hz="$hz" -v s=$((takte / 50)) 'BEGIN { printf "%.1f", 100 * t / hz / s }'
 }
-for zoom in 1 2 ""; do
-  echo "$takte Takte bei Zoom ${zoom:-des ersten Starts (1,55)}: $(takte_bei "$zoom") % eines Kerns"
+for musik in an aus; do
+  for zoom in 1 2 ""; do
+    werte=()
+    for _ in 1 2 3; do werte+=("$(takte_bei "$zoom" "$musik")"); done
+    mitte="$(printf '%s\n' "${werte[@]}" | sort -n | sed -n 2p)"
+    echo "$takte Takte bei Zoom ${zoom:-des ersten Starts (1,55)}, Musik $musik: $mitte % eines Kerns (Läufe: ${werte[*]})"
+  done
 done
 rm -rf "$XDG_CONFIG_HOME"
 
@@ -56,14 +72,6 @@ warte_fenster fenster "das Fenster \"Plimmjagd\"" --pid "$spiel" --name '^Plimmj
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 warte_antwort "$fenster"
 
-takte() {  # utime + stime of the game, in clock ticks
-  local rest
-  rest="$(cat "/proc/$spiel/stat")"
-  rest="${rest##*) }"
-  read -r -a f <<<"$rest"
-  # After the name: state is field 3, utime field 14, stime field 15.
-  echo $((f[11] + f[12]))
-}
 miss() {  # percent of one core over $sekunden
   local vorher nachher hz
   hz="$(getconf CLK_TCK)"
