@@ -160,6 +160,8 @@ void Spielflaeche::Zeige() {
     const QRect teil = geistVorher.united(geistJetzt).intersected(bildRand);
     if (!teil.isEmpty()) update(ZuFlaeche(teil));
   }
+  // Only where the frames drew since: the rest is as last shown.
+  const Schnitt teil = form_.NimmBildaenderung();
   if (gezeigt_.size() != b.Pixels.size()) {
     gezeigt_ = b.Pixels;
     repaint();
@@ -167,11 +169,12 @@ void Spielflaeche::Zeige() {
   }
   int oben = b.Height, unten = -1, links = b.Width, rechts = -1;
   const std::size_t zeile = static_cast<std::size_t>(b.Width);
-  for (int y = 0; y < b.Height; ++y) {
+  const int x0 = std::max(teil.x0, 0), x1 = std::min(teil.x1, b.Width);
+  for (int y = std::max(teil.y0, 0); x0 < x1 && y < std::min(teil.y1, b.Height); ++y) {
     const std::uint32_t* neu = b.Pixels.data() + y * zeile;
     std::uint32_t* alt = gezeigt_.data() + y * zeile;
-    if (std::memcmp(neu, alt, zeile * 4) == 0) continue;
-    int l = 0, r = b.Width - 1;
+    if (std::memcmp(neu + x0, alt + x0, static_cast<std::size_t>(x1 - x0) * 4) == 0) continue;
+    int l = x0, r = x1 - 1;
     while (neu[l] == alt[l]) ++l;
     while (neu[r] == alt[r]) --r;
     std::memcpy(alt + l, neu + l, static_cast<std::size_t>(r - l + 1) * 4);

@@ -240,13 +240,15 @@ std::optional<Schnitt> Aenderung(const Welt& S, const Bitmap& Image1, std::int32
 
 // The scene: background, objects, enemies (if asked), player, weapon. A game frame composed in
 // Image1 (image1 given) draws there only where it differs from the last one and is remembered.
-void ZeichneSzene(Welt& S, Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts,
-                  const Bitmap* image1 = nullptr) {
+// Returns the part of image1 drawn: all of it unless only a part differs.
+Schnitt ZeichneSzene(Welt& S, Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImmerRechts,
+                     const Bitmap* image1 = nullptr) {
+  const Schnitt ganz{0, 0, image1 ? image1->Width : 0, image1 ? image1->Height : 0};
   if (!S.Map || !S.Figur) {
     // No level yet (its start failed): a black play area.
     S.LetztesSpielbild.gueltig = false;
     ziel.Fuelle(0u);
-    return;
+    return ganz;
   }
   const TFigur& figur = *S.Figur;
   const std::int32_t fx = figur.X;
@@ -274,14 +276,18 @@ void ZeichneSzene(Welt& S, Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImm
                      w->Breite, w->Hoehe, w->Maske, w->Bild});
   }
 
+  Schnitt gezeichnet = ganz;
   if (image1)
-    if (const std::optional<Schnitt> teil = Aenderung(S, *image1, fx, zuege)) ziel.NurImBild(*teil);
+    if (const std::optional<Schnitt> teil = Aenderung(S, *image1, fx, zuege)) {
+      ziel.NurImBild(*teil);
+      gezeichnet = *teil;
+    }
   ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width);
   for (const Welt::Spritezug& z : zuege) ZeichneMaskiert(ziel, z.x, z.y, z.b, z.h, z.maske, z.bild);
 
   Welt::Spielbildstand& stand = S.LetztesSpielbild;
   stand.gueltig = image1 != nullptr;
-  if (!image1) return;
+  if (!image1) return ganz;
   stand.image1 = image1;
   stand.bildBreite = image1->Width;
   stand.bildHoehe = image1->Height;
@@ -291,6 +297,7 @@ void ZeichneSzene(Welt& S, Ziel& ziel, int hoehe, bool mitGegnern, bool waffeImm
   stand.mapBreite = S.Map->Breite;
   stand.mapHoehe = S.Map->Hoehe;
   stand.sprites = std::move(zuege);
+  return gezeichnet;
 }
 
 void Praesentiere(Welt& S, Bitmap& Image1) {
@@ -374,10 +381,14 @@ void GleichePufferAb(Welt& S, const Bitmap& Image1) {
   S.PufferImBild = false;
 }
 
-void ZeichneSpielbild(Welt& S, Bitmap& Image1) {
+Schnitt ZeichneSpielbild(Welt& S, Bitmap& Image1) {
   Ziel ziel = Waehle(S, Image1, false, S.Figur ? std::optional<std::int32_t>(S.Figur->X) : std::nullopt);
-  ZeichneSzene(S, ziel, Image1.Height, true, false, ziel.ImBild() ? &Image1 : nullptr);
-  Praesentiere(S, Image1);
+  if (!ziel.ImBild()) {
+    ZeichneSzene(S, ziel, Image1.Height, true, false);
+    Praesentiere(S, Image1);
+    return {0, 0, Image1.Width, Image1.Height};
+  }
+  return ZeichneSzene(S, ziel, Image1.Height, true, false, &Image1);
 }
 
 void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {

@@ -2,14 +2,16 @@
 #include <cstdint>
 #include <vector>
 
-struct Bitmap;
+#include "../platform/Bitmap.h"
+
 class TMap;
 struct Welt;
 class Fensterdienste;
 
 // The game frame: background, objects, enemies, player and weapon composed in Puffer, the part
-// image1 shows straight in image1 when Puffer covers it.
-void ZeichneSpielbild(Welt& s, Bitmap& image1);
+// image1 shows straight in image1 when Puffer covers it. Returns the part of image1 it may have
+// changed (a frame of the same view draws only where its sprites changed).
+Schnitt ZeichneSpielbild(Welt& s, Bitmap& image1);
 // The menu frame: the scene without enemies, the three buttons, and after a lost or won game its
 // picture; a won game's frame waits first. It only draws: ending the game is the caller's.
 void ZeichneMenuebild(Welt& s, Bitmap& image1, Fensterdienste& d);

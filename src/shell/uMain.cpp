@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "../level/LevelStart.h"
@@ -103,8 +104,18 @@ void TForm1::ZeichneSpiel() {
   menueStand_.clear();
   menueGezeigt_ = false;
   if (!SpielbildZeichnen) return;
-  ZeichneSpielbild(S, Image1);
+  BildGeaendert(ZeichneSpielbild(S, Image1));
   if (Repaint) Repaint();
+}
+
+void TForm1::BildGeaendert(const Schnitt& t) {
+  if (t.x0 >= t.x1 || t.y0 >= t.y1) return;
+  Schnitt& b = bildaenderung_;
+  if (b.x0 >= b.x1 || b.y0 >= b.y1) {
+    b = t;
+    return;
+  }
+  b = {std::min(b.x0, t.x0), std::min(b.y0, t.y0), std::max(b.x1, t.x1), std::max(b.y1, t.y1)};
 }
 
 void TForm1::ZeichneMenue() {
@@ -114,6 +125,7 @@ void TForm1::ZeichneMenue() {
   if (!menueFest_ || stand.empty() || stand != menueStand_) {
     const bool unberuehrt = !menueStand_.empty() && Image1.Pixels == menueBild_;
     ZeichneMenuebild(S, Image1, *this);
+    BildGeaendert({0, 0, Image1.Width, Image1.Height});
     const bool gleich = Image1.Pixels == menueBild_;
     menueFest_ = unberuehrt && gleich && !stand.empty() && stand == menueStand_;
     if (!gleich) {

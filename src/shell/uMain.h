@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../objects/Fensterdienste.h"
@@ -72,6 +73,8 @@ class TForm1 : public Fensterdienste {
   // Play area; Repaint shows it at once.
   Bitmap Image1{kBildBreite, kBildHoehe};
   std::function<void()> Repaint;
+  // The part of Image1 the frames may have changed since the last call; then none.
+  Schnitt NimmBildaenderung() { return std::exchange(bildaenderung_, Schnitt{0, 0, 0, 0}); }
   // Headless runs leave the game frames out when nobody will see them; they change nothing else.
   bool SpielbildZeichnen = true;
 
@@ -136,6 +139,8 @@ class TForm1 : public Fensterdienste {
   // The last menu frame drawn, the state it was drawn from, and whether drawing it again from
   // that state changes nothing; whether it is on screen.
   std::vector<std::uint32_t> menueBild_;
+  Schnitt bildaenderung_{0, 0, kBildBreite, kBildHoehe};
+  void BildGeaendert(const Schnitt& teil);
   std::vector<std::int64_t> menueStand_;
   bool menueFest_ = false;
   bool menueGezeigt_ = false;
