@@ -17,7 +17,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cmath>
@@ -29,6 +32,8 @@
 #include <vector>
 
 #include "Testwelt.h"
+#include "objects/uFigur.h"
+#include "objects/uNichtLebende.h"
 #include "app/Ansicht.h"
 #include "app/Einstellungen.h"
 #include "platform/qt/QtPlattform.h"
@@ -227,6 +232,68 @@ TEST(Window, EveryGamePixelBecomesAWholeBlockOfScreenPixels) {
         falsch +=
             (schirm.pixel(x, y) & 0xFFFFFF) != (b.Pixels[static_cast<std::size_t>(y / z * 500 + x / z)] & 0xFFFFFF);
     EXPECT_EQ(falsch, 0) << "Zoom " << z;
+  }
+}
+
+// A game frame of the same view is drawn and shown only where its sprites changed: every pixel
+// that differs from the frame before is painted again, while the player falls and a second
+// sprite slides past it, and the screen is Image1.
+TEST(Window, TheScreenFollowsFramesThatChangeOnlyWhereSpritesMoved) {
+  App();
+  Testwelt w(Level({Zeile({"1", "300", "5000", "10", "1", "10", "1", "0", "false", "start"}),
+                    Zeile({"1", "100", "400", "30", "30", "1", "1", "0", "false", "kiste"})}),
+             false);
+  w.SchreibeBild("spieler.bmp", Bitmap(2, 2, 0x00F00001));
+  w.SchreibeBild("spieler_n.bmp", Bitmap(2, 2, 0));
+  w.SchreibeBild("kiste.bmp", Bitmap(2, 2, 0x00F00003));
+  w.SchreibeBild("kiste_n.bmp", Bitmap(2, 2, 0));
+  Bitmap hg(800, 500);
+  for (int y = 0; y < hg.Height; ++y)
+    for (int x = 0; x < hg.Width; ++x) hg.Pixel(x, y) = static_cast<std::uint32_t>(x * 7 + y * 3) & 0x7F7F7Fu;
+  w.SchreibeBild("hg.bmp", hg);
+  w.form->FormCreate();
+  Formular f(w.hp.p, *w.form, false);
+  f.SetzeZoom(1);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  // What the play area paints, as its paint events ask.
+  struct Maler : QObject {
+    QRegion gemalt;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) gemalt += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } maler;
+  f.Flaeche()->installEventFilter(&maler);
+  TFigur& figur = *w.S().Figur;
+  figur.X = 0;
+  figur.Y = 450;
+  ASSERT_FALSE(w.S().ObjektListe.empty());
+  TNichtLebende& kiste = *w.S().ObjektListe.back();
+  w.form->ZeichneSpiel();
+  for (int schritt = 1; schritt < 7; ++schritt) {
+    const std::vector<std::uint32_t> vorher = w.form->Image1.Pixels;
+    maler.gemalt = QRegion();
+    figur.Y -= 9;
+    kiste.X += 40;
+    w.form->ZeichneSpiel();
+    const Bitmap& b = w.form->Image1;
+    int geaendert = 0, ungemalt = 0;
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 500; ++x)
+        if (b.Pixels[static_cast<std::size_t>(y * 500 + x)] != vorher[static_cast<std::size_t>(y * 500 + x)]) {
+          ++geaendert;
+          ungemalt += !maler.gemalt.contains(QPoint(x, y));
+        }
+    EXPECT_GT(geaendert, 0) << "frame " << schritt;
+    EXPECT_EQ(ungemalt, 0) << "frame " << schritt;
+    const QImage schirm = f.Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(schirm.size(), QSize(500, 500));
+    int falsch = 0;
+    for (int y = 0; y < 500; ++y)
+      for (int x = 0; x < 500; ++x)
+        falsch += (schirm.pixel(x, y) & 0xFFFFFF) != (b.Pixels[static_cast<std::size_t>(y * 500 + x)] & 0xFFFFFF);
+    EXPECT_EQ(falsch, 0) << "frame " << schritt;
   }
 }
 
