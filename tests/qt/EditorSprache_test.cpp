@@ -28,20 +28,11 @@
 #include "app/Sprachwahl.h"
 #include "app/Testspiel.h"
 #include "editor/Editor.h"
+#include "Testapp.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<QApplication> App() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  static int argc = 1;
-  static char name[] = "plimmjagd_qt_tests";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance()) return nullptr;
-  return std::make_unique<QApplication>(argc, argv);
-}
 
 // Runs the events until bedingung holds; false after 20 s.
 bool WarteBis(const std::function<bool()>& bedingung) {

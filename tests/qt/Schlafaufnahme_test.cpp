@@ -16,6 +16,7 @@
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/lauf/Sitzung.h"
 #include "shell/uMain.h"
+#include "Testapp.h"
 
 namespace fs = std::filesystem;
 
@@ -42,17 +43,6 @@ struct Ordner {
   }
   fs::path pfad;
 };
-
-// The test program's application, or one of this test's own, gone before the program's statics.
-std::unique_ptr<QApplication> App() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  static int argc = 1;
-  static char name[] = "plimmjagd_qt_tests";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance()) return nullptr;
-  return std::make_unique<QApplication>(argc, argv);
-}
 
 std::string ZweiteZeile(const std::string& spur) {
   std::istringstream s(spur);

@@ -25,19 +25,9 @@
 #include "app/Fenster.h"
 #include "app/Sprachwahl.h"
 #include "platform/qt/QtPlattform.h"
+#include "Testapp.h"
 
 namespace {
-
-// The test program's application, or one of this test's own.
-std::unique_ptr<QApplication> App() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  static int argc = 1;
-  static char name[] = "plimmjagd_qt_tests";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance()) return nullptr;
-  return std::make_unique<QApplication>(argc, argv);
-}
 
 QMenu* Menue(QWidget& fenster, const QString& titel) {
   for (QMenu* m : fenster.findChildren<QMenu*>())
