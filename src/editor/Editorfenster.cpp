@@ -314,7 +314,7 @@ void Editorfenster::FuelleObjektliste() {
   const auto& eintraege = modell_.Satz().eintraege;
   for (std::size_t i = 0; i < eintraege.size(); ++i) {
     const Eintrag& e = eintraege[i];
-    const QString art = QString::fromUtf8(ArtName(e.Art()));
+    const QString art = Artbezeichnung(e.Art(), sprache_);
     const QString bild = Q(BildDesEintrags(e));
     // Record i stands on line i + 2 of the file.
     const int nummer = static_cast<int>(i) + 2;
@@ -366,10 +366,10 @@ void Editorfenster::BauePalette() {
   for (const Artinfo& a : Arten()) {
     const Eintrag e = NeuerEintrag(a.art, 0, 0);
     auto* item = new QListWidgetItem(Vorschaubild(Q(BildDesEintrags(e))),
-                                     QStringLiteral("%1 %2").arg(a.art).arg(QString::fromUtf8(a.name)));
+                                     QStringLiteral("%1 %2").arg(a.art).arg(Artbezeichnung(a.art, sprache_)));
     item->setData(Qt::UserRole, a.art);
     item->setToolTip(tr("<b>%1</b> (Art %2)<br>%3")
-                         .arg(QString::fromUtf8(a.name).toHtmlEscaped())
+                         .arg(Artbezeichnung(a.art, sprache_).toHtmlEscaped())
                          .arg(a.art)
                          .arg(Q(::Text(sprache_, a.beschreibung)).toHtmlEscaped()));
     palette_->addItem(item);
@@ -844,7 +844,7 @@ void Editorfenster::ZeigeEigenschaften() {
   const Eintrag& e = *eintraege[0];
   if (auswahl.size() == 1)
     formular_->addRow(new QLabel(
-        tr("<b>%1</b> (Art %2, Zeile %3)").arg(QString::fromUtf8(ArtName(e.Art()))).arg(e.Art()).arg(auswahl[0] + 2)));
+        tr("<b>%1</b> (Art %2, Zeile %3)").arg(Artbezeichnung(e.Art(), sprache_)).arg(e.Art()).arg(auswahl[0] + 2)));
   else
     formular_->addRow(new QLabel(tr("<b>%1 Objekte ausgewählt</b>").arg(auswahl.size())));
   // A field's text when all selected records agree; nullopt where they differ.

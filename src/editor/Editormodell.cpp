@@ -80,6 +80,14 @@ void SetzeMassfelder(Eintrag& e, int zaehler, int nenner, std::int32_t mass) {
 
 }  // namespace
 
+QString Artbezeichnung(int art, Sprache sprache) {
+  const Artinfo* a = ArtInfo(art);
+  if (!a || sprache == Sprache::Deutsch) return QString::fromUtf8(ArtName(art));
+  QString name = QString::fromStdString(Artname(*a, sprache));
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
+}
+
 QString Feldname(int art, int feld, Sprache sprache) {
   switch (feld) {
     case 2:
@@ -182,11 +190,11 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
     neu =
         Haenge(l, {NeuerEintrag(a->begleiter, Klemme(static_cast<std::int64_t>(x) + 100), y), NeuerEintrag(art, x, y)},
                {-1, 0}, nullptr);
-    Schritt(tr("%1 setzen").arg(QString::fromUtf8(a->name)), std::move(l), {neu[1]});
+    Schritt(tr("%1 setzen").arg(Artbezeichnung(art, sprache_)), std::move(l), {neu[1]});
     return neu[1];
   }
   neu = Haenge(l, {NeuerEintrag(art, x, y)}, {-1}, nullptr);
-  Schritt(tr("%1 setzen").arg(QString::fromUtf8(ArtName(art))), std::move(l), neu);
+  Schritt(tr("%1 setzen").arg(Artbezeichnung(art, sprache_)), std::move(l), neu);
   return neu[0];
 }
 

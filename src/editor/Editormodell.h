@@ -16,6 +16,9 @@
 // Höhe, then the kind's own fields); "Feld n" for a field the table does not name. The editor's
 // own words through the installed translation, the kind table's in sprache.
 QString Feldname(int art, int feld, Sprache sprache = Sprache::Deutsch);
+// The name of a kind as the editor shows it: the file's German name, in English the kind's label
+// ("Moving block") as English messages name it.
+QString Artbezeichnung(int art, Sprache sprache);
 
 class Editormodell : public QObject {
   Q_OBJECT
@@ -24,6 +27,7 @@ class Editormodell : public QObject {
   explicit Editormodell(Sprache sprache = Sprache::Deutsch, QObject* eltern = nullptr);
 
   const Levelsatz& Satz() const { return satz_; }
+  Sprache SpracheDerNamen() const { return sprache_; }
   QUndoStack& Stapel() { return stapel_; }
   // A new level or file: forgets the history; the state is clean.
   void Lade(Levelsatz l);

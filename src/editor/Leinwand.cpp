@@ -328,7 +328,7 @@ QString Leinwand::Tipp(QPoint p) const {
   const Eintrag& e = m_.Satz().eintraege[static_cast<std::size_t>(i)];
   // Line 1 holds the count; record i stands on line i + 2.
   return tr("%1 (Art %2), Zeile %3\nX %4  Y %5")
-      .arg(QString::fromUtf8(ArtName(e.Art())))
+      .arg(Artbezeichnung(e.Art(), m_.SpracheDerNamen()))
       .arg(e.Art())
       .arg(i + 2)
       .arg(QString::fromStdString(e.Text(2)), QString::fromStdString(e.Text(3)));

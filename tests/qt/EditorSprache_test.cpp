@@ -87,6 +87,7 @@ struct Editorfall {
   QStringList doppelteTasten;       // access keys two entries of one menu share
   QString pruefung, eigenschaften;  // dock titles
   QString auswaehlen;               // the palette's first entry
+  QString beweglich;                // the palette's entry of kind 2
   QString startmarkeTipp;           // part of the start marker's tooltip: the kind table's line
   QString boxTitel;                 // opening a file with faults
   QString befund;                   // the check panel's first line for it
@@ -143,6 +144,7 @@ TEST_P(EditorLanguage, MenusDocksPaletteChecksAndStepsSpeakIt) {
   auto* palette = fenster.findChild<QListWidget*>(QStringLiteral("paletteliste"));
   ASSERT_NE(palette, nullptr);
   EXPECT_EQ(palette->item(0)->text(), fall.auswaehlen);
+  EXPECT_EQ(palette->item(2)->text(), fall.beweglich);
   EXPECT_TRUE(palette->item(1)->toolTip().contains(fall.startmarkeTipp)) << palette->item(1)->toolTip().toStdString();
 
   // The core's checker reports in the editor's language, in the box and in the panel alike.
@@ -180,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Check",
                                "Properties",
                                "Select",
+                               "2 Moving block",
                                "The player starts here; there is only one.",
                                "Level with faults",
                                "Error: Line 3, field 2: whole number expected, found \"abc\".",
@@ -194,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Prüfung",
                                "Eigenschaften",
                                "Auswählen",
+                               "2 Beweglicher Block",
                                "Hier beginnt der Spieler; es gibt nur eine.",
                                "Level mit Fehlern",
                                "Fehler: Zeile 3, Feld 2: ganze Zahl erwartet, gefunden \"abc\".",
