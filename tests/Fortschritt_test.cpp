@@ -41,6 +41,16 @@ TEST_F(Progress, WinsAndBestTimesSurviveARestartAndOnlyABetterTimeReplacesTheBes
   EXPECT_EQ(FortschrittText(wieder.fortschritt), FortschrittText(f));
 }
 
+TEST_F(Progress, ADamagedFileIsReportedInThePlayersLanguage) {
+  fs::create_directories(datei.parent_path());
+  std::ofstream(datei) << "plimmjagd-fortschritt 1\ngewonnen Map1.txt 12x\n";
+  const GeleseneFortschritt g = LeseFortschritt(datei, Sprache::Englisch);
+  ASSERT_TRUE(g.meldung);
+  EXPECT_EQ(*g.meldung, datei.string() +
+                            ":2: best time \"12x\" is not a number of milliseconds. It now lies beside it as \"" +
+                            datei.string() + ".kaputt\"; the progress starts anew.");
+}
+
 TEST_F(Progress, ADamagedFileIsReportedOnceSetAsideAndTheGameStartsAfresh) {
   fs::create_directories(datei.parent_path());
   std::ofstream(datei) << "plimmjagd-fortschritt 1\ngewonnen Map1.txt 12x\n";

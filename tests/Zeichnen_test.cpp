@@ -420,8 +420,8 @@ TEST_F(Drawing, PufferReadLateAndFramesDrawnInPartAreAsDrawnWhole) {
     EXPECT_TRUE(ergebnis[0] == ergebnis[1]) << "sequence " << i;
     for (std::size_t k = 0; k < bilder[0].size(); ++k)
       EXPECT_TRUE(bilder[0][k] == bilder[1][k]) << "sequence " << i << ", frame " << k;
-    const bool sichtbar = std::any_of(ergebnis[0].begin(), ergebnis[0].end(),
-                                      [](std::uint32_t p) { return p == Objekt || p == Feind; });
+    const bool sichtbar =
+        std::any_of(ergebnis[0].begin(), ergebnis[0].end(), [](std::uint32_t p) { return p == Objekt || p == Feind; });
     EXPECT_TRUE(sichtbar) << "sequence " << i;
   }
 }

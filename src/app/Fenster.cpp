@@ -863,7 +863,7 @@ std::vector<std::filesystem::path> Fenster::EigeneOrdner() const {
 
 Fortschritt& Fenster::Stand() {
   if (!stand_) {
-    GeleseneFortschritt gelesen = LeseFortschritt(Fortschrittsdatei());
+    GeleseneFortschritt gelesen = LeseFortschritt(Fortschrittsdatei(), haken_.sprache);
     stand_ = std::move(gelesen.fortschritt);
     if (gelesen.meldung) QMessageBox::warning(this, tr("Fortschritt"), QString::fromStdString(*gelesen.meldung));
   }
@@ -891,7 +891,7 @@ void Fenster::Gewonnen(const Laufergebnis& e) {
   Fortschritt& f = Stand();
   const bool bestzeit = f.TrageEin(name, e.zeitMs);
   try {
-    SchreibeFortschritt(Fortschrittsdatei(), f);
+    SchreibeFortschritt(Fortschrittsdatei(), f, haken_.sprache);
   } catch (const std::exception& x) {
     // The progress stays in memory; the next win tries again.
     if (!schreibfehlerGesagt_) {

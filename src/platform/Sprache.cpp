@@ -329,6 +329,17 @@ constexpr Eintrag kEnglisch[] = {
     {"keine Schreibrechte im Ordner", "no permission to write in the folder"},
     {"Schreibfehler, %1", "write error, %1"},
     {"Rechte: %1", "permissions: %1"},
+    // The progress file.
+    {"Fortschritt", "Progress file"},
+    {"die erste Zeile muss \"%1\" lauten.", "the first line must read \"%1\"."},
+    {"erwartet \"gewonnen NAME BESTZEIT_MS\".", "expected \"gewonnen NAME BEST_TIME_MS\"."},
+    {"Bestzeit \"%1\" ist keine Zahl von Millisekunden.", "best time \"%1\" is not a number of milliseconds."},
+    {"die Datei ist leer, erwartet wird \"%1\".", "the file is empty; expected is \"%1\"."},
+    {"Die Datei bleibt, wie sie ist; der Fortschritt beginnt neu.",
+     "The file stays as it is; the progress starts anew."},
+    {"Sie liegt jetzt als \"%1\" daneben; der Fortschritt beginnt neu.",
+     "It now lies beside it as \"%1\"; the progress starts anew."},
+    {"Der Fortschritt beginnt neu.", "The progress starts anew."},
 };
 
 }  // namespace

@@ -171,8 +171,8 @@ bool HintergrundDeckt(const TMap& map, std::int32_t fx, int pufferBreite, int ze
 bool HintergrundDecktRand(const Welt& S, const Bitmap& Image1, std::int32_t fx) {
   const Bitmap& puffer = *S.Puffer;
   // Below Image1 the whole width is outside, else only the columns right of it.
-  return HintergrundDeckt(*S.Map, fx, puffer.Width, puffer.Height,
-                          puffer.Height > Image1.Height ? 0 : Image1.Width, puffer.Width);
+  return HintergrundDeckt(*S.Map, fx, puffer.Width, puffer.Height, puffer.Height > Image1.Height ? 0 : Image1.Width,
+                          puffer.Width);
 }
 
 // Presenting a finished frame copies Puffer's part that Image1 shows into Image1. When Puffer covers
@@ -233,7 +233,9 @@ std::optional<Schnitt> Aenderung(const Welt& S, const Bitmap& Image1, std::int32
     if (inAlt) nimm(alt.sprites[i]);
     if (inNeu) nimm(zuege[i]);
   }
-  const auto schnitt = [](std::int64_t v, int grenze) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, grenze)); };
+  const auto schnitt = [](std::int64_t v, int grenze) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, grenze));
+  };
   return Schnitt{schnitt(x0, Image1.Width), schnitt(y0, Image1.Height), schnitt(x1, Image1.Width),
                  schnitt(y1, Image1.Height)};
 }

@@ -38,7 +38,7 @@ std::string FortschrittText(const Fortschritt& f) {
   return s;
 }
 
-Fortschritt LeseFortschrittText(const std::string& text, const std::string& name) {
+Fortschritt LeseFortschrittText(const std::string& text, const std::string& name, Sprache sp) {
   Fortschritt f;
   std::istringstream s(text);
   std::string zeile;
@@ -48,27 +48,27 @@ Fortschritt LeseFortschrittText(const std::string& text, const std::string& name
     ++nr;
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
     if (nr == 1) {
-      if (zeile != kKopf) throw fehler(std::string("die erste Zeile muss \"") + kKopf + "\" lauten.");
+      if (zeile != kKopf) throw fehler(Text(sp, "die erste Zeile muss \"%1\" lauten.", {kKopf}));
       continue;
     }
     const auto w = Woerter(zeile);
     if (w.empty() || w[0][0] == '#') continue;
-    if (w[0] != "gewonnen" || w.size() != 3) throw fehler("erwartet \"gewonnen NAME BESTZEIT_MS\".");
-    if (auto warum = KeinSchlichterName(w[1])) throw fehler("\"" + w[1] + "\": " + *warum);
+    if (w[0] != "gewonnen" || w.size() != 3) throw fehler(Text(sp, "erwartet \"gewonnen NAME BESTZEIT_MS\"."));
+    if (auto warum = KeinSchlichterName(w[1], sp)) throw fehler("\"" + w[1] + "\": " + *warum);
     const auto ms = Ganzzahl<std::int64_t>(w[2]);
-    if (!ms || *ms < 0) throw fehler("Bestzeit \"" + w[2] + "\" ist keine Zahl von Millisekunden.");
+    if (!ms || *ms < 0) throw fehler(Text(sp, "Bestzeit \"%1\" ist keine Zahl von Millisekunden.", {w[2]}));
     f.TrageEin(w[1], *ms);
   }
-  if (nr == 0) throw fehler(std::string("die Datei ist leer, erwartet wird \"") + kKopf + "\".");
+  if (nr == 0) throw fehler(Text(sp, "die Datei ist leer, erwartet wird \"%1\".", {kKopf}));
   return f;
 }
 
-GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei) {
+GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei, Sprache sp) {
   GeleseneFortschritt g;
   std::error_code ec;
   if (std::filesystem::symlink_status(datei, ec).type() == std::filesystem::file_type::not_found) return g;
   try {
-    g.fortschritt = LeseFortschrittText(LeseDatei(datei, "Fortschritt", {}, kGroesste), datei.string());
+    g.fortschritt = LeseFortschrittText(LeseDatei(datei, "Fortschritt", {}, kGroesste, sp), datei.string(), sp);
     return g;
   } catch (const Fehler& e) {
     g.meldung = e.what();
@@ -78,18 +78,19 @@ GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei) {
     const std::filesystem::path beiseite = datei.string() + ".kaputt" + (n > 1 ? std::to_string(n) : "");
     if (std::filesystem::symlink_status(beiseite, ec).type() != std::filesystem::file_type::not_found) continue;
     std::filesystem::rename(datei, beiseite, ec);
-    *g.meldung += ec ? " Die Datei bleibt, wie sie ist; der Fortschritt beginnt neu."
-                     : " Sie liegt jetzt als \"" + beiseite.string() + "\" daneben; der Fortschritt beginnt neu.";
+    *g.meldung +=
+        " " + (ec ? Text(sp, "Die Datei bleibt, wie sie ist; der Fortschritt beginnt neu.")
+                  : Text(sp, "Sie liegt jetzt als \"%1\" daneben; der Fortschritt beginnt neu.", {beiseite.string()}));
     return g;
   }
-  *g.meldung += " Der Fortschritt beginnt neu.";
+  *g.meldung += " " + Text(sp, "Der Fortschritt beginnt neu.");
   return g;
 }
 
-void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f) {
+void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f, Sprache sp) {
   std::error_code ec;
   std::filesystem::create_directories(datei.parent_path(), ec);
-  SchreibeDateiGanz(datei, FortschrittText(f));
+  SchreibeDateiGanz(datei, FortschrittText(f), sp);
 }
 
 Medaille MedailleFuer(std::int64_t zeitMs, std::int64_t parSekunden) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "../platform/Sprache.h"
+
 // A player's progress: which levels were won and the best time of each, kept in the user's data
 // folder. The file is text, written whole or not at all:
 //   plimmjagd-fortschritt 1
@@ -25,7 +27,7 @@ struct Fortschritt {
 
 // The text of the file, and a progress from it; a damaged text is a Fehler naming file and line.
 std::string FortschrittText(const Fortschritt& f);
-Fortschritt LeseFortschrittText(const std::string& text, const std::string& name);
+Fortschritt LeseFortschrittText(const std::string& text, const std::string& name, Sprache sp = Sprache::Deutsch);
 
 struct GeleseneFortschritt {
   Fortschritt fortschritt;
@@ -35,9 +37,10 @@ struct GeleseneFortschritt {
 };
 // Reads the file (missing: no progress yet). A damaged one is renamed to DATEI.kaputt (or
 // .kaputt2, …) so the next write does not lose it, and reported once.
-GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei);
+// The messages in sp.
+GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei, Sprache sp = Sprache::Deutsch);
 // Writes the whole file at once; a fault is a Fehler naming the file.
-void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f);
+void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f, Sprache sp = Sprache::Deutsch);
 
 enum class Medaille { Keine, Bronze, Silber, Gold };
 // Gold within the par time, silver within one and a half times it, bronze for any win.

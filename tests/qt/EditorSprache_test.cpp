@@ -24,11 +24,11 @@
 #include <memory>
 #include <string>
 
+#include "Testapp.h"
 #include "app/Fenster.h"
 #include "app/Sprachwahl.h"
 #include "app/Testspiel.h"
 #include "editor/Editor.h"
-#include "Testapp.h"
 
 namespace {
 

@@ -32,10 +32,10 @@
 #include <vector>
 
 #include "Testwelt.h"
-#include "objects/uFigur.h"
-#include "objects/uNichtLebende.h"
 #include "app/Ansicht.h"
 #include "app/Einstellungen.h"
+#include "objects/uFigur.h"
+#include "objects/uNichtLebende.h"
 #include "platform/qt/QtPlattform.h"
 
 using namespace testwelt;

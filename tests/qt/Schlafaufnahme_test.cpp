@@ -11,12 +11,12 @@
 #include <memory>
 #include <sstream>
 
+#include "Testapp.h"
 #include "app/Fenster.h"
 #include "platform/qt/QtPlattform.h"
 #include "shell/lauf/Hauptprogramm.h"
 #include "shell/lauf/Sitzung.h"
 #include "shell/uMain.h"
-#include "Testapp.h"
 
 namespace fs = std::filesystem;
 

@@ -21,11 +21,11 @@
 #include <memory>
 #include <string>
 
+#include "Testapp.h"
 #include "app/Einstellungen.h"
 #include "app/Fenster.h"
 #include "app/Sprachwahl.h"
 #include "platform/qt/QtPlattform.h"
-#include "Testapp.h"
 
 namespace {
 
