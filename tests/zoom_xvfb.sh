@@ -30,19 +30,6 @@ doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo "";
 
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 
-# Starts the game with the arguments; sets $spiel and $fenster.
-starte() {
-  "$exe" --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
-  spiel=$!
-  warte_fenster fenster "das Fenster \"Plimmjagd\" für $*" --pid "$spiel" --name '^Plimmjagd$' ||
-    { grep -v '^Warnung' "$tmp/err" | tail -c 600; exit 1; }
-  xdotool windowfocus --sync "$fenster" 2>/dev/null
-  warte_antwort "$fenster"
-}
-geometrie() {  # X Y BREITE HOEHE of the window
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
 # The menu over the frozen scene, the play area's pixel 0 at (X0, Y0) of the window at ZOOM:
 # from now on the frame stays the same.
 menue() {

@@ -198,4 +198,19 @@ for marke in (1, 2):
 PY
 }
 
+# The game ($exe) on the level $tmp/eben.txt with the arguments, its output added to $tmp/aus and
+# $tmp/err; sets $spiel and $fenster once the window answers.
+starte() {
+  "$exe" --level "$tmp/eben.txt" --seed 3 "$@" >>"$tmp/aus" 2>>"$tmp/err" &
+  spiel=$!
+  warte_fenster fenster "das Fenster \"Plimmjagd\" für $*" --pid "$spiel" --name '^Plimmjagd$' ||
+    { grep -v '^Warnung' "$tmp/err" | tail -c 600; exit 1; }
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  warte_antwort "$fenster"
+}
+geometrie() {  # X Y BREITE HOEHE of the window
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $Y $WIDTH $HEIGHT"
+}
+
 _hilfe_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

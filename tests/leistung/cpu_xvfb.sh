@@ -47,7 +47,8 @@ takte_bei() {
   "$exe" "${zoom[@]}" --seed 3 --ticks $((takte + 250)) >/dev/null 2>"$tmp/err" &
   spiel=$!
   warte_fenster fenster "das Fenster \"Plimmjagd\"" --pid "$spiel" --name '^Plimmjagd$' || { tail -c 600 "$tmp/err"; return 1; }
-  sleep 3  # the first frames and the music's start are not play
+  # The span starts once the window answers: its first frames are drawn, the level plays.
+  warte_antwort "$fenster"
   vorher="$(takte)"
   sleep $((takte / 50))
   nachher="$(takte)"
