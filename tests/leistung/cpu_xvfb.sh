@@ -47,8 +47,10 @@ takte_bei() {
   "$exe" "${zoom[@]}" --seed 3 --ticks $((takte + 250)) >/dev/null 2>"$tmp/err" &
   spiel=$!
   warte_fenster fenster "das Fenster \"Plimmjagd\"" --pid "$spiel" --name '^Plimmjagd$' || { tail -c 600 "$tmp/err"; return 1; }
-  # The span starts once the window answers: its first frames are drawn, the level plays.
+  # The span is measured, not waited for: it begins 150 ticks (3 s) after the window answers, when
+  # the music's start and the first frames are behind, and lasts $takte ticks.
   warte_antwort "$fenster"
+  sleep 3
   vorher="$(takte)"
   sleep $((takte / 50))
   nachher="$(takte)"
