@@ -39,9 +39,9 @@ struct Geladen {
 // kind it comes with, blocks numbered by their slots; aendere then changes the record.
 std::vector<Eintrag> LevelMit(const Artinfo& a, const std::function<void(Eintrag&)>& aendere = {}) {
   Levelsatz l;
-  if (a.art != 1) l.eintraege.push_back(NeuerEintrag(1, 0, 0));
-  if (a.begleiter) l.eintraege.push_back(NeuerEintrag(a.begleiter, 0, 0));
-  l.eintraege.push_back(NeuerEintrag(a.art, 0, 0));
+  if (a.art != 1) l.eintraege.push_back(NeuerEintrag(1, 0, 200));
+  if (a.begleiter) l.eintraege.push_back(NeuerEintrag(a.begleiter, 0, 200));
+  l.eintraege.push_back(NeuerEintrag(a.art, 0, 200));
   NummeriereBloecke(l);
   if (aendere) aendere(l.eintraege.back());
   return l.eintraege;

@@ -37,6 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Text, Printable,
                                          Druckfall{"\xc3", "\\xc3"}, Druckfall{"\xc0\xaf", "\\xc0\\xaf"},
                                          Druckfall{"\xed\xa0\x80", "\\xed\\xa0\\x80"},
                                          Druckfall{"\xe2\x82", "\\xe2\\x82"},
-                                         Druckfall{"Pfad\\mit\\x41", "Pfad\\mit\\x41"}));
+                                         Druckfall{"Pfad\\mit\\x41", "Pfad\\mit\\x41"},
+                                         // Marks that turn the text's direction: a title could pose as another.
+                                         Druckfall{"Level \xe2\x80\xaetxt.exe", "Level \\xe2\\x80\\xaetxt.exe"},
+                                         Druckfall{"\xe2\x81\xa6x\xe2\x81\xa9", "\\xe2\\x81\\xa6x\\xe2\\x81\\xa9"},
+                                         Druckfall{"\xe2\x80\x8f\xd8\x9c", "\\xe2\\x80\\x8f\\xd8\\x9c"},
+                                         // Neighbours of those marks are plain characters.
+                                         Druckfall{"\xe2\x80\xaf\xe2\x80\x94", "\xe2\x80\xaf\xe2\x80\x94"}));
 
 }  // namespace

@@ -5,7 +5,8 @@
 # goes back to the level played before. Closing the
 # window as a window manager does, with a box open, ends the program at once and writes the
 # running --record file, which replays. Closing it in the middle of the info sequence's pause
-# ends the program as well.
+# ends the program as well. A shortcut within a pause waits for the handler: the chooser it opens
+# takes clicks, and SIGTERM, in the pause or with the chooser open, ends the game with its recording.
 # Usage: boxen_xvfb.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -168,6 +169,57 @@ else
   "$exe" --headless --level "$tmp/eben.txt" --replay "$tmp/lauf.txt" >"$tmp/wiedergabe.aus" 2>"$tmp/wiedergabe.err" ||
     falsch "die Aufzeichnung lässt sich nicht abspielen: $(cat "$tmp/wiedergabe.err")"
 fi
+
+# --- boxes asked for within a pause of the game ---
+# Escape pauses 250 ms in its handler; Escape and Ctrl+L at once fall into that pause. The chooser
+# opens once the handler has returned, takes clicks and closes; SIGTERM while it is open ends the
+# game with its recording.
+waehle_in_der_pause() {
+  xdotool windowfocus --sync "$fenster" 2>/dev/null
+  xdotool key Escape Escape ctrl+l
+  warte_box wahl "Choose level" || return 1
+}
+starte --record "$tmp/pause.txt"
+if waehle_in_der_pause; then
+  eval "$(xdotool getwindowgeometry --shell "$wahl")"
+  xdotool mousemove --window "$wahl" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+  warte_zu "die Levelwahl aus der Pause geht mit einem Klick auf Abbrechen zu" "$wahl"
+fi
+if waehle_in_der_pause; then
+  kill -TERM "$spiel"
+  warte_ende "SIGTERM bei offener Levelwahl aus der Pause beendet das Spiel" "$spiel" || kill -9 "$spiel"
+  wait "$spiel"
+  status=$?
+  spiel=""
+  [ "$status" = 143 ] || falsch "SIGTERM bei offener Levelwahl: Status $status statt 143: $(tail -c 400 "$tmp/err")"
+  "$exe" --headless --level "$tmp/eben.txt" --replay "$tmp/pause.txt" >/dev/null 2>"$tmp/pause.err" ||
+    falsch "die Aufzeichnung nach SIGTERM bei offener Levelwahl spielt nicht ab: $(cat "$tmp/pause.err")"
+else
+  beende "ohne Levelwahl aus der Pause"
+fi
+# In the info sequence's ten-minute pause a shortcut waits for the handler, as a click does, and
+# SIGTERM ends the game at once.
+starte --record "$tmp/lang.txt"
+menue
+xdotool mousemove --window "$fenster" 266 $((oben + 273)) click 1
+warte_eine_box "der Knopf Info öffnet eine Box" || exit 1
+for i in 1 2 3 4 5 6 7; do antworte "Info-Meldung $i"; done
+antworte "Zahl" 3
+antworte "Zahl2" 600000
+antworte "Schleifenmeldung"
+antworte "1 von 3"
+xdotool windowfocus --sync "$fenster" 2>/dev/null
+xdotool key ctrl+l
+sieh_zu 1
+[ "$(anzahl)" = 0 ] || falsch "Strg+L in der langen Pause öffnet eine Box, während der Handler noch läuft"
+kill -TERM "$spiel"
+warte_ende "SIGTERM in der langen Pause beendet das Spiel" "$spiel" || kill -9 "$spiel"
+wait "$spiel"
+status=$?
+spiel=""
+[ "$status" = 143 ] || falsch "SIGTERM in der langen Pause: Status $status statt 143"
+[ "$(head -1 "$tmp/lang.txt" 2>/dev/null)" = "plimmjagd-replay 1" ] ||
+  falsch "die Aufzeichnung nach SIGTERM in der langen Pause ist nicht geschrieben"
 
 # --- the info sequence, closed during its long pause ---
 starte --record "$tmp/info.txt"

@@ -520,6 +520,18 @@ Save under another name?</translation>
         <source>Der Level ist gewinnbar. Beweis gespeichert: %1</source>
         <translation>The level is winnable. Proof saved: %1</translation>
     </message>
+    <message>
+        <source>Level lädt nicht</source>
+        <translation>Level does not load</translation>
+    </message>
+    <message>
+        <source>So kann das Spiel %1 nicht laden: %2
+
+Trotzdem speichern?</source>
+        <translation>The game cannot load %1 like this: %2
+
+Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Editormodell</name>

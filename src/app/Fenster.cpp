@@ -1100,6 +1100,10 @@ Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& ha
     takt_->Anhalten();
     if (hakenSchliessen) hakenSchliessen();
     qp_.dialoge.Schliesse();
+    // The window's own boxes (the chooser, the summary, a file dialog) end their loops too, so
+    // a close or a signal never waits behind one of them.
+    for (QDialog* d : fenster_->findChildren<QDialog*>())
+      if (d->isVisible()) d->reject();
     if (BeiSchliessen) BeiSchliessen();
   };
   p.schliessen = [this] { fenster_->close(); };

@@ -90,6 +90,8 @@ class Editorfenster : public QMainWindow {
   void Pruefe();
   void AktualisiereTitel();
   bool FrageSpeichern();
+  // A text the game cannot load is saved only when the maker says so, told why; true: save.
+  bool FrageNichtLadbar();
   std::optional<QByteArray> StandAufPlatte() const;
   // Watches the open file again (a save by rename puts a new file under the name).
   void Beobachte();

@@ -634,6 +634,7 @@ bool Editorfenster::Speichere() {
     if (box.exec() != QMessageBox::Save) return false;
     return SpeichereUnter();
   }
+  if (!ladefehler_ && !FrageNichtLadbar()) return false;
   if (const QString fehler = SchreibeDatei(pfad_, Text(), sprache_); !fehler.isEmpty()) {
     QMessageBox::critical(this, tr("Speichern"), fehler);
     return false;
@@ -646,6 +647,26 @@ bool Editorfenster::Speichere() {
   statusBar()->showMessage(tr("Gespeichert: %1").arg(pfad_), 4000);
   Pruefe();
   return true;
+}
+
+bool Editorfenster::FrageNichtLadbar() {
+  const Pruefbericht b = PruefeLeveltext(Text(), Name().toStdString(), plattform_.p);
+  if (b.laedt) return true;
+  QString grund;
+  for (const Befund& f : b.befunde)
+    if (f.fehler) {
+      grund = (f.zeile > 0 ? tr("Zeile %1").arg(f.zeile) + (f.feld > 0 ? tr(", Feld %1").arg(f.feld) : QString()) +
+                                 QStringLiteral(": ")
+                           : QString()) +
+              Q(Druckbar(f.text));
+      break;
+    }
+  QMessageBox box(QMessageBox::Warning, tr("Level lädt nicht"),
+                  tr("So kann das Spiel %1 nicht laden: %2\n\nTrotzdem speichern?").arg(Name(), grund),
+                  QMessageBox::Save | QMessageBox::Cancel, this);
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Save;
 }
 
 bool Editorfenster::SpeichereUnter() {

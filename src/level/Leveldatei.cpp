@@ -1,5 +1,6 @@
 #include "Leveldatei.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -105,6 +106,24 @@ void PruefeWerte(const Datensatz& f, int art, std::int32_t x, std::int32_t y, st
   weit(3, "Y", y);
   weit(4, "die Breite", b);
   weit(6, "die Höhe", h);
+  // Drawn and touched only with a size: a record with none is an object nobody ever meets.
+  if (b <= 0)
+    warne(4, Text(sprache, "die Breite %1 ist nicht größer als 0; das Objekt ist unsichtbar.", {std::to_string(b)}));
+  if (h <= 0)
+    warne(6, Text(sprache, "die Höhe %1 ist nicht größer als 0; das Objekt ist unsichtbar.", {std::to_string(h)}));
+  // A frame draws the world's rows 0 to 500 only; a moving block counts with all of its way.
+  std::int64_t oben = y, unten = y;
+  if (art == 2) {
+    oben = std::max<std::int64_t>(oben, std::max(f.Zahl(14), f.Zahl(15)));
+    unten = std::min<std::int64_t>(unten, std::min(f.Zahl(14), f.Zahl(15)));
+  }
+  // Chasers move toward the player, wherever they start.
+  const bool wandert = ArtInfo(art)->liste == Liste::Gegner;
+  if (h > 0 && !wandert && (oben <= 0 || unten - h >= 500))
+    warne(3, Text(sprache,
+                  "Y %1 liegt außerhalb des gezeichneten Bereichs (die Oberkante muss über 0 und die Unterkante "
+                  "unter 500 liegen); das Objekt ist nie zu sehen.",
+                  {std::to_string(y)}));
   if (art != 2) return;
   const char* const grenzen[] = {"MinX", "MaxX", "MinY", "MaxY"};
   for (int feld = 12; feld <= 15; ++feld) weit(feld, grenzen[feld - 12], f.Zahl(feld));

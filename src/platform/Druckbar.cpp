@@ -31,6 +31,11 @@ std::size_t Zeichen(std::string_view t, std::size_t i, char32_t& punkt) {
   return laenge;
 }
 
+// Marks that turn the direction of the text around them: shown raw, a name can pose as another.
+bool Richtungszeichen(char32_t p) {
+  return p == 0x061C || p == 0x200E || p == 0x200F || (p >= 0x202A && p <= 0x202E) || (p >= 0x2066 && p <= 0x2069);
+}
+
 }  // namespace
 
 std::string Druckbar(std::string_view text) {
@@ -53,7 +58,7 @@ std::string Druckbar(std::string_view text) {
       ++i;
       continue;
     }
-    if (punkt < 0x20 || (punkt >= 0x7F && punkt < 0xA0))
+    if (punkt < 0x20 || (punkt >= 0x7F && punkt < 0xA0) || Richtungszeichen(punkt))
       roh(i, laenge);
     else
       aus.append(text.substr(i, laenge));

@@ -142,6 +142,14 @@ constexpr Eintrag kEnglisch[] = {
     {"Feld %1: %2", "field %1: %2"},
     {" Feld %1:", " field %1:"},
     {"%1 %2 liegt außerhalb von ±1.000.000.", "%1 %2 is outside ±1,000,000."},
+    {"die Breite %1 ist nicht größer als 0; das Objekt ist unsichtbar.",
+     "the width %1 is not greater than 0; the object is invisible."},
+    {"die Höhe %1 ist nicht größer als 0; das Objekt ist unsichtbar.",
+     "the height %1 is not greater than 0; the object is invisible."},
+    {"Y %1 liegt außerhalb des gezeichneten Bereichs (die Oberkante muss über 0 und die Unterkante unter 500 "
+     "liegen); das Objekt ist nie zu sehen.",
+     "Y %1 is outside the drawn area (the top edge must be above 0 and the bottom edge below 500); the object is "
+     "never seen."},
     {"die Breite", "the width"},
     {"die Höhe", "the height"},
     {"%1 (%2) ist größer als %3 (%4).", "%1 (%2) is greater than %3 (%4)."},

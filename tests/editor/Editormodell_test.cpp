@@ -177,7 +177,7 @@ TEST(EditorModel, PastedTeleportersLinkAmongThemselves) {
   // Pasted teleporters link to each other, never to this level's teleporters of the same number.
   Editormodell m;
   m.Lade(LeseLevelsatz(Text(kGrund)));
-  const auto neu = m.FuegeEin("13,0,0,60,1,80,1,4,false,teleporter,\n12,0,0,60,1,80,1,4,false,teleporter,\n", 0, 0);
+  const auto neu = m.FuegeEin("13,0,100,60,1,80,1,4,false,teleporter,\n12,0,100,60,1,80,1,4,false,teleporter,\n", 0, 0);
   ASSERT_EQ(neu.size(), 2u);
   EXPECT_EQ(m.Auswahl(), neu);
   const auto partner = Teleporterpartner(m.Satz());
@@ -808,6 +808,33 @@ TEST(EditorWindow, FileWithLoaderErrorsIsShownAndNotOverwrittenByAccident) {
   // Cancel cancels: no Save As behind it.
   EXPECT_EQ(klicker.titel, (std::vector<std::string>{"Level mit Fehlern", "Datei mit Fehlern überschreiben?"}));
   std::filesystem::remove_all(ordner);
+}
+
+TEST(EditorWindow, SavingALevelTheGameCannotLoadAsksFirstAndSaysWhy) {
+  // Everything deleted: no records is no level. Cancel keeps the file; Save writes it anyway.
+  for (const bool speichern : {false, true}) {
+    const auto ordner = std::filesystem::temp_directory_path() / ("plimm-leer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    const auto datei = ordner / "leer.txt";
+    const std::string text = Text(kGrund);
+    std::ofstream(datei, std::ios::binary) << text;
+    Editorfenster fenster(PLIMM_BUILD_DIR, nullptr);
+    fenster.Oeffne(QString::fromStdString(datei.string()));
+    std::vector<int> alle(fenster.Modell().Satz().eintraege.size());
+    for (std::size_t i = 0; i < alle.size(); ++i) alle[i] = static_cast<int>(i);
+    fenster.Modell().Loesche(alle);
+    Wegklicker klicker(false, speichern ? QStringLiteral("Save") : QString());
+    EXPECT_EQ(fenster.Speichere(), speichern);
+    ASSERT_EQ(klicker.titel, std::vector<std::string>{"Level lädt nicht"});
+    EXPECT_NE(klicker.texte[0].find("Zeile 1"), std::string::npos) << klicker.texte[0];
+    std::ifstream f(datei, std::ios::binary);
+    const std::string jetzt((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (speichern)
+      EXPECT_NE(jetzt, text);
+    else
+      EXPECT_EQ(jetzt, text);
+    std::filesystem::remove_all(ordner);
+  }
 }
 
 struct Oeffnenfall {

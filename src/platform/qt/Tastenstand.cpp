@@ -1,5 +1,6 @@
 #include "Tastenstand.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -28,16 +29,22 @@ constexpr std::pair<int, int> kTasten[] = {
     {Qt::Key_Return, VK::RETURN}, {Qt::Key_Enter, VK::RETURN},
 };
 
-// Holds back what would start another handler; everything else passes.
+// Holds back what would start another handler; everything else passes. A box that opened
+// anyway (from the menu bar by keys, say) has a loop of its own above the pause: it gets every
+// event, or it could never be answered or closed.
 class Zurueckhalter : public QObject {
  public:
-  explicit Zurueckhalter(const QWidget* fenster) : fenster_(fenster) {}
+  explicit Zurueckhalter(const QWidget* fenster) : fenster_(fenster), boxVorher_(QApplication::activeModalWidget()) {}
   bool eventFilter(QObject* ziel, QEvent* e) override {
+    const QWidget* box = QApplication::activeModalWidget();
+    if (box && box != boxVorher_) return false;
     switch (e->type()) {
       case QEvent::Close:
         // The window system asks the widget's QWindow; a close posted by us may go to either.
         if (fenster_ && (ziel == fenster_ || ziel == fenster_->windowHandle())) schliessenGefragt = true;
         [[fallthrough]];
+      // A menu bar shortcut (Ctrl+L, say) opens its box once the handler has returned.
+      case QEvent::Shortcut:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
@@ -54,6 +61,7 @@ class Zurueckhalter : public QObject {
 
  private:
   QPointer<const QWidget> fenster_;
+  QPointer<const QWidget> boxVorher_;
 };
 
 // A close must not wait for a long pause to end; shorter slices gain nothing a player sees.
