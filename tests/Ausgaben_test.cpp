@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Testwelt.h"
@@ -85,5 +87,98 @@ TEST(Outputs, ATargetThatBecameAFolderFailsTheRunNamingItAndLeavesNoSideFile) {
     EXPECT_NE(meldungen.str().find("\"" + datei.string() + "\""), std::string::npos) << meldungen.str();
     EXPECT_TRUE(Teile(w.ordner).empty()) << fall.name;
     EXPECT_TRUE(fs::is_directory(datei)) << fall.name;
+  }
+}
+
+namespace {
+
+// One short run writing one output, as the command line asks for it.
+struct Ausgabefall {
+  const char* name;
+  std::optional<std::string> Optionen::*ausgabe;
+};
+constexpr Ausgabefall kAusgaben[] = {{"aufnahme", &Optionen::aufnahme},
+                                     {"spur", &Optionen::spur},
+                                     {"bildschirmfoto", &Optionen::bildschirmfoto}};
+
+int Lauf(Testwelt& w, Sitzung& sitzung) {
+  sitzung.Verbinde(*w.form);
+  if (!w.form->ProgrammStart()) return -1;
+  sitzung.Gestartet();
+  w.Laufe(300);
+  return sitzung.Beende(0);
+}
+
+std::string Inhalt(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace
+
+TEST(Outputs, ALinkPlantedBesideAnOutputIsNeverWrittenThrough) {
+  for (const Ausgabefall& fall : kAusgaben) {
+    Testwelt w(kLevel, false);
+    const fs::path datei = w.ordner / (std::string(fall.name) + ".out"), opfer = w.ordner / "opfer";
+    std::ofstream(opfer) << "geheim";
+    fs::permissions(opfer, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(opfer, datei.string() + ".teil");
+    Optionen o;
+    o.*fall.ausgabe = datei.string();
+    o.saat = 3;
+    std::ostringstream meldungen, aus;
+    Sitzung sitzung(o, meldungen, aus);
+    ASSERT_TRUE(sitzung.Bereit()) << meldungen.str();
+    EXPECT_EQ(Lauf(w, sitzung), 0) << fall.name << ": " << meldungen.str();
+    EXPECT_EQ(Inhalt(opfer), "geheim") << fall.name;
+    EXPECT_EQ(fs::read_symlink(datei.string() + ".teil"), opfer) << fall.name;
+    EXPECT_GT(fs::file_size(datei), 0u) << fall.name;
+  }
+}
+
+TEST(Outputs, AReadOnlyTargetIsRefusedAtTheStartAndStaysAsItWas) {
+  for (const Ausgabefall& fall : kAusgaben) {
+    Testwelt w(kLevel, false);
+    const fs::path datei = w.ordner / (std::string(fall.name) + ".out");
+    std::ofstream(datei) << "alt";
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::group_read);
+    Optionen o;
+    o.*fall.ausgabe = datei.string();
+    std::ostringstream meldungen, aus;
+    {
+      Sitzung sitzung(o, meldungen, aus, Sprache::Englisch);
+      EXPECT_FALSE(sitzung.Bereit()) << fall.name;
+    }
+    EXPECT_NE(meldungen.str().find("\"" + datei.string() + "\" cannot be written: the file is write-protected"),
+              std::string::npos)
+        << meldungen.str();
+    EXPECT_EQ(Inhalt(datei), "alt") << fall.name;
+    EXPECT_EQ(fs::status(datei).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_TRUE(Teile(w.ordner).empty()) << fall.name;
+  }
+}
+
+TEST(Outputs, ASecondRunOntoTheSameOutputIsRefusedAtItsStartAndTheFirstIsWritten) {
+  for (const Ausgabefall& fall : kAusgaben) {
+    Testwelt w(kLevel, false);
+    const fs::path datei = w.ordner / (std::string(fall.name) + ".out");
+    Optionen o;
+    o.*fall.ausgabe = datei.string();
+    o.saat = 3;
+    std::ostringstream meldungen, aus, meldungen2, aus2;
+    Sitzung erste(o, meldungen, aus);
+    ASSERT_TRUE(erste.Bereit()) << meldungen.str();
+    {
+      Sitzung zweite(o, meldungen2, aus2);
+      EXPECT_FALSE(zweite.Bereit()) << fall.name;
+    }
+    EXPECT_NE(meldungen2.str().find("\"" + datei.string() + "\" kann nicht geschrieben werden: ein anderer Lauf"),
+              std::string::npos)
+        << meldungen2.str();
+    EXPECT_EQ(Lauf(w, erste), 0) << meldungen.str();
+    EXPECT_GT(fs::file_size(datei), 0u) << fall.name;
+    // No side file, no lock left.
+    EXPECT_FALSE(fs::exists(w.ordner / ("." + datei.filename().string() + ".lock"))) << fall.name;
+    EXPECT_TRUE(Teile(w.ordner).empty()) << fall.name;
   }
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -302,3 +304,179 @@ TEST_F(FileFolder, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(ordner / "ordner.txt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);
 }
+
+namespace {
+
+// Whatever another user planted beside an output: the writer creates its own file and never opens
+// what is there, so the planted thing and what it leads to stay as they were.
+struct Pflanzfall {
+  const char* name;
+  std::function<void(const fs::path& ordner)> pflanze;  // beside ordner/lauf.txt; the victim is ordner/opfer
+  const char* grund;                                    // nullptr: written; else part of the refusal
+};
+
+class PlantedBeside : public FileFolder, public testing::WithParamInterface<Pflanzfall> {};
+
+TEST_P(PlantedBeside, IsNeverOpenedAndItsTargetStaysAsItWas) {
+  const auto& f = GetParam();
+  const fs::path opfer = ordner / "opfer", ziel = ordner / "lauf.txt";
+  std::ofstream(opfer) << "geheim";
+  ASSERT_EQ(chmod(opfer.c_str(), 0600), 0);
+  f.pflanze(ordner);
+  try {
+    SchreibeDateiGanz(ziel, "neu");
+    EXPECT_FALSE(f.grund) << "geschrieben trotz " << f.name;
+    EXPECT_EQ(Inhalt(ziel), "neu");
+  } catch (const Fehler& e) {
+    ASSERT_TRUE(f.grund) << e.what();
+    EXPECT_NE(std::string(e.what()).find(f.grund), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(ziel.string()), std::string::npos) << e.what();
+    EXPECT_FALSE(fs::exists(ziel));
+  }
+  EXPECT_EQ(Inhalt(opfer), "geheim");
+  struct stat st {};
+  ASSERT_EQ(stat(opfer.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileWriter, PlantedBeside,
+    testing::Values(
+        Pflanzfall{"SideFileLinkToAFile", [](const fs::path& o) { fs::create_symlink(o / "opfer", o / "lauf.txt.teil"); },
+                   nullptr},
+        Pflanzfall{"SideFileLinkToNowhere",
+                   [](const fs::path& o) { fs::create_symlink(o / "neu-angelegt", o / "lauf.txt.teil"); }, nullptr},
+        Pflanzfall{"SideFileHardLink", [](const fs::path& o) { fs::create_hard_link(o / "opfer", o / "lauf.txt.teil"); },
+                   nullptr},
+        Pflanzfall{"SideFileFifo", [](const fs::path& o) { mkfifo((o / "lauf.txt.teil").c_str(), 0666); }, nullptr},
+        Pflanzfall{"LockFileLink", [](const fs::path& o) { fs::create_symlink(o / "opfer", o / ".lauf.txt.lock"); },
+                   "symbolische Verknüpfung"},
+        Pflanzfall{"LockFileFifo", [](const fs::path& o) { mkfifo((o / ".lauf.txt.lock").c_str(), 0666); },
+                   "keine gewöhnliche Datei"}),
+    [](const testing::TestParamInfo<Pflanzfall>& i) { return std::string(i.param.name); });
+
+TEST_F(FileFolder, APlantedSideFileIsLeftAsItWasAndNothingElseRemains) {
+  const fs::path ziel = ordner / "lauf.txt";
+  fs::create_symlink(ordner / "fehlt", ordner / "lauf.txt.teil");
+  SchreibeDateiGanz(ziel, "neu");
+  EXPECT_FALSE(fs::exists(ordner / "fehlt")) << "created through the link";
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ordner / "lauf.txt.teil")));
+  // The target and the planted link; no temporary or lock file.
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 2);
+}
+
+TEST_F(FileFolder, AnotherUsersLinkIsNotFollowedForWriting) {
+  if (geteuid() != 0) GTEST_SKIP() << "nur root kann einer Verknüpfung einen anderen Besitzer geben";
+  const fs::path opfer = ordner / "opfer";
+  std::ofstream(opfer) << "geheim";
+  ASSERT_EQ(chmod(opfer.c_str(), 0600), 0);
+  fs::create_symlink(opfer, ordner / "lauf.txt");
+  ASSERT_EQ(lchown((ordner / "lauf.txt").c_str(), 65534, 65534), 0);
+  for (const Sprache s : {Sprache::Deutsch, Sprache::Englisch}) {
+    try {
+      SchreibeDateiGanz(ordner / "lauf.txt", "neu", s);
+      ADD_FAILURE() << "durch die Verknüpfung geschrieben";
+    } catch (const Fehler& e) {
+      EXPECT_NE(std::string(e.what()).find(s == Sprache::Deutsch ? "eines anderen Benutzers (Nummer 65534)"
+                                                                 : "of another user (number 65534)"),
+                std::string::npos)
+          << e.what();
+    }
+  }
+  EXPECT_EQ(Inhalt(opfer), "geheim");
+}
+
+TEST_F(FileFolder, ASecondWriterOfOneFileIsRefusedNamingItAndTheFirstLosesNothing) {
+  const fs::path ziel = ordner / "lauf.txt";
+  Ausgabedatei erster(ziel);
+  erster.Schreibe("erster");
+  for (const Sprache s : {Sprache::Deutsch, Sprache::Englisch}) {
+    try {
+      Ausgabedatei zweiter(ziel, s, 0, "Aufzeichnung");
+      ADD_FAILURE() << "zwei schreiben zugleich";
+    } catch (const Fehler& e) {
+      const std::string erwartet =
+          s == Sprache::Deutsch ? "Aufzeichnung \"" + ziel.string() + "\" kann nicht geschrieben werden: ein anderer Lauf"
+                                : "Recording \"" + ziel.string() + "\" cannot be written: another run";
+      EXPECT_EQ(std::string(e.what()).rfind(erwartet, 0), 0u) << e.what();
+    }
+  }
+  // A one-off save waits a little, then gives up the same way.
+  EXPECT_THROW(SchreibeDateiGanz(ziel, "zweiter"), Fehler);
+  erster.Uebernimm();
+  EXPECT_EQ(Inhalt(ziel), "erster");
+  SchreibeDateiGanz(ziel, "danach");
+  EXPECT_EQ(Inhalt(ziel), "danach");
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);
+}
+
+TEST_F(FileFolder, AKilledWritersLockIsFreeAndItsPartialFileStays) {
+  const fs::path ziel = ordner / "lauf.txt";
+  int rohr[2];
+  ASSERT_EQ(pipe(rohr), 0);
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    Ausgabedatei d(ziel);
+    d.Schreibe("halb");
+    (void)!write(rohr[1], "x", 1);
+    for (;;) pause();
+  }
+  char c = 0;
+  ASSERT_EQ(read(rohr[0], &c, 1), 1);
+  kill(kind, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  close(rohr[0]);
+  close(rohr[1]);
+  EXPECT_TRUE(fs::exists(ordner / ".lauf.txt.lock")) << "a kill leaves the lock file";
+  SchreibeDateiGanz(ziel, "neu");
+  EXPECT_EQ(Inhalt(ziel), "neu");
+  EXPECT_EQ(Inhalt(ordner / "lauf.txt.teil"), "halb") << "what the killed run wrote is kept";
+  EXPECT_FALSE(fs::exists(ordner / ".lauf.txt.lock"));
+}
+
+TEST_F(FileFolder, ANewFileGets0644UnderTheUmaskAnExistingOneKeepsItsMode) {
+  const mode_t vorher = umask(027);
+  SchreibeDateiGanz(ordner / "neu.txt", "x");
+  umask(vorher);
+  struct stat st {};
+  ASSERT_EQ(stat((ordner / "neu.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(FileFolder, ADeviceIsWrittenInPlaceAndAFullOneIsAFault) {
+  SchreibeDateiGanz("/dev/null", "weg");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  try {
+    Ausgabedatei d("/dev/full");
+    d.Schreibe("voll");
+    d.Uebernimm();
+    ADD_FAILURE() << "/dev/full nahm alles";
+  } catch (const Fehler& e) {
+    EXPECT_NE(std::string(e.what()).find("/dev/full"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(FileFolder, TheRunningFileIsWrittenThroughItsOwnDescriptor) {
+  // Cut and written on while it grows: swapping the name for a link meanwhile changes nothing.
+  const fs::path ziel = ordner / "lauf.txt", opfer = ordner / "opfer";
+  std::ofstream(opfer) << "geheim";
+  Ausgabedatei d(ziel);
+  d.Schreibe("eins zwei");
+  ASSERT_EQ(d.Neu(), ordner / "lauf.txt.teil");
+  fs::rename(d.Neu(), ordner / "weggeschoben");
+  fs::create_symlink(opfer, d.Neu());
+  d.Kuerze(5);
+  d.Schreibe("drei");
+  d.Strom() << " vier";
+  EXPECT_EQ(Inhalt(opfer), "geheim");
+  EXPECT_EQ(Inhalt(ordner / "weggeschoben"), "eins drei");
+  fs::remove(d.Neu());
+  fs::rename(ordner / "weggeschoben", d.Neu());
+  d.Uebernimm();
+  EXPECT_EQ(Inhalt(ziel), "eins drei vier");
+  EXPECT_EQ(Inhalt(opfer), "geheim");
+}
+
+}  // namespace

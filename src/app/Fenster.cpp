@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -39,6 +38,8 @@
 #include "platform/qt/Spielpad.h"
 #include "platform/qt/Taktgeber.h"
 #include "platform/qt/Tastenstand.h"
+#include "platform/Datei.h"
+#include "platform/Druckbar.h"
 #include "shell/lauf/Geist.h"
 
 namespace {
@@ -889,9 +890,13 @@ void Fenster::LevelWaehlen() {
 void Fenster::Gewonnen(const Laufergebnis& e) {
   const std::string name = std::filesystem::path(e.level).filename().string();
   Fortschritt& f = Stand();
-  const bool bestzeit = f.TrageEin(name, e.zeitMs);
+  bool bestzeit = f.TrageEin(name, e.zeitMs);
   try {
-    SchreibeFortschritt(Fortschrittsdatei(), f, haken_.sprache);
+    // Another window on the same data folder may have won meanwhile: its wins and better times join.
+    GeleseneFortschritt zusammen = SchreibeFortschritt(Fortschrittsdatei(), f, haken_.sprache);
+    f = std::move(zusammen.fortschritt);
+    bestzeit = bestzeit && f.Bestzeit(name) == e.zeitMs;
+    if (zusammen.meldung) QMessageBox::warning(this, tr("Fortschritt"), QString::fromStdString(*zusammen.meldung));
   } catch (const std::exception& x) {
     // The progress stays in memory; the next win tries again.
     if (!schreibfehlerGesagt_) {
@@ -902,17 +907,18 @@ void Fenster::Gewonnen(const Laufergebnis& e) {
                                .arg(QString::fromStdString(x.what())));
     }
   }
-  // The best run's recording becomes the level's ghost; written whole, then renamed.
+  // The best run's recording becomes the level's ghost; written whole or not at all.
   if (bestzeit && !e.aufzeichnung.empty()) {
-    const std::filesystem::path datei = Geisterdatei(e.level), teil = datei.string() + ".teil";
+    const std::filesystem::path datei = Geisterdatei(e.level);
     std::error_code ec;
     std::filesystem::create_directories(datei.parent_path(), ec);
-    bool ok = static_cast<bool>(std::ofstream(teil, std::ios::binary) << e.aufzeichnung);
-    if (ok) std::filesystem::rename(teil, datei, ec);
-    if (!ok || ec) {
-      std::filesystem::remove(teil, ec);
-      std::cerr << "plimmjagd: der Geist von \"" << name << "\" kann nicht gespeichert werden (" << datei.string()
-                << ").\n";
+    try {
+      SchreibeDateiGanz(datei, e.aufzeichnung, haken_.sprache);
+    } catch (const Fehler& x) {
+      std::cerr << "plimmjagd: "
+                << Text(haken_.sprache, "Der Geist von \"%1\" kann nicht gespeichert werden: %2",
+                        {Druckbar(name), x.what()})
+                << "\n";
     }
   }
   const auto kampagne = Kampagnenliste();
@@ -973,7 +979,10 @@ std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
       if (level.is_relative()) level = qp_.p.exeOrdner / level;
       std::string fehler;
       geist_ = ::Geist::Lade(level.string(), datei.string(), qp_.p.exeOrdner, &fehler);
-      if (!geist_) std::cerr << "plimmjagd: der Geist " << datei.string() << " lässt sich nicht abspielen: " << fehler;
+      if (!geist_)
+        std::cerr << "plimmjagd: "
+                  << Text(haken_.sprache, "Der Geist \"%1\" lässt sich nicht abspielen: %2", {datei.string(), fehler})
+                  << "\n";
     }
   }
   if (!geist_ || !form_.S.Figur) return std::nullopt;

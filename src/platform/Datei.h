@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Fehler.h"
 #include "Sprache.h"
 
 // Larger files are refused before anything is read (the kinds of files have smaller limits in
@@ -37,8 +41,56 @@ std::optional<std::string> NichtBeschreibbar(const std::filesystem::path& pfad, 
 // The end of the chain need not exist yet. A chain too long is a Fehler in sprache.
 std::filesystem::path ZielDerVerknuepfung(const std::filesystem::path& pfad, Sprache sprache = Sprache::Deutsch);
 
-// Writes text whole or not at all: into a new file beside the link's target, synced and renamed
-// over it, so a link stays a link and the target keeps its mode, and owner and group where
-// permitted. A file that is not writable (NichtBeschreibbar) is refused. Any fault is a Fehler
-// whose text, in sprache, names the file and the reason.
+// The one writer of every file the game writes. The text goes into a temporary file created
+// afresh beside the target (NAME.teil, or NAME.XXXXXXXX.teil when that name is taken) with
+// O_CREAT | O_EXCL | O_NOFOLLOW, so a file or link planted beside the output is never opened; it
+// gets the target's mode (a new file 0644 under the umask), and Uebernimm syncs it and renames it
+// over the target. Symbolic links to the target are followed only when they belong to the user or
+// to root. A character device (/dev/null, /dev/full) is written in place. A target that is not
+// writable (NichtBeschreibbar) is refused at the start. While the file is open a lock is held on
+// .NAME.lock beside the target (flock, opened without following links; the kernel lets go of it
+// when the process dies): a second writer of the same file waits up to warteMs, then is refused
+// with a message naming the file. Every fault is a Fehler whose text, in sprache, reads
+// `ART "PFAD" kann nicht geschrieben werden: GRUND.` (art in German, looked up).
+// Dropped without Uebernimm, the temporary file is removed and the target stays as it was.
+class Ausgabedatei {
+ public:
+  Ausgabedatei(const std::filesystem::path& pfad, Sprache sprache = Sprache::Deutsch, int warteMs = 0,
+               const std::string& art = "Datei");
+  ~Ausgabedatei();
+  Ausgabedatei(const Ausgabedatei&) = delete;
+  Ausgabedatei& operator=(const Ausgabedatei&) = delete;
+
+  // The path given, the file it leads to, and the temporary file (the device itself when Direkt).
+  const std::filesystem::path& Pfad() const { return pfad_; }
+  const std::filesystem::path& Ziel() const { return ziel_; }
+  const std::filesystem::path& Neu() const { return neu_; }
+  bool Direkt() const { return direkt_; }
+
+  void Schreibe(std::string_view text);
+  // Cuts the temporary file to laenge bytes and goes on writing there (not on a device).
+  void Kuerze(std::uintmax_t laenge);
+  // A stream into the file, for writers that stream; its faults come out in Uebernimm.
+  std::ostream& Strom();
+  // Syncs and puts the file in its place; afterwards nothing more is written.
+  void Uebernimm();
+  // Removes the temporary file and lets go of the lock; the target stays as it was.
+  void Verwirf() noexcept;
+
+ private:
+  class Puffer;
+  Fehler Fehlschlag(const std::string& grund) const;
+
+  std::filesystem::path pfad_, ziel_, neu_, sperre_;
+  Sprache sprache_;
+  std::string art_;
+  int fd_ = -1, sperrFd_ = -1;
+  bool direkt_ = false;
+  std::unique_ptr<Puffer> puffer_;
+  std::unique_ptr<std::ostream> strom_;
+};
+
+// Writes text whole or not at all through Ausgabedatei, waiting a little for another writer of
+// the same file, so a link stays a link and the target keeps its mode, and owner and group where
+// permitted.
 void SchreibeDateiGanz(const std::filesystem::path& pfad, const std::string& text, Sprache sprache = Sprache::Deutsch);

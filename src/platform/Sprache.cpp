@@ -290,6 +290,8 @@ constexpr Eintrag kEnglisch[] = {
     {"abgespielte Aufzeichnung", "replayed recording"},
     {"%1 \"%2\" und %3 \"%4\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.",
      "%1 \"%2\" and %3 \"%4\" are the same file; every output needs one of its own."},
+    {"%1 \"%2\" ist die vorläufige Datei von %3 \"%4\"; jede Ausgabe braucht einen eigenen Namen.",
+     "%1 \"%2\" is the temporary file of %3 \"%4\"; every output needs a name of its own."},
     {"%1 \"%2\" kann nicht geschrieben werden.", "%1 \"%2\" cannot be written."},
     {"%1 \"%2\" kann nicht geschrieben werden: %3.", "%1 \"%2\" cannot be written: %3."},
     {"%1 \"%2\" konnte nicht vollständig geschrieben werden.", "%1 \"%2\" could not be written completely."},
@@ -303,6 +305,15 @@ constexpr Eintrag kEnglisch[] = {
      "the file is write-protected (no write permission for its owner)"},
     {"die Datei gehört einem anderen Benutzer (Nummer %1) und ist für Sie nicht beschreibbar",
      "the file belongs to another user (number %1) and is not writable for you"},
+    {"\"%1\" ist eine symbolische Verknüpfung eines anderen Benutzers (Nummer %2); ihr wird nicht gefolgt",
+     "\"%1\" is a symbolic link of another user (number %2); it is not followed"},
+    {"die Sperrdatei \"%1\" ist eine symbolische Verknüpfung", "the lock file \"%1\" is a symbolic link"},
+    {"die Sperrdatei \"%1\" lässt sich nicht öffnen (keine Rechte)",
+     "the lock file \"%1\" cannot be opened (no permission)"},
+    {"die Sperrdatei \"%1\" ist keine gewöhnliche Datei", "the lock file \"%1\" is not a regular file"},
+    {"die vorläufige Datei \"%1\" wurde inzwischen ersetzt", "the temporary file \"%1\" was replaced meanwhile"},
+    {"ein anderer Lauf schreibt die Datei gerade (Sperrdatei \"%1\")",
+     "another run is writing the file at this moment (lock file \"%1\")"},
     // The level editor: what the kinds do (the palette) and the labels of their fields. The names
     // of the kinds and the fields named like MinX or TempoY stay as the format has them.
     {"Hier beginnt der Spieler; es gibt nur eine.", "The player starts here; there is only one."},
@@ -348,6 +359,16 @@ constexpr Eintrag kEnglisch[] = {
     {"Sie liegt jetzt als \"%1\" daneben; der Fortschritt beginnt neu.",
      "It now lies beside it as \"%1\"; the progress starts anew."},
     {"Der Fortschritt beginnt neu.", "The progress starts anew."},
+    // The ghost of a level's best run.
+    {"Der Geist von \"%1\" kann nicht gespeichert werden: %2", "The ghost of \"%1\" cannot be saved: %2"},
+    {"Der Geist \"%1\" lässt sich nicht abspielen: %2", "The ghost \"%1\" cannot be played: %2"},
+    {"Sie liegt jetzt als \"%1\" daneben; die übrigen Zeilen gelten weiter.",
+     "It now lies beside it as \"%1\"; the other lines still count."},
+    {"Die Datei bleibt, wie sie ist; die übrigen Zeilen gelten weiter.",
+     "The file stays as it is; the other lines still count."},
+    {"(und %1 weitere Zeilen)", "(and %1 more lines)"},
+    {"nach einem Prozentzeichen werden zwei Hexadezimalziffern erwartet.",
+     "a percent sign must be followed by two hexadecimal digits."},
 };
 
 }  // namespace

@@ -11,7 +11,9 @@
 // folder. The file is text, written whole or not at all:
 //   plimmjagd-fortschritt 1
 //   gewonnen NAME BESTZEIT_MS
-// NAME is a level's plain file name; lines starting with # are comments.
+// NAME is a level's file name with every byte outside printable ASCII, the space, '%' and '#'
+// written as %XX (two hex digits), so any name reads back as it was and stays one word on one
+// line; a name without '%' reads as it is written. Lines starting with # are comments.
 struct Levelstand {
   std::int64_t bestzeitMs = 0;
 };
@@ -25,22 +27,28 @@ struct Fortschritt {
   bool TrageEin(const std::string& level, std::int64_t zeitMs);
 };
 
-// The text of the file, and a progress from it; a damaged text is a Fehler naming file and line.
+// The text of the file, and a progress from it; a damaged text is a Fehler naming file and the
+// first line that cannot be read.
 std::string FortschrittText(const Fortschritt& f);
 Fortschritt LeseFortschrittText(const std::string& text, const std::string& name, Sprache sp = Sprache::Deutsch);
 
 struct GeleseneFortschritt {
   Fortschritt fortschritt;
-  // Set when the file was damaged: what was wrong and where the file was put aside. A damaged
-  // file never keeps the game from starting; it starts with no progress.
+  // Set when the file was damaged: what was wrong (file and line) and where the file was put
+  // aside. A damaged file never keeps the game from starting.
   std::optional<std::string> meldung;
 };
-// Reads the file (missing: no progress yet). A damaged one is renamed to DATEI.kaputt (or
-// .kaputt2, …) so the next write does not lose it, and reported once.
-// The messages in sp.
+// Reads the file (missing: no progress yet). A line that cannot be read costs that line: the rest
+// counts, the file as it was is renamed to DATEI.kaputt (or .kaputt2, …) so nothing is lost, and
+// the readable lines are written back, so it is reported once. A file that is no progress file
+// at all is put aside the same way and the progress starts anew. The messages in sp.
 GeleseneFortschritt LeseFortschritt(const std::filesystem::path& datei, Sprache sp = Sprache::Deutsch);
-// Writes the whole file at once; a fault is a Fehler naming the file.
-void SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f, Sprache sp = Sprache::Deutsch);
+// Read, merge, write under the file's lock: what another window wrote since joins f (every win,
+// the lower time of each level) and the whole is written at once. Returns the merged progress; a
+// message when damaged lines met there made the file go aside first. A fault is a Fehler naming
+// the file.
+GeleseneFortschritt SchreibeFortschritt(const std::filesystem::path& datei, const Fortschritt& f,
+                                        Sprache sp = Sprache::Deutsch);
 
 enum class Medaille { Keine, Bronze, Silber, Gold };
 // Gold within the par time, silver within one and a half times it, bronze for any win.

@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "../../platform/Fehler.h"
 
@@ -76,12 +75,4 @@ std::vector<unsigned char> KodierePng(const Bitmap& bild) {
   Stueck(png, "IDAT", zlib);
   Stueck(png, "IEND", {});
   return png;
-}
-
-void SchreibePng(const std::filesystem::path& pfad, const Bitmap& bild) {
-  const auto daten = KodierePng(bild);
-  std::ofstream f(pfad, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
-  f.close();
-  if (!f) throw Fehler("Bildschirmfoto \"" + pfad.string() + "\" kann nicht geschrieben werden.");
 }

@@ -13,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A character device (/dev/null, /dev/full) is written in place; every other output goes beside
-// its target as NAME.teil and is renamed at the end, so the target is whole or untouched.
+// A character device (/dev/null, /dev/full) is written in place; every other output goes into a
+// temporary file beside its target (Ausgabedatei) and is renamed at the end, so the target is
+// whole or untouched.
 bool Direkt(const std::string& pfad) {
   std::error_code ec;
   return fs::is_character_file(pfad, ec);
@@ -39,8 +40,6 @@ std::string NichtGeschrieben(Sprache sp, const char* art, const std::string& pfa
   return grund.empty() ? Text(sp, "%1 \"%2\" kann nicht geschrieben werden.", {Text(sp, art), pfad})
                        : Text(sp, "%1 \"%2\" kann nicht geschrieben werden: %3.", {Text(sp, art), pfad, grund});
 }
-
-std::string Teil(const std::string& pfad) { return Direkt(pfad) ? pfad : pfad + ".teil"; }
 
 // The file as it will be read back: two outputs or an output and an input with one of these
 // are one file.
@@ -74,6 +73,19 @@ std::optional<std::string> DoppelteAusgabe(const Optionen& o, Sprache sp) {
         return Text(sp, "%1 \"%2\" und %3 \"%4\" sind dieselbe Datei; jede Ausgabe braucht eine eigene.",
                     {Text(sp, was), **pfad, zweites, **anderer});
       }
+    }
+  }
+  // An output named like another's temporary file would be replaced by it, or replace it.
+  for (std::size_t i = 0; i < kAusgaben; ++i) {
+    for (std::size_t k = 0; k < kAusgaben; ++k) {
+      const auto& [pfad, was] = dateien[i];
+      const auto& [anderer, wasAnderes] = dateien[k];
+      if (k == i || !*pfad || !*anderer || **pfad == "-" || **anderer == "-" || Direkt(**anderer)) continue;
+      if (Aufgeloest(**pfad) != Aufgeloest(**anderer) + ".teil") continue;
+      std::string zweites = Text(sp, wasAnderes);
+      if (sp == Sprache::Englisch && !zweites.empty() && zweites[0] >= 'A' && zweites[0] <= 'Z') zweites[0] += 'a' - 'A';
+      return Text(sp, "%1 \"%2\" ist die vorläufige Datei von %3 \"%4\"; jede Ausgabe braucht einen eigenen Namen.",
+                  {Text(sp, was), **pfad, zweites, **anderer});
     }
   }
   return std::nullopt;
@@ -116,58 +128,47 @@ Sitzung::Sitzung(const Optionen& o, std::ostream& meldungen, std::ostream& ausga
       {&o_.aufnahme, "Aufzeichnung"}, {&o_.bildschirmfoto, "Bildschirmfoto"}, {&o_.spur, "Spurdatei"}};
   for (const auto& [pfad, was] : ausgaben) {
     if (!*pfad || **pfad == "-") continue;
-    std::optional<std::string> grund = Unschreibbar(**pfad, sprache_);
-    if (!grund && !Lege(**pfad)) grund = Text(sprache_, "die Datei \"%1\" lässt sich nicht anlegen", {Teil(**pfad)});
-    if (grund) {
-      meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, was, **pfad, *grund) << "\n";
+    std::unique_ptr<Ausgabedatei> datei = Lege(**pfad, was);
+    if (!datei) {
       bereit_ = false;
       Verwirf();
       return;
     }
+    (pfad == &o_.aufnahme ? aufnahmedatei_ : pfad == &o_.spur ? spurdatei_ : fotodatei_) = std::move(datei);
   }
-  if (o_.spur) {
-    if (*o_.spur == "-") {
-      spur_ = &ausgabe_;
-    } else {
-      spurdatei_.open(Teil(*o_.spur), std::ios::binary | std::ios::app);
-      if (!spurdatei_) {
-        meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Spurdatei", *o_.spur) << "\n";
-        bereit_ = false;
-        Verwirf();
-        return;
-      }
-      spur_ = &spurdatei_;
-    }
-  }
+  if (o_.spur) spur_ = *o_.spur == "-" ? &ausgabe_ : &spurdatei_->Strom();
 }
 
 Sitzung::~Sitzung() {
   // A run that ended without Beende (a failed start) leaves nothing half written behind.
-  if (spurdatei_.is_open()) spurdatei_.close();
   Verwirf();
 }
 
-bool Sitzung::Lege(const std::string& pfad) {
-  if (Direkt(pfad)) return static_cast<bool>(std::ofstream(pfad, std::ios::binary | std::ios::app));
-  if (!std::ofstream(Teil(pfad), std::ios::binary | std::ios::trunc)) return false;
-  angelegt_.push_back(Teil(pfad));
-  return true;
+std::unique_ptr<Ausgabedatei> Sitzung::Lege(const std::string& pfad, const char* was) {
+  if (const auto grund = Unschreibbar(pfad, sprache_)) {
+    meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, was, pfad, *grund) << "\n";
+    return nullptr;
+  }
+  try {
+    // A second run onto the same output is refused at once: it would end with one of them lost.
+    return std::make_unique<Ausgabedatei>(pfad, sprache_, 0, was);
+  } catch (const Fehler& e) {
+    meldungen_ << "plimmjagd: " << e.what() << "\n";
+    return nullptr;
+  }
 }
 
-bool Sitzung::Uebernimm(const std::string& pfad) {
-  if (Direkt(pfad)) return true;
-  std::error_code ec;
-  fs::rename(Teil(pfad), pfad, ec);
-  Wirf(pfad);
-  return !ec;
-}
-
-void Sitzung::Wirf(const std::string& pfad) {
-  if (Direkt(pfad)) return;
-  const std::string teil = Teil(pfad);
-  std::error_code ec;
-  fs::remove(teil, ec);
-  std::erase(angelegt_, teil);
+bool Sitzung::Uebernimm(std::unique_ptr<Ausgabedatei>& datei) {
+  if (!datei) return false;
+  try {
+    datei->Uebernimm();
+    datei.reset();
+    return true;
+  } catch (const Fehler& e) {
+    datei.reset();
+    meldungen_ << "plimmjagd: " << e.what() << "\n";
+    return false;
+  }
 }
 
 void Sitzung::Verbinde(TForm1& form) {
@@ -247,17 +248,8 @@ void Sitzung::NimmAuf() {
 
 bool Sitzung::StarteAufnahme(const std::string& datei, const std::function<void()>& levelNeu) {
   if (aufnahme_ || abspieler_ || !form_) return false;
-  if (const auto grund = Unschreibbar(datei, sprache_)) {
-    meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Aufzeichnung", datei, *grund) << "\n";
-    return false;
-  }
-  if (!Lege(datei)) {
-    meldungen_ << "plimmjagd: "
-               << NichtGeschrieben(sprache_, "Aufzeichnung", datei,
-                                   Text(sprache_, "die Datei \"%1\" lässt sich nicht anlegen", {Teil(datei)}))
-               << "\n";
-    return false;
-  }
+  aufnahmedatei_ = Lege(datei, "Aufzeichnung");
+  if (!aufnahmedatei_) return false;
   o_.aufnahme = datei;
   teilFest_ = 0;
   sicherungFehlt_ = false;
@@ -304,29 +296,25 @@ std::string Sitzung::AufnahmeText(std::size_t* fest) const {
 }
 
 void Sitzung::SichereAufnahme() {
-  if (!aufnahme_ || Direkt(*o_.aufnahme)) return;
+  if (!aufnahme_ || !aufnahmedatei_ || aufnahmedatei_->Direkt()) return;
   gesichert_ = form_->P.uhr.Jetzt();
   std::size_t fest = 0;
   const std::string text = AufnahmeText(&fest);
   // The last key line has grown since: it goes, and what came after it is appended. Cut there, the
-  // file is a whole recording up to now.
-  std::error_code ec;
-  fs::resize_file(Teil(*o_.aufnahme), teilFest_, ec);
-  bool ok = !ec;
-  if (ok) {
-    std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary | std::ios::app);
-    datei << std::string_view(text).substr(teilFest_);
-    datei.close();
-    ok = static_cast<bool>(datei);
-  }
-  if (ok) {
+  // file is a whole recording up to now. Written through the descriptor the file was created
+  // with, never opened again by its name.
+  try {
+    aufnahmedatei_->Kuerze(teilFest_);
+    aufnahmedatei_->Schreibe(std::string_view(text).substr(teilFest_));
     teilFest_ = fest;
-  } else if (!sicherungFehlt_) {
-    sicherungFehlt_ = true;
-    meldungen_ << "plimmjagd: "
-               << Text(sprache_, "Aufzeichnung \"%1\" kann nicht laufend gesichert werden (\"%2\").",
-                       {*o_.aufnahme, Teil(*o_.aufnahme)})
-               << "\n";
+  } catch (const Fehler&) {
+    if (!sicherungFehlt_) {
+      sicherungFehlt_ = true;
+      meldungen_ << "plimmjagd: "
+                 << Text(sprache_, "Aufzeichnung \"%1\" kann nicht laufend gesichert werden (\"%2\").",
+                         {*o_.aufnahme, aufnahmedatei_->Neu().string()})
+                 << "\n";
+    }
   }
 }
 
@@ -337,14 +325,20 @@ void Sitzung::BeiUhrschritt(std::int64_t) {
 
 bool Sitzung::SchreibeAufnahme() {
   const std::string text = AufnahmeText(nullptr);
-  std::ofstream datei(Teil(*o_.aufnahme), std::ios::binary | std::ios::trunc);
-  datei << text;
-  datei.close();
   teilFest_ = 0;
-  if (datei && Uebernimm(*o_.aufnahme)) return true;
-  Wirf(*o_.aufnahme);
-  meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Aufzeichnung", *o_.aufnahme) << "\n";
-  return false;
+  if (!aufnahmedatei_) {
+    meldungen_ << "plimmjagd: " << NichtGeschrieben(sprache_, "Aufzeichnung", *o_.aufnahme) << "\n";
+    return false;
+  }
+  try {
+    aufnahmedatei_->Kuerze(0);
+    aufnahmedatei_->Schreibe(text);
+  } catch (const Fehler& e) {
+    aufnahmedatei_.reset();
+    meldungen_ << "plimmjagd: " << e.what() << "\n";
+    return false;
+  }
+  return Uebernimm(aufnahmedatei_);
 }
 
 void Sitzung::Maus(bool klick, int x, int y) {
@@ -422,10 +416,11 @@ bool Sitzung::Schritt() {
 }
 
 void Sitzung::Verwirf() {
-  if (spurdatei_.is_open()) spurdatei_.close();
-  std::error_code ec;
-  for (const auto& teil : angelegt_) fs::remove(teil, ec);
-  angelegt_.clear();
+  // The trace's file stays as an object until the end: its writer may still hold the stream, whose
+  // writes now go nowhere.
+  if (spurdatei_) spurdatei_->Verwirf();
+  aufnahmedatei_.reset();
+  fotodatei_.reset();
 }
 
 void Sitzung::Schliesse() {
@@ -442,26 +437,30 @@ int Sitzung::Beende(int status) {
   if (abspieler_ && !abspieler_->Abweichung().empty()) fehlschlag(abspieler_->Abweichung());
   const bool aufnahmeOk = aufnahmeGeschrieben_ ? *aufnahmeGeschrieben_ : !aufnahme_ || SchreibeAufnahme();
   if (!aufnahmeOk && status == 0) status = 1;
-  if (o_.bildschirmfoto && form_) {
+  if (o_.bildschirmfoto && form_ && fotodatei_) {
     try {
-      SchreibePng(Teil(*o_.bildschirmfoto), form_->Image1);
-      if (!Uebernimm(*o_.bildschirmfoto)) fehlschlag(NichtGeschrieben(sprache_, "Bildschirmfoto", *o_.bildschirmfoto));
+      const std::vector<unsigned char> png = KodierePng(form_->Image1);
+      fotodatei_->Schreibe(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+      if (!Uebernimm(fotodatei_)) fehlschlag(NichtGeschrieben(sprache_, "Bildschirmfoto", *o_.bildschirmfoto));
     } catch (const Fehler& e) {
-      Wirf(*o_.bildschirmfoto);
-      fehlschlag(NichtGeschrieben(sprache_, "Bildschirmfoto", *o_.bildschirmfoto));
+      fotodatei_.reset();
+      fehlschlag(e.what());
     }
   }
   if (spur_) {
     spur_->flush();
     const bool ganz = static_cast<bool>(*spur_);
-    if (spurdatei_.is_open()) spurdatei_.close();
     // A trace cut mid-line never gets its name.
-    if (!ganz || spurdatei_.fail()) {
-      if (o_.spur && *o_.spur != "-") Wirf(*o_.spur);
+    if (!ganz) {
+      if (spurdatei_) spurdatei_->Verwirf();
       fehlschlag(Text(sprache_, "%1 \"%2\" konnte nicht vollständig geschrieben werden.",
                       {Text(sprache_, "Spurdatei"), *o_.spur}));
-    } else if (*o_.spur != "-" && !Uebernimm(*o_.spur)) {
-      fehlschlag(NichtGeschrieben(sprache_, "Spurdatei", *o_.spur));
+    } else if (spurdatei_) {
+      try {
+        spurdatei_->Uebernimm();
+      } catch (const Fehler& e) {
+        fehlschlag(e.what());
+      }
     }
   }
   Verwirf();

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/Datei.h"
 #include "Abspieler.h"
 #include "Aufnahme.h"
 #include "Beobachter.h"
@@ -91,15 +91,16 @@ class Sitzung : private Laufbeobachter {
   bool SchreibeAufnahme();
   // The recording's text up to now; fest as SchreibeWiedergabe gives it.
   std::string AufnahmeText(std::size_t* fest) const;
-  // Brings NAME.teil up to now, so a run killed any time leaves a recording that replays.
+  // Brings the recording's temporary file (NAME.teil) up to now, so a run killed any time leaves
+  // a recording that replays.
   void SichereAufnahme();
   void BeiUhrschritt(std::int64_t ms) override;
-  // Creates the output (as NAME.teil unless it is a device); false when that fails.
-  bool Lege(const std::string& pfad);
-  // Renames NAME.teil to its name; false when that fails. The .teil is gone either way.
-  bool Uebernimm(const std::string& pfad);
-  // Removes NAME.teil.
-  void Wirf(const std::string& pfad);
+  // Opens the output where it goes (locked, its temporary file created); nothing and the
+  // reason printed when that fails.
+  std::unique_ptr<Ausgabedatei> Lege(const std::string& pfad, const char* was);
+  // Puts the output in its place; false (and the reason printed) when that fails. It is closed
+  // either way.
+  bool Uebernimm(std::unique_ptr<Ausgabedatei>& datei);
 
   Optionen o_;
   std::ostream& meldungen_;
@@ -107,7 +108,7 @@ class Sitzung : private Laufbeobachter {
   Sprache sprache_;
   bool bereit_ = true;
   TForm1* form_ = nullptr;
-  std::ofstream spurdatei_;
+  std::unique_ptr<Ausgabedatei> spurdatei_, aufnahmedatei_, fotodatei_;
   std::ostream* spur_ = nullptr;
   std::optional<Wiedergabe> wiedergabe_;  // read, until Verbinde gives it a platform
   std::unique_ptr<Abspieler> abspieler_;
@@ -124,8 +125,7 @@ class Sitzung : private Laufbeobachter {
   bool ende_ = false;
   bool geschlossen_ = false;
   std::optional<bool> aufnahmeGeschrieben_;  // by Schliesse: whether it worked
-  std::vector<std::string> angelegt_;        // the .teil files not yet renamed or removed
-  std::size_t teilFest_ = 0;                 // the recording's .teil up to here stays as it is
+  std::size_t teilFest_ = 0;                 // the recording's temporary file up to here stays
   std::int64_t gesichert_ = 0;               // game time of its last update
   bool sicherungFehlt_ = false;              // said once
 };
