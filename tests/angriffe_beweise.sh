@@ -89,7 +89,7 @@ python3 - "$spiel/Map101.txt" "$d/harmlos/Map101.txt" "$d/kaputt/Map101.txt" <<'
 import sys
 zeilen = open(sys.argv[1], encoding='utf-8').read().split('\n')
 harmlos = list(zeilen)
-harmlos.insert(2, '3,90000,90,24,1,24,1,1,false,plimm,')
+harmlos.insert(int(harmlos[0]) + 1, '3,90000,90,24,1,24,1,1,false,plimm,')
 harmlos[0] = str(int(harmlos[0]) + 1)
 open(sys.argv[2], 'w', encoding='utf-8').write('\n'.join(harmlos))
 kaputt = [(','.join(['15', '90000'] + z.split(',')[2:]) if z.startswith('15,') else z) for z in zeilen]

@@ -33,7 +33,7 @@ mkdir "$tmp/alt"
 python3 - "$ordner/Map101.txt" "$tmp/alt/Map101.txt" <<'PY'
 import sys
 zeilen = open(sys.argv[1], encoding='utf-8').read().split('\n')
-zeilen.insert(2, '3,90000,90,24,1,24,1,1,false,plimm,')
+zeilen.insert(int(zeilen[0]) + 1, '3,90000,90,24,1,24,1,1,false,plimm,')
 zeilen[0] = str(int(zeilen[0]) + 1)
 open(sys.argv[2], 'w', encoding='utf-8').write('\n'.join(zeilen))
 PY
