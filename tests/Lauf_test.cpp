@@ -1052,3 +1052,115 @@ TEST(Runs, ClicksOnTheMusicBoxAreRecordedAndReplayed) {
   EXPECT_FALSE(form.chMusikChecked);
   EXPECT_EQ(sitzung.Beende(0), 0) << meldungen.str();
 }
+
+// --- names in recordings ---
+
+namespace {
+
+// A recording in a folder of its own inside the game's, beside it a level, a link to a level of
+// the game and a link to a file outside both folders, whose content must never be shown.
+struct Fremdordner {
+  Spielordner o;
+  fs::path neben = o.ordner / "fremd";
+  fs::path draussen = fs::temp_directory_path() / ("plimm-draussen-" + std::to_string(getpid()));
+  const std::string geheim = "GEHEIMNIS-4711 " + Level({kStart});
+  Fremdordner() {
+    o.Schreibe("Map101.txt", Level({kStart}));
+    o.Schreibe("Map2.txt", laufhilfe::ZweitesLevel());
+    fs::create_directories(neben);
+    fs::create_directories(draussen);
+    o.Schreibe("fremd/neben.txt", laufhilfe::ZweitesLevel());
+    std::ofstream(draussen / "geheim.txt", std::ios::binary) << geheim;
+    fs::create_symlink(draussen / "geheim.txt", neben / "link.txt");
+    fs::create_symlink(o.ordner / "Map2.txt", neben / "spiel.txt");
+    fs::create_symlink("fehlt-ganz.txt", neben / "tot.txt");
+  }
+  ~Fremdordner() {
+    std::error_code ec;
+    fs::remove_all(draussen, ec);
+  }
+  // Nothing of the file outside, neither its text nor its checksum.
+  void NichtsVonDraussen(const std::string& text) const {
+    EXPECT_EQ(text.find("GEHEIMNIS"), std::string::npos) << text;
+    EXPECT_EQ(text.find(LevelPruefsumme(geheim)), std::string::npos) << text;
+  }
+};
+
+struct Namensfall {
+  const char* name;
+  std::string karte;  // the name on the karte line
+  int status;
+  std::string erwartet;  // in the messages; empty: none at all
+};
+class KarteNames : public testing::TestWithParam<Namensfall> {};
+
+}  // namespace
+
+TEST_P(KarteNames, OpenOnlyPlainNamesInTheGamesFolderOrBesideTheRecording) {
+  const Namensfall& f = GetParam();
+  Fremdordner d;
+  const std::string lauf =
+      d.o.Schreibe("fremd/r.txt", "plimmjagd-replay 1\nlevel Map101.txt " + LevelPruefsumme(d.o.Lies("Map101.txt")) +
+                                      "\n100 Right\nkarte " + f.karte + "\n200 Right\n");
+  const Ausgang a = Starte(d.o, {"--headless", "--replay", lauf});
+  EXPECT_EQ(a.status, f.status) << a.fehler;
+  if (f.erwartet.empty())
+    EXPECT_EQ(a.fehler, "");
+  else
+    EXPECT_NE(a.fehler.find("plimmjagd: " + lauf + ":4: der Level \"" + f.karte + "\" wird nicht geöffnet: " + f.erwartet),
+              std::string::npos)
+        << a.fehler;
+  d.NichtsVonDraussen(a.aus + a.fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, KarteNames,
+    testing::Values(Namensfall{"InTheGamesFolder", "Map2.txt", 0, ""},
+                    Namensfall{"BesideTheRecording", "neben.txt", 0, ""},
+                    Namensfall{"ALinkToALevelOfTheGame", "spiel.txt", 0, ""},
+                    Namensfall{"AbsolutePath", "/etc/passwd", 1, "ein Name ohne Ordner wird erwartet"},
+                    Namensfall{"UpAndOut", "../../etc/passwd", 1, "ein Name ohne Ordner wird erwartet"},
+                    Namensfall{"ProcFile", "/proc/self/environ", 1, "ein Name ohne Ordner wird erwartet"},
+                    Namensfall{"DotDot", "..", 1, "\"..\" ist in einem Namen nicht erlaubt"},
+                    Namensfall{"ALinkOutside", "link.txt", 1, "er führt über eine Verknüpfung"},
+                    Namensfall{"ADanglingLink", "tot.txt", 1, "er führt über eine Verknüpfung"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Runs, AnAnswerToTheMapBoxFromARecordingOpensOnlyPlainNames) {
+  // The map box's answer comes from the file as a karte line does: the same rule, its line named.
+  Fremdordner d;
+  const std::string lauf = d.o.Schreibe(
+      "fremd/r.txt", "plimmjagd-replay 1\nlevel Map101.txt " + LevelPruefsumme(d.o.Lies("Map101.txt")) +
+                         "\n100\n20 Escape\n500\nklick 200 225\neingabe\nantwort link.txt\n200 Right\n");
+  const Ausgang a = Starte(d.o, {"--headless", "--replay", lauf});
+  EXPECT_EQ(a.status, 1) << a.fehler;
+  EXPECT_NE(a.fehler.find(lauf + ":8: der Level \"link.txt\" wird nicht geöffnet"), std::string::npos) << a.fehler;
+  d.NichtsVonDraussen(a.aus + a.fehler);
+}
+
+TEST(Runs, AHeaderNamingALinkThatLeadsOutsideIsRefusedWithoutReadingIt) {
+  Fremdordner d;
+  const std::string lauf =
+      d.o.Schreibe("fremd/r.txt", "plimmjagd-replay 1\nsaat 1\nlevel link.txt " + LevelPruefsumme(d.geheim) +
+                                      "\n100 Right\n");
+  const Ausgang a = Starte(d.o, {"--headless", "--replay", lauf});
+  EXPECT_EQ(a.status, 1) << a.fehler;
+  EXPECT_NE(a.fehler.find(lauf + ":3: der Level \"link.txt\" wird nicht geöffnet: er führt über eine Verknüpfung"),
+            std::string::npos)
+      << a.fehler;
+  // The header's own checksum is the recording's; the file's is never computed or shown.
+  EXPECT_EQ(a.fehler.find("GEHEIMNIS"), std::string::npos) << a.fehler;
+  std::ostringstream aus;
+  EXPECT_EQ(PruefeLevels({lauf}, d.o.ordner, aus), 1) << aus.str();
+  EXPECT_NE(aus.str().find("wird nicht geöffnet"), std::string::npos) << aus.str();
+  EXPECT_EQ(aus.str().find("GEHEIMNIS"), std::string::npos) << aus.str();
+
+  // A header with a path counts by its file name, as the recorder writes levels outside the game's
+  // folder: beside the recording, that one is played.
+  const std::string mitPfad = d.o.Schreibe(
+      "fremd/p.txt", "plimmjagd-replay 1\nlevel /irgendwo/anders/neben.txt " +
+                         LevelPruefsumme(laufhilfe::ZweitesLevel()) + "\n100 Right\n");
+  const Ausgang b = Starte(d.o, {"--headless", "--replay", mitPfad});
+  EXPECT_EQ(b.status, 0) << b.fehler;
+  EXPECT_EQ(b.fehler, "");
+}

@@ -365,6 +365,17 @@ INSTANTIATE_TEST_SUITE_P(
                          {"@/r.txt: recording for the level \"level.txt\"; the level matches it (checksum $).",
                           "@/r.txt:4: between tick 1 and tick 2 the run parts from the recording (the world is a "
                           "different one); the level or the program has changed since the recording."}},
+        // Level names from a recording: only plain names, in the game's folder or beside it.
+        Laufmeldungsfall{"a karte line naming a path",
+                         "plimmjagd-replay 1\n100\nkarte /etc/passwd\n100\n",
+                         kAbspielen,
+                         1,
+                         {"plimmjagd: @/r.txt:3: der Level \"/etc/passwd\" wird nicht geöffnet: ein Name ohne Ordner "
+                          "wird erwartet (kein \"/\" oder \"\\\"); eine Aufzeichnung nennt Level nur mit ihrem "
+                          "Dateinamen, im Ordner des Spiels oder neben sich."},
+                         {"plimmjagd: @/r.txt:3: the level \"/etc/passwd\" is not opened: a name without a folder is "
+                          "expected (no \"/\" or \"\\\"); a recording names levels only by their file name, in the "
+                          "game's folder or beside itself."}},
         // The game opens no box where the recording has one: the replay cannot go on.
         Laufmeldungsfall{"a box the game does not open",
                          "plimmjagd-replay 1\n100\nmeldung\nok\n100\n",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proofs beside a level: --check replays them headless. A proof that wins is reported, a proof
-# of an older level text is a warning, a proof that does not win fails the check.
+# of an older level text that still wins is a warning, a proof that does not win fails the check.
 # Usage: beweise.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -27,16 +27,32 @@ for level in Map101 Map1 Map2; do
     falsch "$level: kein gültiger Beweis: $(cat "$tmp/aus")"
 done
 
-# A changed level: the proof is stale, the check says so and still passes.
+# A changed level: the old proof is played on it. A plimm far off the way is harmless: still
+# winnable by its proof, a warning, and the check passes; yet it is no proof of this text.
 mkdir "$tmp/alt"
-sed '2s/^1,100,/1,110,/' "$ordner/Map101.txt" >"$tmp/alt/Map101.txt"
+python3 - "$ordner/Map101.txt" "$tmp/alt/Map101.txt" <<'PY'
+import sys
+zeilen = open(sys.argv[1], encoding='utf-8').read().split('\n')
+zeilen.insert(int(zeilen[0]) + 1, '3,90000,90,24,1,24,1,1,false,plimm,')
+zeilen[0] = str(int(zeilen[0]) + 1)
+open(sys.argv[2], 'w', encoding='utf-8').write('\n'.join(zeilen))
+PY
 cp "$ordner/Map101.gewinn.txt" "$tmp/alt/"
-cmp -s "$tmp/alt/Map101.txt" "$ordner/Map101.txt" && falsch "der geänderte Level ist gleich geblieben"
 pruefe "$tmp/alt/Map101.txt"
-[ "$status" = 0 ] || falsch "veralteter Beweis: --check endet mit $status"
-grep -q "Warnung: der Level wurde seit dem Beweis Map101.gewinn.txt geändert" "$tmp/aus" ||
+[ "$status" = 0 ] || falsch "harmlos geänderter Level: --check endet mit $status: $(cat "$tmp/aus")"
+grep -q "Warnung: noch gewinnbar durch seinen Beweis Map101.gewinn.txt (der Level wurde seitdem geändert" "$tmp/aus" ||
   falsch "veralteter Beweis nicht gemeldet: $(cat "$tmp/aus")"
-grep -q "gewinnbar" "$tmp/aus" && falsch "ein veralteter Beweis gilt als gewinnbar"
+grep -q "gewinnbar (Beweis" "$tmp/aus" && falsch "ein veralteter Beweis gilt als Beweis dieses Levels"
+
+# The start moved by 10 px: the shipped proof (without the world's checksums) no longer wins it.
+mkdir "$tmp/verschoben"
+sed '2s/^1,100,/1,110,/' "$ordner/Map101.txt" >"$tmp/verschoben/Map101.txt"
+cp "$ordner/Map101.gewinn.txt" "$tmp/verschoben/"
+cmp -s "$tmp/verschoben/Map101.txt" "$ordner/Map101.txt" && falsch "der geänderte Level ist gleich geblieben"
+pruefe "$tmp/verschoben/Map101.txt"
+[ "$status" = 1 ] || falsch "gebrochener Beweis: --check endet mit $status"
+grep -q "Fehler: der Beweis Map101.gewinn.txt gewinnt den Level nicht mehr (er enthält keine Stände der Welt" \
+  "$tmp/aus" || falsch "gebrochener Beweis nicht gemeldet: $(cat "$tmp/aus")"
 
 # The same level text, but the recording loses: the proof no longer wins, the check fails.
 mkdir "$tmp/verliert"

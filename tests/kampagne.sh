@@ -85,7 +85,7 @@ fall verliert "4: Fehler: der Level Map101.txt ist nicht als gewinnbar bewiesen.
 grep -qF "$tmp/k/Map101.txt: Fehler: der Beweis Map101.gewinn.txt gewinnt den Level nicht mehr" "$tmp/aus" ||
   falsch "verliert: der Grund fehlt: $(cat "$tmp/aus")"
 fall veraltet "4: Fehler: der Level Alt.txt ist nicht als gewinnbar bewiesen." "Alt.txt 60 Alt"
-grep -qF "$tmp/k/Alt.txt: Warnung: der Level wurde seit dem Beweis Alt.gewinn.txt geändert" "$tmp/aus" ||
+grep -qF "$tmp/k/Alt.txt: Warnung: noch gewinnbar durch seinen Beweis Alt.gewinn.txt (der Level wurde seitdem geändert" "$tmp/aus" ||
   falsch "veraltet: die Warnung fehlt: $(cat "$tmp/aus")"
 fall ausserhalb "4: Feld 1 (Leveldatei): \"../Map1.txt\" ist kein bloßer Dateiname neben der Kampagne" "../Map1.txt 60 Weg"
 fall zeile "4: erwartet \"LEVELDATEI PARZEIT TITEL\"." "Map101.txt 90"

@@ -385,12 +385,8 @@ Save under another name?</translation>
         <translation>Error: </translation>
     </message>
     <message>
-        <source>Beweis %1 passt zum Level.</source>
-        <translation>Proof %1 matches the level.</translation>
-    </message>
-    <message>
-        <source>Beweis %1 gehört zu einer älteren Fassung; neu beweisen.</source>
-        <translation>Proof %1 belongs to an older version; prove it again.</translation>
+        <source>Der Beweis lässt sich gerade nicht nachspielen.</source>
+        <translation>The proof cannot be replayed right now.</translation>
     </message>
     <message>
         <source>verschieden</source>
@@ -499,6 +495,10 @@ Save under another name?</translation>
     <message>
         <source>Kein Beweis</source>
         <translation>No proof</translation>
+    </message>
+    <message>
+        <source>Der Lauf hat einen anderen Level geöffnet; ein Beweis bleibt in seinem Level. Es wurde kein Beweis gespeichert.</source>
+        <translation>The run opened another level; a proof stays in its level. No proof was saved.</translation>
     </message>
     <message>
         <source>Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.</source>

@@ -134,6 +134,10 @@ class Editorfenster : public QMainWindow {
   QTimer pruefTakt_, sicherungsTakt_;
 
   std::unique_ptr<QTemporaryDir> testordner_;
+  // The proof's verdict as --check gives it, for the level text and proof text it was made on:
+  // a replay is not repeated while neither changes.
+  std::string beweisSchluessel_;
+  std::string beweisStand_;
   std::unique_ptr<Testspiel> spiel_;
   bool testlauf_ = false;
   QString testlevel_;

@@ -734,21 +734,23 @@ void Editorfenster::Pruefe() {
     ok->setData(Qt::UserRole, -1);
     befunde_->addItem(ok);
   }
-  // The proof of the saved file, when the text is still the one proven.
+  // The proof of the saved file, played on the text as it is now, as --check plays it on the file.
   const std::filesystem::path beweis = BeweisPfad(QFile::encodeName(pfad_).toStdString());
   if (!pfad_.isEmpty() && std::filesystem::exists(beweis)) {
-    std::string stand;
-    try {
-      const Wiedergabe w = LeseWiedergabedatei(beweis.string(), sprache_);
-      const QString datei = QFile::decodeName(beweis.filename().string().c_str());
-      stand = (w.levelPruefsumme == LevelPruefsumme(text)
-                   ? tr("Beweis %1 passt zum Level.").arg(datei)
-                   : tr("Beweis %1 gehört zu einer älteren Fassung; neu beweisen.").arg(datei))
-                  .toStdString();
-    } catch (const Fehler& e) {
-      stand = e.what();
+    const auto beweistext = LiesDatei(QFile::decodeName(beweis.string().c_str()));
+    const std::string schluessel = LevelPruefsumme(text) + "\n" + (beweistext ? *beweistext : std::string());
+    if (schluessel != beweisSchluessel_ || beweisStand_.empty()) {
+      beweisSchluessel_ = schluessel;
+      // The level as it is now, where the game reads it in a test run.
+      QTemporaryDir ordner;
+      const QString level = ordner.filePath(Name());
+      if (!ordner.isValid() || !SchreibeDatei(level, text).isEmpty())
+        beweisStand_ = tr("Der Beweis lässt sich gerade nicht nachspielen.").toStdString();
+      else
+        beweisStand_ =
+            BeurteileBeweis(QFile::encodeName(level).toStdString(), text, beweis, exeOrdner_, sprache_).text;
     }
-    auto* item = new QListWidgetItem(Q(stand));
+    auto* item = new QListWidgetItem(Q(beweisStand_));
     item->setToolTip(item->text());
     item->setData(Qt::UserRole, -1);
     befunde_->addItem(item);
@@ -1056,11 +1058,14 @@ void Editorfenster::TestlaufEnde(bool beweisen) {
   statusBar()->clearMessage();
   if (!beweisen) return;
   const std::string aufnahme = testordner_->filePath(QStringLiteral("aufnahme.txt")).toStdString();
-  std::string meldung;
-  if (!GewinntAufzeichnung(testlevel_.toStdString(), aufnahme, exeOrdner_, &meldung, sprache_)) {
+  const Nachspiel lauf = SpieleNach(testlevel_.toStdString(), aufnahme, exeOrdner_, Nachspielart::AlsBeweis, sprache_);
+  if (!lauf.gewonnen) {
+    const QString grund = lauf.wechselZeile
+                              ? tr("Der Lauf hat einen anderen Level geöffnet; ein Beweis bleibt in seinem Level. Es "
+                                   "wurde kein Beweis gespeichert.")
+                              : tr("Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.");
     QMessageBox::information(this, tr("Kein Beweis"),
-                             tr("Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.") +
-                                 (meldung.empty() ? QString() : QStringLiteral("\n\n") + Q(meldung)));
+                             grund + (lauf.meldungen.empty() ? QString() : QStringLiteral("\n\n") + Q(lauf.meldungen)));
     return;
   }
   const auto text = LiesDatei(QString::fromStdString(aufnahme));

@@ -204,6 +204,37 @@ constexpr Eintrag kEnglisch[] = {
      "warning: the level was changed since the proof %1 (checksum %2, now %3); prove it again in the editor."},
     {"gewinnbar (Beweis: %1)", "winnable (proof: %1)"},
     {"Fehler: der Beweis %1 gewinnt den Level nicht mehr.", "error: the proof %1 no longer wins the level."},
+    {"Warnung: noch gewinnbar durch seinen Beweis %1 (der Level wurde seitdem geändert, Prüfsumme %2, jetzt %3); im "
+     "Editor neu beweisen.",
+     "warning: still winnable by its proof %1 (the level changed since: checksum %2, now %3); prove it again in the "
+     "editor."},
+    {"Fehler: der Beweis %1 gewinnt den Level nicht mehr (%2); der Level wurde seit dem Beweis geändert (Prüfsumme "
+     "%3, jetzt %4).",
+     "error: the proof %1 no longer wins the level (%2); the level changed since the proof (checksum %3, now %4)."},
+    {"er weicht bei Takt %1 von seinem Lauf ab, bei Takt %2 stimmte er noch",
+     "it parts from its run at tick %1; at tick %2 it still matched"},
+    {"er weicht bei Takt %1 von seinem Lauf ab", "it parts from its run at tick %1"},
+    {"er weicht bis Takt %1 nicht von seinem Lauf ab und endet nach Takt %2, ohne das Ziel zu erreichen",
+     "it does not part from its run up to tick %1 and ends after tick %2 without reaching the goal"},
+    {"er enthält keine Stände der Welt, wo er abweicht, ist unbekannt; er endet nach Takt %1, ohne das Ziel zu "
+     "erreichen",
+     "it holds no checksums of the world, so where it parts is unknown; it ends after tick %1 without reaching the "
+     "goal"},
+    {"%1 ist kein Beweis: Zeile %2 wechselt den Level (\"karte\"); ein Beweis bleibt in seinem Level.",
+     "%1 is no proof: line %2 switches the level (\"karte\"); a proof stays in its level."},
+    {"%1 ist kein Beweis: Zeile %2 öffnet das Kartenfenster, das einen Level lädt; ein Beweis bleibt in seinem Level.",
+     "%1 is no proof: line %2 opens the map box, which loads a level; a proof stays in its level."},
+    {"%1: Beweis für den Level \"%2\"", "%1: proof for the level \"%2\""},
+    // Level names in recordings.
+    {"der Level \"%1\" wird nicht geöffnet: %2; eine Aufzeichnung nennt Level nur mit ihrem Dateinamen, im Ordner "
+     "des Spiels oder neben sich.",
+     "the level \"%1\" is not opened: %2; a recording names levels only by their file name, in the game's folder or "
+     "beside itself."},
+    {"der Level \"%1\" wird nicht geöffnet: er führt über eine Verknüpfung aus dem Ordner des Spiels und dem der "
+     "Aufzeichnung hinaus.",
+     "the level \"%1\" is not opened: through a link it leads out of the game's folder and the recording's."},
+    {"ein Beweis bleibt in seinem Level; hier würde er einen anderen laden, er endet hier.",
+     "a proof stays in its level; here it would load another one, so it ends here."},
     // The campaign.
     {"die Kampagne ist zu groß (%1 Bytes, erlaubt sind höchstens %2).",
      "the campaign is too large (%1 bytes, at most %2 allowed)."},

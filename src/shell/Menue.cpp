@@ -97,17 +97,19 @@ void TForm1::Image1MouseDown(int x, int y) {
 void TForm1::KarteWaehlen() {
   auto antwort =
       P.dialoge->Eingabe("Case Map", Text(sprache, "Gib den Namen der Map ein, die du spielen möchtest:"), "Map1.txt");
-  StarteKarte(antwort ? *antwort : "Map1.txt");
+  // While a replay plays, the answer (or its absence) is the file's.
+  StarteKarte(antwort ? *antwort : "Map1.txt", true);
 }
 
-void TForm1::LadeKarte(const std::string& datei) {
+void TForm1::LadeKarte(const std::string& datei, bool ausDatei) {
   // Told first: a replay opens the level at the same moment, before the boxes its start may show.
   Melde([&](Laufbeobachter& b) { b.BeiKarte(datei); });
-  StarteKarte(datei);
+  StarteKarte(datei, ausDatei);
 }
 
-void TForm1::StarteKarte(const std::string& antwort) {
-  const std::string datei = MitEndung(antwort, P.exeOrdner);
+void TForm1::StarteKarte(const std::string& antwort, bool ausDatei) {
+  // A name from a file is judged as it stands, before anything is looked up for it.
+  const std::string datei = ausDatei && LevelAusDatei ? LevelAusDatei(antwort) : MitEndung(antwort, P.exeOrdner);
   {
     // A name that does not load throws here, and the level being played stays as it was.
     Welt probe;

@@ -59,6 +59,7 @@ void TForm1::FormCreate() { LevelStart(S, *this, sprache); }
 
 bool TForm1::ProgrammStart() {
   try {
+    if (std::exchange(ersterLevelAusDatei, false) && LevelAusDatei) S.MapDatei = LevelAusDatei(S.MapDatei);
     FormCreate();
     return true;
   } catch (const std::exception& e) {

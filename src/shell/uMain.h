@@ -80,6 +80,13 @@ class TForm1 : public Fensterdienste {
 
   Welt S;
 
+  // Levels named by a file being played (its karte lines, answers to the map box, which come from it
+  // while it plays) go through this while it is set: it gives the file to open or throws Fehler,
+  // and nothing is opened. The first level as well when ersterLevelAusDatei. The menu bar's choice
+  // and --level do not come here.
+  std::function<std::string(const std::string& name)> LevelAusDatei;
+  bool ersterLevelAusDatei = false;
+
   // Program start: the first level start; if it fails, the menu over a black play area.
   // Returns false when not even the menu can be shown.
   bool ProgrammStart();
@@ -100,8 +107,9 @@ class TForm1 : public Fensterdienste {
   bool MenueTasten();
   void Info();
   void KarteWaehlen();
-  // Opens datei as the map box would with that answer, without the box (the menu bar).
-  void LadeKarte(const std::string& datei);
+  // Opens datei as the map box would with that answer, without the box (the menu bar); ausDatei:
+  // the name comes from a file being played (LevelAusDatei).
+  void LadeKarte(const std::string& datei, bool ausDatei = false);
   // Reload, invulnerability, enemies
   void tmrMGTimer();
   void tmrLaserTimer();
@@ -128,7 +136,7 @@ class TForm1 : public Fensterdienste {
   Timer& Zu(Zeitgeber t);
   // The map choice after its box: the new level is built in a world of its own first; only
   // when that succeeds does the old level go and the new one start.
-  void StarteKarte(const std::string& datei);
+  void StarteKarte(const std::string& datei, bool ausDatei);
   template <class F>
   void Melde(F f) {
     // By index: an observer may be added while the others are told.

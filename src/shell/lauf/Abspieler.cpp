@@ -47,6 +47,14 @@ void Abspieler::Setze(Tastensatz neu) {
   gehalten_ = neu;
 }
 
+std::size_t Abspieler::Zeile() const { return pos_ > 0 ? w_.ereignisse[pos_ - 1].zeile : 1; }
+
+std::string Abspieler::Verweigere(const std::string& was) {
+  if (abweichung_.empty()) abweichung_ = w_.name + ":" + std::to_string(Zeile()) + ": " + was;
+  zuende_ = true;
+  return abweichung_;
+}
+
 void Abspieler::Weiche(const Ereignis& e, const std::string& was) {
   abweichung_ = w_.name + ":" + std::to_string(e.zeile) + ": " + was;
   zuende_ = true;
@@ -145,8 +153,7 @@ void Abspieler::PruefeSpielzeit() {
   if (!ueberzogen_) {
     ueberzogen_ = true;
     zuende_ = true;
-    const std::size_t zeile = pos_ > 0 ? w_.ereignisse[pos_ - 1].zeile : 1;
-    abweichung_ = w_.name + ":" + std::to_string(zeile) + ": " +
+    abweichung_ = w_.name + ":" + std::to_string(Zeile()) + ": " +
                   Text(p_.sprache,
                        "der Lauf geht mit Fenstern und Pausen über %1 Stunden Spielzeit hinaus; er wird hier "
                        "abgebrochen.",
@@ -199,8 +206,9 @@ std::optional<std::string> Abspieler::Eingabe(const std::string&, const std::str
 }
 
 void Abspieler::FehlerBox(const std::string& text) {
-  // Past the budget no box opens; the handler it stopped reports it once, as the run's end.
-  if (ueberzogen_) {
+  // Past the budget or a refusal no box opens; the handler it stopped reports it once, as the
+  // run's end.
+  if (ueberzogen_ || (zuende_ && !abweichung_.empty() && text == abweichung_)) {
     if (text != abweichung_) meldungen_ << "plimmjagd: " << text << "\n";
     return;
   }

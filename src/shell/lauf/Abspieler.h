@@ -47,6 +47,13 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   // the message that said so.
   std::int64_t AbweichenderTakt() const { return abweichenderTakt_; }
   const std::string& Teilung() const { return teilung_; }
+  // The last tick whose checksum matched the recording's (0: none).
+  std::int64_t GleichBis() const { return gleichBis_; }
+  // The line of the event played last (the karte line, the answer to a box), 1 before any.
+  std::size_t Zeile() const;
+  // Ends the replay at that line because the game refuses what it asks for; the text with file and
+  // line, as Abweichung then gives it (an error box with this text shows no more).
+  std::string Verweigere(const std::string& was);
   // Whether the recording holds checksum lines at all.
   bool HatStaende() const { return !staende_.empty(); }
   void BeiTaktEnde() override;

@@ -15,7 +15,7 @@ std::filesystem::path BeweisPfad(const std::filesystem::path& level) {
 }
 
 Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnung,
-                     const std::filesystem::path& exeOrdner, bool bisZumEnde, Sprache sprache) {
+                     const std::filesystem::path& exeOrdner, Nachspielart art, Sprache sprache) {
   Nachspiel n;
   Optionen o;
   o.level = levelpfad;
@@ -27,6 +27,19 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
     n.meldungen = meldungen.str();
     return n;
   }
+  auto wechsel = [&] {
+    if (!sitzung.Wechsel()) return false;
+    n.wechselZeile = sitzung.Wechsel()->zeile;
+    n.wechselDurchKarte = sitzung.Wechsel()->karte;
+    n.gewonnen = false;
+    return true;
+  };
+  if (art == Nachspielart::AlsBeweis) {
+    sitzung.AlsBeweis();
+    // A karte line anywhere: nothing to play.
+    if (wechsel()) return n;
+  }
+  const bool bisZumEnde = art == Nachspielart::BisZumEnde;
   HeadlessPlattform hp(exeOrdner);
   hp.p.SetzeSprache(sprache);
   // Boxes of the game (a failed level start) are kept, not shown.
@@ -40,34 +53,73 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
     while ((bisZumEnde || !n.gewonnen) && sitzung.Schritt()) n.gewonnen = n.gewonnen || form.S.Gewonnen;
     n.gewonnen = n.gewonnen || form.S.Gewonnen;
   }
+  n.takte = sitzung.Ticks();
   if (const Abspieler* a = sitzung.Abspielend()) {
     n.mitStaenden = a->HatStaende();
     n.abweichenderTakt = a->AbweichenderTakt();
+    n.gleichBis = a->GleichBis();
     n.teilung = a->Teilung();
+    n.abweichung = a->Abweichung();
   }
+  wechsel();
   sitzung.Beende(0);
   n.meldungen = meldungen.str();
   for (const auto& f : hp.dialoge.fehler) n.meldungen += f + "\n";
   return n;
 }
 
+namespace {
+
+// Why the proof named name is none: the line that switches the level.
+std::string Wechseltext(const Nachspiel& n, const std::string& name, Sprache sp) {
+  const std::string zeile = std::to_string(n.wechselZeile);
+  return n.wechselDurchKarte
+             ? Text(sp, "%1 ist kein Beweis: Zeile %2 wechselt den Level (\"karte\"); ein Beweis bleibt in seinem Level.",
+                    {name, zeile})
+             : Text(sp,
+                    "%1 ist kein Beweis: Zeile %2 öffnet das Kartenfenster, das einen Level lädt; ein Beweis bleibt in "
+                    "seinem Level.",
+                    {name, zeile});
+}
+
+// Where a proof that does not win parts from the run it was made with.
+std::string Teilungstext(const Nachspiel& n, Sprache sp) {
+  std::string t;
+  if (n.abweichenderTakt > 0)
+    t = n.gleichBis > 0 ? Text(sp, "er weicht bei Takt %1 von seinem Lauf ab, bei Takt %2 stimmte er noch",
+                               {std::to_string(n.abweichenderTakt), std::to_string(n.gleichBis)})
+                        : Text(sp, "er weicht bei Takt %1 von seinem Lauf ab", {std::to_string(n.abweichenderTakt)});
+  else if (n.mitStaenden)
+    t = Text(sp, "er weicht bis Takt %1 nicht von seinem Lauf ab und endet nach Takt %2, ohne das Ziel zu erreichen",
+             {std::to_string(n.gleichBis), std::to_string(n.takte)});
+  else
+    t = Text(sp,
+             "er enthält keine Stände der Welt, wo er abweicht, ist unbekannt; er endet nach Takt %1, ohne das Ziel "
+             "zu erreichen",
+             {std::to_string(n.takte)});
+  return t;
+}
+
+}  // namespace
+
 bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
                          const std::filesystem::path& exeOrdner, std::string* meldung, Sprache sprache) {
-  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, false, sprache);
-  if (meldung) *meldung = std::move(n.meldungen);
+  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, Nachspielart::AlsBeweis, sprache);
+  if (meldung) {
+    *meldung = std::move(n.meldungen);
+    if (n.wechselZeile) *meldung = Wechseltext(n, aufzeichnung, sprache) + "\n" + *meldung;
+  }
   return n.gewonnen;
 }
 
-Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
-                            const std::filesystem::path& exeOrdner, Sprache sp) {
+Beweispruefung BeurteileBeweis(const std::string& levelpfad, const std::string& leveltext,
+                               const std::filesystem::path& beweis, const std::filesystem::path& exeOrdner,
+                               Sprache sp) {
   Beweispruefung b;
-  const std::filesystem::path pfad = BeweisPfad(levelpfad);
-  std::error_code ec;
-  if (!std::filesystem::exists(pfad, ec)) return b;
-  const std::string name = pfad.filename().string();
+  const std::string name = beweis.filename().string();
   Wiedergabe w;
   try {
-    w = LeseWiedergabedatei(pfad.string(), sp);
+    w = LeseWiedergabedatei(beweis.string(), sp);
   } catch (const Fehler& e) {
     b.stand = Beweisstand::Unlesbar;
     b.text = Text(sp, "Fehler: Beweis %1 ist nicht lesbar: %2", {name, e.what()});
@@ -79,26 +131,44 @@ Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& lev
     b.text = Text(sp, "Fehler: Beweis %1 nennt keine Prüfsumme des Levels (Zeile \"level NAME PRUEFSUMME\").", {name});
     return b;
   }
-  if (*w.levelPruefsumme != summe) {
-    b.stand = Beweisstand::Veraltet;
-    b.text = Text(
-        sp, "Warnung: der Level wurde seit dem Beweis %1 geändert (Prüfsumme %2, jetzt %3); im Editor neu beweisen.",
-        {name, *w.levelPruefsumme, summe});
-    return b;
-  }
-  std::string meldung;
-  if (GewinntAufzeichnung(levelpfad, pfad.string(), exeOrdner, &meldung, sp)) {
-    b.stand = Beweisstand::Gewinnt;
-    b.text = Text(sp, "gewinnbar (Beweis: %1)", {name});
+  // A changed level is played all the same: a harmless edit and a broken proof are told apart.
+  const bool veraltet = *w.levelPruefsumme != summe;
+  Nachspiel n = SpieleNach(levelpfad, beweis.string(), exeOrdner, Nachspielart::AlsBeweis, sp);
+  if (n.wechselZeile) {
+    b.stand = Beweisstand::KeinBeweis;
+    b.text = Text(sp, "Fehler: %1", {Wechseltext(n, name, sp)});
+  } else if (n.gewonnen) {
+    b.stand = veraltet ? Beweisstand::Veraltet : Beweisstand::Gewinnt;
+    b.text = veraltet ? Text(sp,
+                             "Warnung: noch gewinnbar durch seinen Beweis %1 (der Level wurde seitdem geändert, "
+                             "Prüfsumme %2, jetzt %3); im Editor neu beweisen.",
+                             {name, *w.levelPruefsumme, summe})
+                      : Text(sp, "gewinnbar (Beweis: %1)", {name});
+  } else if (veraltet) {
+    b.stand = Beweisstand::GewinntNicht;
+    b.text = Text(sp,
+                  "Fehler: der Beweis %1 gewinnt den Level nicht mehr (%2); der Level wurde seit dem Beweis geändert "
+                  "(Prüfsumme %3, jetzt %4).",
+                  {name, Teilungstext(n, sp), *w.levelPruefsumme, summe});
+    if (!n.abweichung.empty()) b.text += " " + n.abweichung;
   } else {
     b.stand = Beweisstand::GewinntNicht;
     b.text = Text(sp, "Fehler: der Beweis %1 gewinnt den Level nicht mehr.", {name});
+    std::string meldung = std::move(n.meldungen);
     if (!meldung.empty()) {
       while (!meldung.empty() && meldung.back() == '\n') meldung.pop_back();
       b.text += " (" + meldung + ")";
     }
   }
   return b;
+}
+
+Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
+                            const std::filesystem::path& exeOrdner, Sprache sp) {
+  const std::filesystem::path pfad = BeweisPfad(levelpfad);
+  std::error_code ec;
+  if (!std::filesystem::exists(pfad, ec)) return {};
+  return BeurteileBeweis(levelpfad, leveltext, pfad, exeOrdner, sp);
 }
 
 std::string Beweistext(const std::string& aufzeichnung, const std::string& levelname, const std::string& leveltext) {

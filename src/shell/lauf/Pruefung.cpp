@@ -5,6 +5,7 @@
 
 #include "../../level/Kampagne.h"
 #include "../../level/LevelStart.h"
+#include "../../level/Pruefsumme.h"
 #include "../../objects/Welt.h"
 #include "../../objects/uGegner.h"
 #include "../../objects/uMap.h"
@@ -115,12 +116,35 @@ Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text
     b.zeilen.push_back(Text(sp, "%1: Aufzeichnung ohne Levelangabe; abspielen mit --level DATEI --replay %1.", {pfad}));
     return b;
   }
-  const std::string level = LevelDerAufzeichnung(w, exeOrdner);
-  const auto summe = PruefsummeDerLeveldatei(level, exeOrdner);
-  std::string z = Text(sp, "%1: Aufzeichnung für den Level \"%2\"", {pfad, *w.level});
-  if (!summe) {
+  // A proof belongs to the level beside it; a recording is played as a replay opens it, the game's
+  // own level first.
+  const std::filesystem::path name = std::filesystem::path(pfad).filename();
+  const bool beweis = name.string().size() > 11 && name.string().ends_with(".gewinn.txt");
+  std::string level;
+  try {
+    level = LevelDerAufzeichnung(w, exeOrdner, beweis, sp);
+  } catch (const Fehler& e) {
+    // Refused: nothing of the file it leads to is read or shown.
     b.laedt = false;
-    z += Text(sp, ", der nicht gelesen werden kann (%1).", {(exeOrdner / level).string()});
+    b.zeilen.push_back(e.what());
+    return b;
+  }
+  const std::string levelpfad = (exeOrdner / level).string();
+  std::optional<std::string> leveltext;
+  try {
+    leveltext = LeseDatei(levelpfad, "Leveldatei", {}, Grenzen::kLeveldatei, sp);
+  } catch (const Fehler&) {
+  }
+  const std::optional<std::string> summe =
+      leveltext ? std::optional<std::string>(LevelPruefsumme(*leveltext)) : std::nullopt;
+  std::string z = beweis ? Text(sp, "%1: Beweis für den Level \"%2\"", {pfad, *w.level})
+                         : Text(sp, "%1: Aufzeichnung für den Level \"%2\"", {pfad, *w.level});
+  if (beweis && summe) {
+    // Its checksum is the verdict's business: a changed level is played all the same.
+    z += " (" + levelpfad + ").";
+  } else if (!summe) {
+    b.laedt = false;
+    z += Text(sp, ", der nicht gelesen werden kann (%1).", {levelpfad});
   } else if (*summe == *w.levelPruefsumme) {
     z += Text(sp, "; der Level passt zu ihr (Prüfsumme %1).", {*summe});
   } else {
@@ -130,11 +154,20 @@ Pruefbericht PruefeAufzeichnung(const std::string& pfad, const std::string& text
               {*summe, *w.levelPruefsumme});
   }
   b.zeilen.push_back(z);
+  if (!summe) return b;
+  if (beweis) {
+    // Judged as --check of its level judges it.
+    const Beweispruefung bp = BeurteileBeweis(levelpfad, *leveltext, pfad, exeOrdner, sp);
+    b.zeilen.push_back(levelpfad + ": " + bp.text);
+    b.beweisFalsch = bp.Falsch();
+    b.gewinnbar = bp.stand == Beweisstand::Gewinnt;
+    return b;
+  }
   const bool mitStaenden = std::any_of(w.ereignisse.begin(), w.ereignisse.end(),
                                        [](const Ereignis& e) { return e.art == Ereignis::Art::Stand; });
-  if (summe && mitStaenden) {
+  if (mitStaenden) {
     // The world's checksums say whether the run still goes as recorded, and where it parts.
-    const Nachspiel n = SpieleNach((exeOrdner / level).string(), pfad, exeOrdner, true, sp);
+    const Nachspiel n = SpieleNach(levelpfad, pfad, exeOrdner, Nachspielart::BisZumEnde, sp);
     b.zeilen.push_back(n.abweichenderTakt ? n.teilung
                                           : Text(sp, "%1: der Lauf geht bis zum Ende wie bei der Aufnahme.", {pfad}));
   }
@@ -161,7 +194,7 @@ Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& te
   const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner, sp);
   if (beweis.stand == Beweisstand::Keiner) return b;
   b.zeilen.push_back(pfad + ": " + beweis.text);
-  b.beweisFalsch = beweis.stand == Beweisstand::GewinntNicht || beweis.stand == Beweisstand::Unlesbar;
+  b.beweisFalsch = beweis.Falsch();
   b.gewinnbar = beweis.stand == Beweisstand::Gewinnt;
   return b;
 }

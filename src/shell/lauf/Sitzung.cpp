@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "../../level/Pruefsumme.h"
 #include "../uMain.h"
@@ -189,10 +190,14 @@ void Sitzung::Verbinde(TForm1& form) {
     const auto absolut = std::filesystem::absolute(*o_.level, ec);
     form.S.MapDatei = ec ? *o_.level : absolut.string();
   } else if (wiedergabe_ && wiedergabe_->level) {
-    // The recording names its level.
-    form.S.MapDatei = LevelDerAufzeichnung(*wiedergabe_, p.exeOrdner);
+    // The recording names its level; it is looked for at the first level start, where a refusal
+    // is that start's error.
+    form.S.MapDatei = *wiedergabe_->level;
+    form.ersterLevelAusDatei = true;
+    kopfOffen_ = true;
   }
   if (wiedergabe_) {
+    kopfZeile_ = wiedergabe_->levelZeile;
     kopfLevel_ = wiedergabe_->level;
     kopfSumme_ = wiedergabe_->levelPruefsumme;
   }
@@ -216,6 +221,7 @@ void Sitzung::Verbinde(TForm1& form) {
       }
     };
     haken.BeiKarte = [this](const std::string& datei) { Karte(datei); };
+    form.LevelAusDatei = [this](const std::string& name) { return LevelAusDatei(name); };
     abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
     abspieler_->weltsumme = [&form] { return WeltPruefsumme(form); };
     wiedergabe_.reset();
@@ -355,10 +361,49 @@ void Sitzung::Maus(bool klick, int x, int y) {
 
 void Sitzung::Karte(const std::string& datei) {
   // As the window's menu bar does it: a failed level start is shown in a box.
+  inKarte_ = true;
   try {
-    form_->LadeKarte(datei);
+    form_->LadeKarte(datei, true);
   } catch (const std::exception& e) {
     form_->P.dialoge->FehlerBox(e.what());
+  }
+  inKarte_ = false;
+}
+
+void Sitzung::AlsBeweis() {
+  beweis_ = true;
+  if (!wiedergabe_) return;
+  for (const Ereignis& e : wiedergabe_->ereignisse)
+    if (e.art == Ereignis::Art::Karte) {
+      wechsel_ = Levelwechsel{e.zeile, true};
+      return;
+    }
+}
+
+std::string Sitzung::LevelAusDatei(const std::string& name) {
+  const fs::path aufzeichnung = o_.wiedergabe.value_or(std::string());
+  if (std::exchange(kopfOffen_, false)) {
+    Wiedergabe kopf;
+    kopf.name = aufzeichnung.string();
+    kopf.level = name;
+    kopf.levelZeile = kopfZeile_;
+    return LevelDerAufzeichnung(kopf, form_->P.exeOrdner, false, sprache_);
+  }
+  if (beweis_) {
+    if (!wechsel_) wechsel_ = Levelwechsel{abspieler_->Zeile(), inKarte_};
+    throw Fehler(abspieler_->Verweigere(
+        Text(sprache_, "ein Beweis bleibt in seinem Level; hier würde er einen anderen laden, er endet hier.")));
+  }
+  try {
+    const fs::path& spiel = form_->P.exeOrdner;
+    const std::string pfad = LevelAusAufzeichnung(name, spiel, aufzeichnung, false, sprache_);
+    // A name without its ending means NAME.txt, as the map box takes it, unless NAME is a level.
+    std::error_code ec;
+    if (pfad == name && !fs::path(name).has_extension() && !fs::is_regular_file(spiel / name, ec))
+      return LevelAusAufzeichnung(name + ".txt", spiel, aufzeichnung, false, sprache_);
+    return pfad;
+  } catch (const Fehler& e) {
+    throw Fehler(abspieler_->Verweigere(e.what()));
   }
 }
 

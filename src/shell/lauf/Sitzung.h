@@ -73,6 +73,16 @@ class Sitzung : private Laufbeobachter {
   bool BeendeAufnahme();
   bool NimmtAuf() const { return aufnahme_ != nullptr; }
 
+  // A proof's replay, called before Verbinde: a proof stays in its level, so a karte line or an
+  // opened map box ends it, and Wechsel names the first such line (karte: a karte line, else the
+  // answer to the map box). A karte line anywhere is found at once, before anything is played.
+  struct Levelwechsel {
+    std::size_t zeile = 0;
+    bool karte = false;
+  };
+  void AlsBeweis();
+  const std::optional<Levelwechsel>& Wechsel() const { return wechsel_; }
+
   std::int64_t Ticks() const { return ticks_; }
   // After every tick of timer_run (the long soak run checks the state here).
   std::function<void()> BeiJedemTakt;
@@ -83,6 +93,8 @@ class Sitzung : private Laufbeobachter {
   void Ende();
   void Maus(bool klick, int x, int y);
   void Karte(const std::string& datei);
+  // The form's LevelAusDatei while a replay plays.
+  std::string LevelAusDatei(const std::string& name);
   // Ticks, BeiJedemTakt and the tick limit; after the trace's line.
   void BeiTaktEnde() override;
   void NimmAuf();
@@ -128,4 +140,9 @@ class Sitzung : private Laufbeobachter {
   std::size_t teilFest_ = 0;                 // the recording's temporary file up to here stays
   std::int64_t gesichert_ = 0;               // game time of its last update
   bool sicherungFehlt_ = false;              // said once
+  bool beweis_ = false;
+  bool kopfOffen_ = false;  // the first level is the one the recording's header names
+  std::size_t kopfZeile_ = 0;
+  bool inKarte_ = false;    // a karte line is being played
+  std::optional<Levelwechsel> wechsel_;
 };

@@ -138,6 +138,7 @@ Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name, Spra
       const std::size_t ende = zeile.rfind(summe);
       w.level = zeile.substr(anfang, zeile.find_last_not_of(" \t", ende - 1) + 1 - anfang);
       w.levelPruefsumme = summe;
+      w.levelZeile = nr;
       continue;
     }
     begonnen = true;
@@ -221,17 +222,58 @@ Wiedergabe LeseWiedergabedatei(const std::string& pfad, Sprache sp) {
   return LeseWiedergabe(LeseDatei(pfad, "Aufzeichnung", {}, Grenzen::kAufzeichnung, sp), pfad, sp);
 }
 
-std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner) {
-  if (!w.level) return {};
+namespace {
+
+// Whether the path, both made canonical, lies inside the folder.
+bool Innerhalb(const std::filesystem::path& datei, const std::filesystem::path& ordner) {
+  auto d = datei.begin();
+  for (auto o = ordner.begin(); o != ordner.end(); ++o, ++d) {
+    if (o->empty()) continue;  // the trailing "" of a folder ending in '/'
+    if (d == datei.end() || *d != *o) return false;
+  }
+  return d != datei.end();
+}
+
+}  // namespace
+
+std::string LevelAusAufzeichnung(const std::string& name, const std::filesystem::path& exeOrdner,
+                                 const std::filesystem::path& aufzeichnung, bool danebenZuerst, Sprache sp) {
   namespace fs = std::filesystem;
-  // Only the plain name counts, looked for beside the game or the recording: nothing else is opened.
-  const fs::path level = fs::path(*w.level).filename();
-  if (KeinSchlichterName(level.string())) return {};
+  if (auto grund = KeinSchlichterName(name, sp))
+    throw Fehler(Text(sp,
+                      "der Level \"%1\" wird nicht geöffnet: %2; eine Aufzeichnung nennt Level nur mit ihrem "
+                      "Dateinamen, im Ordner des Spiels oder neben sich.",
+                      {Druckbar(name), *grund}));
   std::error_code ec;
-  if (fs::exists(exeOrdner / level, ec)) return level.string();
-  const fs::path daneben = fs::absolute(fs::path(w.name), ec).parent_path() / level;
-  if (!ec && fs::exists(daneben, ec)) return daneben.string();
-  return level.string();
+  const fs::path spiel = fs::weakly_canonical(fs::absolute(exeOrdner, ec), ec);
+  const fs::path neben = fs::weakly_canonical(fs::absolute(aufzeichnung, ec).parent_path(), ec);
+  const fs::path ordner[2] = {danebenZuerst ? neben : spiel, danebenZuerst ? spiel : neben};
+  for (const fs::path& o : ordner) {
+    if (o.empty()) continue;
+    const fs::path pfad = o / name;
+    // A dangling link is refused as well: what it would lead to is nobody's business.
+    if (!fs::exists(fs::symlink_status(pfad, ec))) continue;
+    const fs::path ziel = fs::canonical(pfad, ec);
+    if (ec || !(Innerhalb(ziel, spiel) || Innerhalb(ziel, neben)))
+      throw Fehler(Text(sp,
+                        "der Level \"%1\" wird nicht geöffnet: er führt über eine Verknüpfung aus dem Ordner des "
+                        "Spiels und dem der Aufzeichnung hinaus.",
+                        {Druckbar(name)}));
+    // Level start joins a name to the game's folder, so a name there stays as the recording has it.
+    return o == spiel && ziel.parent_path() == spiel ? name : ziel.string();
+  }
+  return name;
+}
+
+std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner, bool danebenZuerst,
+                                 Sprache sp) {
+  if (!w.level) return {};
+  const std::string name = std::filesystem::path(*w.level).filename().string();
+  try {
+    return LevelAusAufzeichnung(name, exeOrdner, w.name, danebenZuerst, sp);
+  } catch (const Fehler& e) {
+    throw WiedergabeFehler(w.name + ":" + std::to_string(w.levelZeile) + ": " + e.what());
+  }
 }
 
 std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei,

@@ -46,6 +46,7 @@ struct Wiedergabe {
   // The level the run was made on ("level NAME PRUEFSUMME" in the header), when known.
   std::optional<std::string> level;
   std::optional<std::string> levelPruefsumme;
+  std::size_t levelZeile = 0;        // the header's level line, 0 when made in code
   std::vector<Ereignis> ereignisse;  // by time
   std::int64_t dauer = 0;            // the sum of all durations: the run ends there
 };
@@ -59,9 +60,21 @@ struct WiedergabeFehler : Fehler {
 Wiedergabe LeseWiedergabe(const std::string& text, const std::string& name, Sprache sp = Sprache::Deutsch);
 // Reads the file; a missing, unreadable or malformed one is a Fehler naming it.
 Wiedergabe LeseWiedergabedatei(const std::string& pfad, Sprache sp = Sprache::Deutsch);
-// The level a recording names, as level start should open it: a name in the game's folder stays
-// a name; one found only beside the recording becomes its path. Empty when the header names none.
-std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner);
+// The file a level name from a recording opens: its header's level (only its file name counts, the
+// recorder writes a path for a level outside the game's folder), its karte lines and its answers to
+// the map box. Only a plain name (KeinSchlichterName) is opened, looked for in the game's folder and
+// beside the recording (beside it first when danebenZuerst), and only when the file it leads to,
+// its links followed, lies in one of these two folders. A name found in the game's folder stays a
+// name; one found beside the recording becomes its path; one found nowhere stays a name, so that
+// level start says it is missing. Anything else is a Fehler in sp naming the name and why, showing
+// nothing of the file.
+std::string LevelAusAufzeichnung(const std::string& name, const std::filesystem::path& exeOrdner,
+                                 const std::filesystem::path& aufzeichnung, bool danebenZuerst,
+                                 Sprache sp = Sprache::Deutsch);
+// The level of the recording's header as LevelAusAufzeichnung finds it; empty when the header names
+// none.
+std::string LevelDerAufzeichnung(const Wiedergabe& w, const std::filesystem::path& exeOrdner,
+                                 bool danebenZuerst = false, Sprache sp = Sprache::Deutsch);
 // The checksum of a level file as level start opens it (relative to the game's folder); none when
 // it cannot be read.
 std::optional<std::string> PruefsummeDerLeveldatei(const std::string& mapDatei, const std::filesystem::path& exeOrdner);
