@@ -6,8 +6,10 @@
 #include "Sprungkurve.h"
 #include "Testwelt.h"
 #include "objects/uBewegtesHinderniss.h"
+#include "objects/uHandWaffe.h"
 #include "objects/uHeiltrank.h"
 #include "objects/uHinderniss.h"
+#include "objects/uPlimm.h"
 #include "objects/uSchluessel.h"
 #include "objects/uSchuss.h"
 
@@ -207,6 +209,56 @@ TEST(WorldStep, KeyPotionAndWallTouchedTogetherAreEachTouchedOnceAndOnlyTheWallS
   EXPECT_EQ(liste[1]->Art(), Klasse::Hinderniss);
   EXPECT_EQ(w.Objekt<THinderniss>(1).Nummer, 1);
   EXPECT_EQ(w.S().PlattformNr, -1);
+}
+
+TEST(WorldStep, ABlockTouchedAfterPickUpsInTheSameStepSeesItsNewSlot) {
+  // The pick-ups leave the list together at the end of the pass; a block touched after them must
+  // still read the slot it has once they are gone, as each removal had happened at its touch.
+  struct MerktNummer : THinderniss {
+    MerktNummer(std::int32_t& n, const Bildquelle& q, int x, int y, int nummer)
+        : THinderniss(q, x, y, 10, 10, nummer, false, "stein"), gesehen(n) {}
+    void Beruehrt(TFigur& f, Welt& welt) override {
+      gesehen = Nummer;
+      THinderniss::Beruehrt(f, welt);
+    }
+    std::int32_t& gesehen;
+  };
+  Testwelt w(Level({kStart}));
+  ZurRuhe(w);
+  auto& liste = w.S().ObjektListe;
+  std::int32_t gesehen = -5, fern = -5;
+  liste.push_back(std::make_unique<THinderniss>(w.S().Bilder(), 5000, 100, 10, 10, 1, false, "stein"));
+  for (int i = 0; i < 3; ++i)
+    liste.push_back(std::make_unique<TPlimm>(w.S().Bilder(), 1000 + i * 5, 100, 10, 10, 1, "plimm"));
+  liste.push_back(std::make_unique<MerktNummer>(gesehen, w.S().Bilder(), 1020, 110, 5));
+  liste.push_back(std::make_unique<TPlimm>(w.S().Bilder(), 1025, 100, 10, 10, 1, "plimm"));
+  liste.push_back(std::make_unique<MerktNummer>(fern, w.S().Bilder(), 9000, 110, 7));
+  w.form->Spielschritt();
+  EXPECT_EQ(w.Figur().MB, 4);
+  EXPECT_EQ(gesehen, 2) << "three plimms in front of it were used up";
+  EXPECT_EQ(fern, -5) << "not touched";
+  ASSERT_EQ(liste.size(), 4u);
+  EXPECT_EQ(w.Objekt<THinderniss>(1).Nummer, 1) << "in front of every removal: left as it was";
+  EXPECT_EQ(w.Objekt<THinderniss>(2).Nummer, 2);
+  EXPECT_EQ(w.Objekt<THinderniss>(3).Nummer, 3) << "renumbered though never touched";
+}
+
+TEST(WorldStep, AFailedTouchLeavesTheListWholeWithTheEarlierPickUpsGone) {
+  // A weapon whose picture is missing stops the step in its touch; the plimm used up before it is
+  // gone, the weapon stays, and no slot stays empty.
+  Testwelt w(Level({kStart}));
+  ZurRuhe(w);
+  w.LoescheBild("mg.bmp");
+  auto& liste = w.S().ObjektListe;
+  liste.push_back(std::make_unique<TPlimm>(w.S().Bilder(), 1000, 100, 10, 10, 3, "plimm"));
+  liste.push_back(std::make_unique<THandWaffe>(w.S().Bilder(), 1005, 100, 10, 10, 20, 100, 1, 300, "stein", "mg"));
+  liste.push_back(std::make_unique<THinderniss>(w.S().Bilder(), 9000, 100, 10, 10, 9, false, "stein"));
+  EXPECT_THROW(w.form->Spielschritt(), Fehler);
+  EXPECT_EQ(w.Figur().MB, 3);
+  ASSERT_EQ(liste.size(), 3u);
+  EXPECT_TRUE(std::all_of(liste.begin(), liste.end(), [](const auto& o) { return o != nullptr; }));
+  EXPECT_EQ(liste[1]->Art(), Klasse::HandWaffe);
+  EXPECT_EQ(w.Objekt<THinderniss>(2).Nummer, 2);
 }
 
 TEST(WorldStep, ShotTouchingThePlayerIsCountedDownBeforeItsTouchAndRemovedAfter) {

@@ -12,6 +12,7 @@
 
 #include "objects/uGegner.h"
 #include "objects/uNichtLebende.h"
+#include "platform/Grenzen.h"
 #include "platform/Tastatur.h"
 #include "platform/headless/Headless.h"
 #include "shell/uMain.h"
@@ -76,6 +77,13 @@ std::vector<Levelkarte> EigeneKarten(const std::vector<fs::path>& ordner, const 
 }
 
 QImage Vorschaubild(const fs::path& level, const fs::path& exeOrdner) {
+  std::error_code ec;
+  const auto groesse = fs::file_size(level, ec);
+  if (ec || groesse > Grenzen::kVorschauLeveldatei) {
+    QImage leer(kVorschau, kVorschau, QImage::Format_RGB32);
+    leer.fill(Qt::black);
+    return leer;
+  }
   HeadlessPlattform hp(exeOrdner);
   TForm1 form(hp.p);
   form.S.MapDatei = level.string();

@@ -222,10 +222,8 @@ std::vector<Artinfo> BaueArten() {
        13,
        [](const Baukontext& k) -> Objekt {
          const std::int32_t nummer = k.felder.Zahl(8);
-         TTeleporter* partner = nullptr;
-         for (auto& e : k.welt.ObjektListe)
-           if (e->Art() == Klasse::Teleporter && static_cast<TTeleporter&>(*e).Nummer == nummer)
-             partner = static_cast<TTeleporter*>(e.get());
+         const auto letzter = k.letzterTeleporter.find(nummer);
+         TTeleporter* partner = letzter == k.letzterTeleporter.end() ? nullptr : letzter->second;
          if (!partner)
            k.felder.Fehlerhaft(8, Text(k.felder.SpracheDerDatei(),
                                        "kein früherer Teleporter mit der Nummer %1 (das Ziel, Art 13, muss vor dem "

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "../platform/Sprache.h"
@@ -10,6 +11,7 @@
 class Bildquelle;
 class Datensatz;
 class TMap;
+class TTeleporter;
 struct Welt;
 enum class Klasse;
 
@@ -31,8 +33,11 @@ struct Baukontext {
   // Fields 2 to 7 converted: position, and width and height as numerator div divisor.
   std::int32_t x, y, breite, hoehe;
   const std::string& bild;  // field 10
-  // The objects built so far (a sender finds its receiver there).
+  // The objects built so far.
   Welt& welt;
+  // Of the teleporters built so far, the last one of each number: a sender's partner, found in
+  // one look instead of a walk over every earlier object.
+  const std::unordered_map<std::int32_t, TTeleporter*>& letzterTeleporter;
 };
 
 // Builds the object of a record; a bad field is a LevelFehler naming it, a picture that cannot

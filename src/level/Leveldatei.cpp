@@ -6,10 +6,12 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "../objects/Welt.h"
 #include "../objects/uGegner.h"
 #include "../objects/uNichtLebende.h"
+#include "../objects/uTeleporter.h"
 #include "../platform/Datei.h"
 #include "../platform/Druckbar.h"
 #include "../platform/Fehler.h"
@@ -231,7 +233,16 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
   std::vector<Tuer> tueren;
   std::set<std::int32_t> schluessel;
   std::vector<Teleporter> teleporter;
+  // The last teleporter of each number, as index into teleporter: where a sender goes.
+  std::unordered_map<std::int32_t, std::size_t> letzterDerNummer;
   std::map<std::tuple<int, std::int32_t, std::int32_t>, std::size_t> plaetze;
+  // The same for the objects themselves; teleporters already in the list count as built before.
+  std::unordered_map<std::int32_t, TTeleporter*> letzterTeleporter;
+  for (const auto& e : s.ObjektListe)
+    if (e->Art() == Klasse::Teleporter) {
+      auto* t = static_cast<TTeleporter*>(e.get());
+      letzterTeleporter[t->Nummer] = t;
+    }
 
   const Bildquelle bilder = s.Bilder();
   for (std::int32_t r = 1; r <= n; ++r) {
@@ -253,7 +264,7 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
 
     std::unique_ptr<TMap> o;
     try {
-      o = a.baue(Baukontext{bilder, f, x, y, b, h, bild, s});
+      o = a.baue(Baukontext{bilder, f, x, y, b, h, bild, s, letzterTeleporter});
     } catch (const LevelFehler&) {
       throw;
     } catch (const Fehler& e) {
@@ -271,11 +282,9 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     if (art == 12 || art == 13) {
       // A sender goes to the last earlier teleporter of its number, as the factory links it.
       if (art == 12)
-        for (auto t = teleporter.rbegin(); t != teleporter.rend(); ++t)
-          if (t->nummer == f.Zahl(8)) {
-            t->hatSender = true;
-            break;
-          }
+        if (const auto t = letzterDerNummer.find(f.Zahl(8)); t != letzterDerNummer.end())
+          teleporter[t->second].hatSender = true;
+      letzterDerNummer[f.Zahl(8)] = teleporter.size();
       teleporter.push_back({zeile, art, f.Zahl(8)});
     }
     const auto [erster, neu] = plaetze.emplace(std::make_tuple(art, x, y), zeile);
@@ -286,6 +295,10 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
       s.GegnerListe.push_back(Als<TGegner>(std::move(o), art));
     else
       s.ObjektListe.push_back(Als<TNichtLebende>(std::move(o), art));
+    if (a.liste == Liste::Objekte && s.ObjektListe.back()->Art() == Klasse::Teleporter) {
+      auto* t = static_cast<TTeleporter*>(s.ObjektListe.back().get());
+      letzterTeleporter[t->Nummer] = t;
+    }
   }
   for (const Tuer& t : tueren)
     if (!schluessel.count(t.schluessel))

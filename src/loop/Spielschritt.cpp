@@ -1,6 +1,7 @@
 // The world step: labels, movement, enemies, contacts, frame, vertical motion, floors.
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "../objects/Fensterdienste.h"
 #include "../objects/Spielmasse.h"
@@ -35,6 +36,54 @@ void EntferneObjekt(Welt& s, std::size_t i) {
     if (liste[j]->IstBlock()) static_cast<THinderniss&>(*liste[j]).Nummer = static_cast<std::int32_t>(j);
 }
 
+namespace {
+
+// EntferneObjekt for a pass that walks ObjektListe once from the front: what the pass removes
+// stays in its slot until the pass is over and then leaves in one sweep, so removing n objects
+// costs one move each instead of n moves each. An element the pass reaches after k removals
+// stands at Platz(i) = i - k, as it would after k EntferneObjekt; the sweep gives it that slot and,
+// for a block, that Nummer. Objects a pass removes are no start marker and no checkpoint, so
+// whatever looks for those meanwhile finds the same one either way.
+class Sammelentfernung {
+ public:
+  explicit Sammelentfernung(Welt& s) : s_(s) {}
+  Sammelentfernung(const Sammelentfernung&) = delete;
+  Sammelentfernung& operator=(const Sammelentfernung&) = delete;
+  // Also when the pass ends in an error: the list is whole again.
+  ~Sammelentfernung() { Fege(); }
+
+  void Entferne(std::size_t i) { weg_.push_back(i); }
+  std::size_t Platz(std::size_t i) const { return i - weg_.size(); }
+  // A block the pass hands on (its touch reads Nummer) with the Nummer the removals so far gave it.
+  void Nummeriere(TNichtLebende& o, std::size_t i) const {
+    if (!weg_.empty() && o.IstBlock()) static_cast<THinderniss&>(o).Nummer = static_cast<std::int32_t>(Platz(i));
+  }
+
+ private:
+  void Fege() {
+    if (weg_.empty()) return;
+    auto& liste = s_.ObjektListe;
+    std::size_t ziel = weg_.front(), naechstes = 0;
+    for (std::size_t i = weg_.front(); i < liste.size(); ++i) {
+      if (naechstes < weg_.size() && weg_[naechstes] == i) {
+        ++naechstes;
+        liste[i].reset();
+        continue;
+      }
+      if (ziel != i) liste[ziel] = std::move(liste[i]);
+      if (liste[ziel]->IstBlock()) static_cast<THinderniss&>(*liste[ziel]).Nummer = static_cast<std::int32_t>(ziel);
+      ++ziel;
+    }
+    liste.resize(ziel);
+    weg_.clear();
+  }
+
+  Welt& s_;
+  std::vector<std::size_t> weg_;  // ascending
+};
+
+}  // namespace
+
 void Weltschritt(Welt& S, Fensterdienste& d) {
   TFigur& figur = *S.Figur;
   auto& objekte = S.ObjektListe;
@@ -56,26 +105,27 @@ void Weltschritt(Welt& S, Fensterdienste& d) {
   }
 
   // 2. Shots fly, moving blocks move and carry their rider.
-  for (std::size_t i = 0; i < objekte.size();) {
-    TNichtLebende& o = *objekte[i];
-    if (o.Art() == Klasse::Schuss) {
-      if (static_cast<TSchuss&>(o).Fliege()) {
-        S.Schuesse = Minus32(S.Schuesse, 1);
-        EntferneObjekt(S, i);
-        continue;
-      }
-    } else if (o.Art() == Klasse::BewegtesHinderniss) {
-      auto& block = static_cast<TBewegtesHinderniss&>(o);
-      block.Bewege();
-      if (static_cast<std::int64_t>(i) == S.PlattformNr) {
-        S.PlattformLinks = block.X;
-        S.PlattformRechts = Plus32(block.X, block.Breite);
-        S.PlattformHoehe = Plus32(block.Y, 3);
-        figur.Y = Plus32(figur.Y, block.SchrittY);
-        figur.X = Plus32(figur.X, block.SchrittX);
+  {
+    Sammelentfernung weg(S);
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+      TNichtLebende& o = *objekte[i];
+      if (o.Art() == Klasse::Schuss) {
+        if (static_cast<TSchuss&>(o).Fliege()) {
+          S.Schuesse = Minus32(S.Schuesse, 1);
+          weg.Entferne(i);
+        }
+      } else if (o.Art() == Klasse::BewegtesHinderniss) {
+        auto& block = static_cast<TBewegtesHinderniss&>(o);
+        block.Bewege();
+        if (static_cast<std::int64_t>(weg.Platz(i)) == S.PlattformNr) {
+          S.PlattformLinks = block.X;
+          S.PlattformRechts = Plus32(block.X, block.Breite);
+          S.PlattformHoehe = Plus32(block.Y, 3);
+          figur.Y = Plus32(figur.Y, block.SchrittY);
+          figur.X = Plus32(figur.X, block.SchrittX);
+        }
       }
     }
-    ++i;
   }
 
   // 3. The world floor
@@ -89,43 +139,38 @@ void Weltschritt(Welt& S, Fensterdienste& d) {
     if (UeberlapptFigur(*gegner[i], figur)) gegner[i]->BeruehreFigur(figur, S);
 
   // 6. The player touches objects; pick-ups, shots and the goal are used up.
-  for (std::size_t i = 0; i < objekte.size();) {
-    TNichtLebende& o = *objekte[i];
-    if (!UeberlapptFigur(o, figur)) {
-      ++i;
-      continue;
+  {
+    Sammelentfernung weg(S);
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+      TNichtLebende& o = *objekte[i];
+      if (!UeberlapptFigur(o, figur)) continue;
+      if (o.Art() == Klasse::Schuss) S.Schuesse = Minus32(S.Schuesse, 1);
+      weg.Nummeriere(o, i);
+      o.Beruehrt(figur, S);
+      const Klasse k = o.Art();
+      if (k == Klasse::Teleporter || k == Klasse::Respawn || k == Klasse::Start || o.IstBlock()) continue;
+      weg.Entferne(i);
     }
-    if (o.Art() == Klasse::Schuss) S.Schuesse = Minus32(S.Schuesse, 1);
-    o.Beruehrt(figur, S);
-    const Klasse k = o.Art();
-    if (k == Klasse::Teleporter || k == Klasse::Respawn || k == Klasse::Start || o.IstBlock()) {
-      ++i;
-      continue;
-    }
-    EntferneObjekt(S, i);
   }
 
   // 7. Shots hit enemies: the first one in list order.
-  for (std::size_t i = 0; i < objekte.size();) {
-    if (objekte[i]->Art() != Klasse::Schuss) {
-      ++i;
-      continue;
-    }
-    auto& schuss = static_cast<TSchuss&>(*objekte[i]);
-    bool getroffen = false;
-    for (std::size_t g = 0; g < gegner.size() && S.Schuesse != 0; ++g) {
-      if (!Ueberlappt(*gegner[g], schuss)) continue;
-      schuss.Trifft(*gegner[g], S);
-      S.Schuesse = Minus32(S.Schuesse, 1);
-      if (gegner[g]->Lebenspunkte < 1) {
-        d.SpieleKlang("gegnertod", 7);
-        gegner.erase(gegner.begin() + static_cast<std::ptrdiff_t>(g));
+  {
+    Sammelentfernung weg(S);
+    for (std::size_t i = 0; i < objekte.size(); ++i) {
+      if (objekte[i]->Art() != Klasse::Schuss) continue;
+      auto& schuss = static_cast<TSchuss&>(*objekte[i]);
+      for (std::size_t g = 0; g < gegner.size() && S.Schuesse != 0; ++g) {
+        if (!Ueberlappt(*gegner[g], schuss)) continue;
+        schuss.Trifft(*gegner[g], S);
+        S.Schuesse = Minus32(S.Schuesse, 1);
+        if (gegner[g]->Lebenspunkte < 1) {
+          d.SpieleKlang("gegnertod", 7);
+          gegner.erase(gegner.begin() + static_cast<std::ptrdiff_t>(g));
+        }
+        weg.Entferne(i);
+        break;
       }
-      EntferneObjekt(S, i);
-      getroffen = true;
-      break;
     }
-    if (!getroffen) ++i;
   }
 
   // 8. The world floor and the frame

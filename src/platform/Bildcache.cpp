@@ -1,5 +1,8 @@
 #include "Bildcache.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "BmpLesen.h"
 #include "Datei.h"
 #include "Fehler.h"
@@ -21,7 +24,32 @@ std::string Aufgeloest(const std::filesystem::path& pfad) {
   return ec ? pfad.lexically_normal().string() : echt.string();
 }
 
+Fehler CacheVoll(const std::string& pfad, std::int64_t bytes, Sprache sprache) {
+  return Fehler(Text(sprache,
+                     "Bilddatei \"%1\": die Bilder der geladenen Level brauchen zusammen schon %2 MB, mehr als %3 MB "
+                     "sind nicht erlaubt.",
+                     {pfad, std::to_string(bytes >> 20), std::to_string(Grenzen::kBildcacheBytes >> 20)}));
+}
+
+std::int64_t BytesVon(std::int64_t breite, std::int64_t hoehe) {
+  return breite * hoehe * static_cast<std::int64_t>(sizeof(std::uint32_t));
+}
+
 }  // namespace
+
+void Bildcache::Raeume(std::int64_t platz) {
+  if (bytes_ + platz <= Grenzen::kBildcacheBytes) return;
+  for (auto it = bilder_.begin(); it != bilder_.end();) {
+    if (it->second.use_count() == 1 && !diesmal_.count(it->first)) {
+      bytes_ -= BytesVon(it->second->Width, it->second->Height);
+      it = bilder_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // Names that led to a dropped picture are asked again by resolving.
+  for (auto it = namen_.begin(); it != namen_.end();) it = bilder_.count(it->second) ? std::next(it) : namen_.erase(it);
+}
 
 BildPtr Bildcache::Lade(const std::filesystem::path& pfad) {
   const std::string gefragt = pfad.lexically_normal().string();
@@ -45,11 +73,24 @@ BildPtr Bildcache::Lade(const std::filesystem::path& pfad) {
   ++zugriffe_;
   const std::vector<unsigned char> daten = LeseBytes(pfad, "Bilddatei", {}, Grenzen::kBilddatei, sprache);
   // The size from the header, before a pixel is allocated.
-  if (neuImLevel)
-    if (const auto groesse = BmpGroesse(daten); groesse && groesse->first * groesse->second > rest)
-      throw UeberBudget(pfad.string(), groesse->first, groesse->second, sprache);
-  auto bild = std::make_shared<const Bitmap>(LeseBmp(daten, pfad.string(), sprache));
+  const auto groesse = BmpGroesse(daten);
+  if (neuImLevel && groesse && groesse->first * groesse->second > rest)
+    throw UeberBudget(pfad.string(), groesse->first, groesse->second, sprache);
+  if (groesse) {
+    Raeume(BytesVon(groesse->first, groesse->second));
+    if (bytes_ + BytesVon(groesse->first, groesse->second) > Grenzen::kBildcacheBytes)
+      throw CacheVoll(pfad.string(), bytes_, sprache);
+  }
+  Bitmap gelesen = LeseBmp(daten, pfad.string(), sprache);
+  gelesen.GanzSchwarz =
+      !gelesen.Pixels.empty() && std::all_of(gelesen.Pixels.begin(), gelesen.Pixels.end(), [](auto p) { return p == 0; });
+  auto bild = std::make_shared<const Bitmap>(std::move(gelesen));
   zaehle(*bild);
+  const std::int64_t bytes = BytesVon(bild->Width, bild->Height);
+  dekodiert_ += static_cast<std::int64_t>(bild->Width) * bild->Height;
+  Raeume(bytes);
+  if (bytes_ + bytes > Grenzen::kBildcacheBytes) throw CacheVoll(pfad.string(), bytes_, sprache);
+  bytes_ += bytes;
   bilder_.emplace(schluessel, bild);
   namen_.emplace(gefragt, schluessel);
   return bild;

@@ -8,6 +8,9 @@ struct Bitmap {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint32_t> Pixels;
+  // Every pixel is 0: as a mask it hides whatever lies beneath. Set by the picture cache, whose
+  // pictures are not changed after loading; false means "not known".
+  bool GanzSchwarz = false;
 
   Bitmap() = default;
   Bitmap(int w, int h, std::uint32_t farbe = 0);

@@ -400,6 +400,21 @@ constexpr Eintrag kEnglisch[] = {
     {"(und %1 weitere Zeilen)", "(and %1 more lines)"},
     {"nach einem Prozentzeichen werden zwei Hexadezimalziffern erwartet.",
      "a percent sign must be followed by two hexadecimal digits."},
+    // Costs: the work budget, the picture cache, memory.
+    {"der Lauf kostet mehr als erlaubt (%1 Arbeitseinheiten: Objekte mal Takte, Spielzeit und geladene Level "
+     "zusammen); er wird hier abgebrochen.",
+     "the run costs more than allowed (%1 units of work: objects times ticks, game time and levels loaded "
+     "together); it is stopped here."},
+    {"die Prüfung der Kampagne kostet mehr als erlaubt (%1 Arbeitseinheiten für alle Level und Beweise zusammen); "
+     "Level %2 und die folgenden werden nicht geprüft.",
+     "checking the campaign costs more than allowed (%1 units of work for all levels and proofs together); level %2 "
+     "and the ones after it are not checked."},
+    {"Bilddatei \"%1\": die Bilder der geladenen Level brauchen zusammen schon %2 MB, mehr als %3 MB sind nicht "
+     "erlaubt.",
+     "picture file \"%1\": the pictures of the levels loaded take %2 MB together already; more than %3 MB are not "
+     "allowed."},
+    {"zu wenig Speicher; der Lauf wird abgebrochen (die Dateien verlangen mehr, als da ist).",
+     "out of memory; the run is stopped (the files ask for more than there is)."},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 Timer::Timer(Uhr& uhr, std::string name, int interval, bool enabled)
     : uhr_(uhr), name_(std::move(name)), interval_(interval), enabled_(false) {
@@ -46,6 +47,10 @@ void Uhr::Schritt(std::int64_t ms) {
     t->laeuft_ = true;
     try {
       t->OnTimer();
+    } catch (const std::bad_alloc&) {
+      // Out of memory is no fault of a handler the game could go on after: the run ends.
+      t->laeuft_ = false;
+      throw;
     } catch (const std::exception& e) {
       t->laeuft_ = false;
       if (!BeiFehler) throw;

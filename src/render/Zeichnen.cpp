@@ -38,13 +38,16 @@ class Ziel {
     for (int i = 0; i < n_; ++i) BitBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, quelle, qx, qy, op);
   }
   // A plain copy of a shared picture. Only this and Maskiert keep their copies in the rand.
-  void Kopie(int x, int y, int b, int h, const BildPtr& quelle, int qx, int qy) const {
-    Kopie(x, y, b, h, *quelle, qx, qy, SRCCOPY);
+  // verdeckt: a later sprite hides all of Image1's part, so the copy goes only to the rest.
+  void Kopie(int x, int y, int b, int h, const BildPtr& quelle, int qx, int qy, bool verdeckt = false) const {
+    for (int i = verdeckt ? 1 : 0; i < n_; ++i)
+      BitBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, *quelle, qx, qy, SRCCOPY);
     if (rand_) rand_->push_back({x, y, b, h, quelle, nullptr, qx, qy, false});
   }
   // A sprite: mask and picture scaled from their whole bitmaps into b × h.
-  void Maskiert(int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild) const {
-    for (int i = 0; i < n_; ++i) MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske.get(), bild.get());
+  void Maskiert(int x, int y, int b, int h, const BildPtr& maske, const BildPtr& bild, bool verdeckt = false) const {
+    for (int i = verdeckt ? 1 : 0; i < n_; ++i)
+      MaskiertBlt(*teile_[i].bild, teile_[i].nur, x, y, b, h, maske.get(), bild.get());
     if (rand_) rand_->push_back({x, y, b, h, bild, maske, 0, 0, true});
   }
   // A frame dicke pixels wide along the inside of the rectangle x, y, b, h.
@@ -140,10 +143,26 @@ Hintergrundkopien Hintergrundspalten(const TMap& map, std::int32_t fx, int puffe
   return h;
 }
 
-void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int oben, int pufferBreite) {
+void ZeichneHintergrund(const Ziel& ziel, const TMap& map, std::int32_t fx, int oben, int pufferBreite,
+                        bool verdeckt = false) {
   const Hintergrundkopien h = Hintergrundspalten(map, fx, pufferBreite);
-  if (h.quelle1) ziel.Kopie(0, oben, map.Breite, map.Hoehe, map.Bild, *h.quelle1, 0);
-  if (h.ziel2) ziel.Kopie(*h.ziel2, oben, map.Breite, map.Hoehe, map.Bild, 0, 0);
+  if (h.quelle1) ziel.Kopie(0, oben, map.Breite, map.Hoehe, map.Bild, *h.quelle1, 0, verdeckt);
+  if (h.ziel2) ziel.Kopie(*h.ziel2, oben, map.Breite, map.Hoehe, map.Bild, 0, 0, verdeckt);
+}
+
+// The last sprite that hides all of the rectangle nur: its mask is black all over (AND leaves 0,
+// XOR then sets the picture's pixel whatever lay beneath) and it covers nur. What is drawn before
+// it there cannot show; 0 when there is none.
+std::size_t ErsterSichtbarer(const std::vector<Welt::Spritezug>& zuege, const Schnitt& nur) {
+  if (nur.x0 >= nur.x1 || nur.y0 >= nur.y1) return 0;
+  for (std::size_t i = zuege.size(); i-- > 0;) {
+    const Welt::Spritezug& z = zuege[i];
+    if (!z.maske || !z.maske->GanzSchwarz || z.b <= 0 || z.h <= 0) continue;
+    if (z.x <= nur.x0 && z.y <= nur.y0 && static_cast<std::int64_t>(z.x) + z.b >= nur.x1 &&
+        static_cast<std::int64_t>(z.y) + z.h >= nur.y1)
+      return i;
+  }
+  return 0;
 }
 
 // Whether the background at fx sets every pixel of rows [0, zeilen) in columns [von, bis) of a
@@ -284,8 +303,14 @@ Schnitt ZeichneSzene(Welt& S, Ziel& ziel, int hoehe, bool mitGegnern, bool waffe
       ziel.NurImBild(*teil);
       gezeichnet = *teil;
     }
-  ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width);
-  for (const Welt::Spritezug& z : zuege) ZeichneMaskiert(ziel, z.x, z.y, z.b, z.h, z.maske, z.bild);
+  // In Image1 a frame of many sprites draws only from the last one that hides all of the part
+  // drawn; the same pixels, without the work nobody sees. Puffer's rest still gets everything.
+  const std::size_t erster = image1 ? ErsterSichtbarer(zuege, gezeichnet) : 0;
+  ZeichneHintergrund(ziel, *S.Map, fx, 0, S.Puffer->Width, erster > 0);
+  for (std::size_t i = 0; i < zuege.size(); ++i) {
+    const Welt::Spritezug& z = zuege[i];
+    ziel.Maskiert(z.x, z.y, z.b, z.h, z.maske, z.bild, i < erster);
+  }
 
   Welt::Spielbildstand& stand = S.LetztesSpielbild;
   stand.gueltig = image1 != nullptr;

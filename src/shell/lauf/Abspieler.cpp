@@ -9,8 +9,39 @@ Abspieler::Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspie
     if (w_.ereignisse[i].art == Ereignis::Art::Stand) staende_.push_back(i);
 }
 
+bool Arbeitskonto::Erschoepft() const { return verbraucht > Grenzen::kArbeit; }
+
+std::int64_t Arbeitskonto::Levelkosten(std::int64_t datensaetze, std::int64_t bildpunkte) {
+  return Grenzen::kArbeitJeLevel + datensaetze * Grenzen::kArbeitJeDatensatz + bildpunkte / Grenzen::kBildpunkteJeArbeit;
+}
+
+void Abspieler::Buche(std::int64_t arbeit) {
+  konto_->verbraucht += arbeit;
+  if (zuTeuer_ || !konto_->Erschoepft()) return;
+  zuTeuer_ = true;
+  zuende_ = true;
+  const std::size_t zeile = pos_ > 0 ? w_.ereignisse[pos_ - 1].zeile : 1;
+  // Said at once: a check that stops here says it too, but only after its level's report.
+  abweichung_ = w_.name + ":" + std::to_string(zeile) + ": " +
+                Text(p_.sprache,
+                     "der Lauf kostet mehr als erlaubt (%1 Arbeitseinheiten: Objekte mal Takte, Spielzeit und "
+                     "geladene Level zusammen); er wird hier abgebrochen.",
+                     {std::to_string(Grenzen::kArbeit)});
+}
+
+void Abspieler::BucheLevel() {
+  const std::int64_t punkte = bildpunkte ? bildpunkte() : 0;
+  Buche(Arbeitskonto::Levelkosten(weltgroesse ? weltgroesse() : 0, punkte - bildpunkteGebucht_));
+  bildpunkteGebucht_ = punkte;
+}
+
+void Abspieler::BeiUhrschritt(std::int64_t ms) {
+  if (begonnen_ && ms > 0) Buche(ms * Grenzen::kArbeitJeMs);
+}
+
 void Abspieler::BeiTaktEnde() {
   if (!begonnen_) return;
+  Buche(Grenzen::kArbeitJeTakt + (weltgroesse ? weltgroesse() : 0));
   ++takte_;
   // Stands of ticks the run skipped past are not compared.
   auto stand = [&]() -> const Ereignis& { return w_.ereignisse[staende_[naechsterStand_]]; };
@@ -35,6 +66,7 @@ void Abspieler::BeiTaktEnde() {
 void Abspieler::Beginne() {
   beginn_ = p_.uhr.Jetzt();
   begonnen_ = true;
+  BucheLevel();
 }
 
 std::int64_t Abspieler::Zeit() const { return p_.uhr.Jetzt() - beginn_; }
@@ -86,6 +118,11 @@ const Ereignis* Abspieler::Faellige(bool imFenster) {
       case Ereignis::Art::Karte:
         ++pos_;
         if (haken_.BeiKarte) haken_.BeiKarte(e.antwort.value_or(""));
+        // A level switch costs game time as a box does, and its building as work (the level is
+        // built twice: once to try it, once to play it).
+        kastenZeit_ += 1000;
+        BucheLevel();
+        BucheLevel();
         break;
       case Ereignis::Art::Stand:
         ++pos_;  // compared at the end of its tick
@@ -113,6 +150,13 @@ const Ereignis* Abspieler::Faellige(bool imFenster) {
 std::int64_t Abspieler::NaechsterSchritt() {
   if (!begonnen_ || zuende_) return 0;
   Faellige(false);
+  if (!ueberzogen_ && Zeit() + kastenZeit_ > Grenzen::kSpielzeit) {
+    try {
+      PruefeSpielzeit();
+    } catch (const Fehler&) {
+      // Between steps no handler is there to end: the run ends with its message.
+    }
+  }
   if (Abgebrochen() || Zeit() >= w_.dauer) {
     zuende_ = true;
     return 0;

@@ -26,6 +26,15 @@ struct Abspielhaken {
   std::function<void(const std::string& datei)> BeiKarte;
 };
 
+// The work a check or replay has cost so far (Grenzen::kArbeit); one account may serve the
+// replays of one check (a campaign's proofs).
+struct Arbeitskonto {
+  std::int64_t verbraucht = 0;
+  bool Erschoepft() const;
+  // The cost of a level built: its records and its pictures' decoded pixels.
+  static std::int64_t Levelkosten(std::int64_t datensaetze, std::int64_t bildpunkte);
+};
+
 class Abspieler : public Dialoge, public Laufbeobachter {
  public:
   Abspieler(Wiedergabe w, Plattform& p, std::ostream& meldungen, Abspielhaken haken = {});
@@ -57,9 +66,17 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   // Whether the recording holds checksum lines at all.
   bool HatStaende() const { return !staende_.empty(); }
   void BeiTaktEnde() override;
+  void BeiUhrschritt(std::int64_t ms) override;
 
   // The world's checksum, compared with the recording's after the ticks it stored one for.
   std::function<std::uint64_t()> weltsumme;
+  // The objects and enemies of the world, and the pictures decoded so far, for the work account.
+  std::function<std::int64_t()> weltgroesse;
+  std::function<std::int64_t()> bildpunkte;
+  // The account the run's work goes to; its own unless given one.
+  void Konto(Arbeitskonto& k) { konto_ = &k; }
+  // The work budget ran out: the run was ended there.
+  bool ZuTeuer() const { return zuTeuer_; }
 
   void Nachricht(const std::string& text) override;
   std::optional<std::string> Eingabe(const std::string& titel, const std::string& frage,
@@ -78,6 +95,10 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   void Weiche(const Ereignis& e, const std::string& was);
   // Throws, after setting the run's end, when boxes and pauses went past the game-time budget.
   void PruefeSpielzeit();
+  // Books work; past the budget the run ends with a message naming the line reached.
+  void Buche(std::int64_t arbeit);
+  // A level was built (the first one, or by a level switch).
+  void BucheLevel();
 
   Wiedergabe w_;
   Plattform& p_;
@@ -98,4 +119,8 @@ class Abspieler : public Dialoge, public Laufbeobachter {
   std::int64_t gleichBis_ = 0;  // the last tick whose checksum matched
   std::string teilung_;
   bool ueberzogen_ = false;
+  Arbeitskonto eigenes_;
+  Arbeitskonto* konto_ = &eigenes_;
+  std::int64_t bildpunkteGebucht_ = 0;
+  bool zuTeuer_ = false;
 };

@@ -5,6 +5,7 @@
 #include "../../level/Pruefsumme.h"
 #include "../../platform/headless/Headless.h"
 #include "../uMain.h"
+#include "Abspieler.h"
 #include "Sitzung.h"
 #include "Wiedergabe.h"
 
@@ -15,7 +16,8 @@ std::filesystem::path BeweisPfad(const std::filesystem::path& level) {
 }
 
 Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnung,
-                     const std::filesystem::path& exeOrdner, Nachspielart art, Sprache sprache) {
+                     const std::filesystem::path& exeOrdner, Nachspielart art, Sprache sprache,
+                     Arbeitskonto* konto) {
   Nachspiel n;
   Optionen o;
   o.level = levelpfad;
@@ -47,6 +49,7 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
   TForm1 form(hp.p);
   form.SpielbildZeichnen = false;
   sitzung.Verbinde(form);
+  if (Abspieler* a = sitzung.Abspielend(); a && konto) a->Konto(*konto);
   form.ProgrammStart();
   if (!form.S.LevelUnvollstaendig && form.S.Figur) {
     sitzung.Gestartet();
@@ -60,6 +63,7 @@ Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnu
     n.gleichBis = a->GleichBis();
     n.teilung = a->Teilung();
     n.abweichung = a->Abweichung();
+    n.zuTeuer = a->ZuTeuer();
   }
   wechsel();
   sitzung.Beende(0);
@@ -103,8 +107,9 @@ std::string Teilungstext(const Nachspiel& n, Sprache sp) {
 }  // namespace
 
 bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
-                         const std::filesystem::path& exeOrdner, std::string* meldung, Sprache sprache) {
-  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, Nachspielart::AlsBeweis, sprache);
+                         const std::filesystem::path& exeOrdner, std::string* meldung, Sprache sprache,
+                         Arbeitskonto* konto) {
+  Nachspiel n = SpieleNach(levelpfad, aufzeichnung, exeOrdner, Nachspielart::AlsBeweis, sprache, konto);
   if (meldung) {
     *meldung = std::move(n.meldungen);
     if (n.wechselZeile) *meldung = Wechseltext(n, aufzeichnung, sprache) + "\n" + *meldung;
@@ -114,7 +119,7 @@ bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzei
 
 Beweispruefung BeurteileBeweis(const std::string& levelpfad, const std::string& leveltext,
                                const std::filesystem::path& beweis, const std::filesystem::path& exeOrdner,
-                               Sprache sp) {
+                               Sprache sp, Arbeitskonto* konto) {
   Beweispruefung b;
   const std::string name = beweis.filename().string();
   Wiedergabe w;
@@ -133,7 +138,7 @@ Beweispruefung BeurteileBeweis(const std::string& levelpfad, const std::string& 
   }
   // A changed level is played all the same: a harmless edit and a broken proof are told apart.
   const bool veraltet = *w.levelPruefsumme != summe;
-  Nachspiel n = SpieleNach(levelpfad, beweis.string(), exeOrdner, Nachspielart::AlsBeweis, sp);
+  Nachspiel n = SpieleNach(levelpfad, beweis.string(), exeOrdner, Nachspielart::AlsBeweis, sp, konto);
   if (n.wechselZeile) {
     b.stand = Beweisstand::KeinBeweis;
     b.text = Text(sp, "Fehler: %1", {Wechseltext(n, name, sp)});
@@ -151,6 +156,12 @@ Beweispruefung BeurteileBeweis(const std::string& levelpfad, const std::string& 
                   "(Prüfsumme %3, jetzt %4).",
                   {name, Teilungstext(n, sp), *w.levelPruefsumme, summe});
     if (!n.abweichung.empty()) b.text += " " + n.abweichung;
+    // Stopped by the work budget: that is the reason, not the change.
+    if (n.zuTeuer) {
+      std::string meldung = std::move(n.meldungen);
+      while (!meldung.empty() && meldung.back() == '\n') meldung.pop_back();
+      b.text += " (" + meldung + ")";
+    }
   } else {
     b.stand = Beweisstand::GewinntNicht;
     b.text = Text(sp, "Fehler: der Beweis %1 gewinnt den Level nicht mehr.", {name});
@@ -164,11 +175,11 @@ Beweispruefung BeurteileBeweis(const std::string& levelpfad, const std::string& 
 }
 
 Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
-                            const std::filesystem::path& exeOrdner, Sprache sp) {
+                            const std::filesystem::path& exeOrdner, Sprache sp, Arbeitskonto* konto) {
   const std::filesystem::path pfad = BeweisPfad(levelpfad);
   std::error_code ec;
   if (!std::filesystem::exists(pfad, ec)) return {};
-  return BeurteileBeweis(levelpfad, leveltext, pfad, exeOrdner, sp);
+  return BeurteileBeweis(levelpfad, leveltext, pfad, exeOrdner, sp, konto);
 }
 
 std::string Beweistext(const std::string& aufzeichnung, const std::string& levelname, const std::string& leveltext) {

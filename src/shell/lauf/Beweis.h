@@ -28,16 +28,20 @@ struct Nachspiel {
   std::size_t wechselZeile = 0;
   bool wechselDurchKarte = false;
   std::string meldungen;  // what the run said, its boxes' texts included
+  bool zuTeuer = false;   // ended by the work budget (Grenzen::kArbeit)
 };
+struct Arbeitskonto;
 // The level's messages in sprache.
+// konto: where the run's work is booked, shared by the runs of one check; none: its own.
 Nachspiel SpieleNach(const std::string& levelpfad, const std::string& aufzeichnung,
-                     const std::filesystem::path& exeOrdner, Nachspielart art, Sprache sprache = Sprache::Deutsch);
+                     const std::filesystem::path& exeOrdner, Nachspielart art, Sprache sprache = Sprache::Deutsch,
+                     Arbeitskonto* konto = nullptr);
 
 // Plays the recording headless on the level file as a proof; true when it reaches the goal without
 // switching the level. When it does not, meldung says why.
 bool GewinntAufzeichnung(const std::string& levelpfad, const std::string& aufzeichnung,
                          const std::filesystem::path& exeOrdner, std::string* meldung = nullptr,
-                         Sprache sprache = Sprache::Deutsch);
+                         Sprache sprache = Sprache::Deutsch, Arbeitskonto* konto = nullptr);
 
 // Keiner: no proof; Gewinnt: made on this text and wins; Veraltet: made on an older text and still
 // wins (a warning); GewinntNicht: does not win (any text); KeinBeweis: switches the level;
@@ -56,11 +60,12 @@ struct Beweispruefung {
 // wins, and where it parts from its run when it does not.
 Beweispruefung BeurteileBeweis(const std::string& levelpfad, const std::string& leveltext,
                                const std::filesystem::path& beweis, const std::filesystem::path& exeOrdner,
-                               Sprache sprache = Sprache::Deutsch);
+                               Sprache sprache = Sprache::Deutsch, Arbeitskonto* konto = nullptr);
 
 // Looks for the proof beside the level whose text is leveltext and judges it.
 Beweispruefung PruefeBeweis(const std::string& levelpfad, const std::string& leveltext,
-                            const std::filesystem::path& exeOrdner, Sprache sprache = Sprache::Deutsch);
+                            const std::filesystem::path& exeOrdner, Sprache sprache = Sprache::Deutsch,
+                            Arbeitskonto* konto = nullptr);
 
 // Turns a recording made on the level into its proof text: header "level NAME PRUEFSUMME".
 std::string Beweistext(const std::string& aufzeichnung, const std::string& levelname, const std::string& leveltext);

@@ -1,6 +1,7 @@
 #include "Hauptprogramm.h"
 
 #include <iostream>
+#include <new>
 
 #include "HeadlessLauf.h"
 #include "Pruefung.h"
@@ -59,6 +60,15 @@ int Hauptprogramm(const std::vector<std::string>& argumente, const std::filesyst
 
 int Hauptprogramm(int argc, char** argv, const std::string& version, const Fensterstart& fenster) {
   const std::vector<std::string> argumente(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return Hauptprogramm(argumente, DatenOrdner(ExeOrdner(argc > 0 ? argv[0] : nullptr)), version, fenster, std::cout,
-                       std::cerr, SpracheDerUmgebung());
+  const Sprache sprache = SpracheDerUmgebung();
+  try {
+    return Hauptprogramm(argumente, DatenOrdner(ExeOrdner(argc > 0 ? argv[0] : nullptr)), version, fenster, std::cout,
+                         std::cerr, sprache);
+  } catch (const std::bad_alloc&) {
+    // Whatever asked for the memory, the run did not do what it was asked: never exit 0.
+    std::cerr << "plimmjagd: "
+              << Text(sprache, "zu wenig Speicher; der Lauf wird abgebrochen (die Dateien verlangen mehr, als da ist).")
+              << "\n";
+    return 1;
+  }
 }

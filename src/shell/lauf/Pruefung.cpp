@@ -14,6 +14,7 @@
 #include "../../platform/Druckbar.h"
 #include "../../platform/Grenzen.h"
 #include "../../platform/headless/Headless.h"
+#include "Abspieler.h"
 #include "Beweis.h"
 #include "Wiedergabe.h"
 
@@ -178,7 +179,7 @@ namespace {
 
 // A level's text checked as level start reads it, then its proof beside it.
 Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& text,
-                                  const std::filesystem::path& exeOrdner, Sprache sp) {
+                                  const std::filesystem::path& exeOrdner, Sprache sp, Arbeitskonto& konto) {
   if (text.size() > Grenzen::kLeveldatei) {
     Pruefbericht b;
     const std::string was = Text(sp, "Leveldatei \"%1\" ist zu groß (%2 Bytes, erlaubt sind höchstens %3).",
@@ -190,8 +191,11 @@ Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& te
   HeadlessPlattform hp(exeOrdner);
   hp.p.SetzeSprache(sp);
   Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
+  // Its lines stand for its records: what building it cost.
+  konto.verbraucht += Arbeitskonto::Levelkosten(std::count(text.begin(), text.end(), '\n'),
+                                                hp.p.bilder.DekodiertePunkte());
   if (!b.laedt) return b;
-  const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner, sp);
+  const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner, sp, &konto);
   if (beweis.stand == Beweisstand::Keiner) return b;
   b.zeilen.push_back(pfad + ": " + beweis.text);
   b.beweisFalsch = beweis.Falsch();
@@ -234,9 +238,20 @@ Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, co
   // Levels lie beside the campaign; the names are plain, so nothing else is opened.
   const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
   std::size_t gut = 0;
+  // One budget of work for the whole campaign, not one per level.
+  Arbeitskonto konto;
   for (std::size_t i = 0; i < k.eintraege.size(); ++i) {
     const Kampagneneintrag& e = k.eintraege[i];
     const std::string ort = pfad + ":" + std::to_string(e.zeile) + ": ";
+    if (konto.Erschoepft()) {
+      const std::string was = Text(sp,
+                                   "die Prüfung der Kampagne kostet mehr als erlaubt (%1 Arbeitseinheiten für alle "
+                                   "Level und Beweise zusammen); Level %2 und die folgenden werden nicht geprüft.",
+                                   {std::to_string(Grenzen::kArbeit), std::to_string(i + 1)});
+      b.befunde.push_back(Befund{e.zeile, 0, true, was});
+      b.zeilen.push_back(ort + Text(sp, "Fehler: %1", {was}));
+      break;
+    }
     const std::string levelpfad = (ordner / e.datei).string();
     b.zeilen.push_back(ort + Text(sp, "Level %1 \"%2\": %3, Parzeit %4 s",
                                   {std::to_string(i + 1), e.titel, e.datei, std::to_string(e.parzeit)}));
@@ -246,6 +261,7 @@ Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, co
     };
     std::string leveltext;
     const std::string nichtLesbar = Lesbar(levelpfad, leveltext, sp);
+    konto.verbraucht += static_cast<std::int64_t>(leveltext.size()) / 4;  // reading it
     if (!nichtLesbar.empty()) {
       fehler(Text(sp, "der Level %1 fehlt oder ist nicht lesbar (%2)", {e.datei, nichtLesbar}));
       continue;
@@ -254,7 +270,7 @@ Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, co
       fehler(Text(sp, "%1 ist keine Leveldatei.", {e.datei}));
       continue;
     }
-    const Pruefbericht level = PruefeLevelMitBeweis(levelpfad, leveltext, exeOrdner, sp);
+    const Pruefbericht level = PruefeLevelMitBeweis(levelpfad, leveltext, exeOrdner, sp, konto);
     b.zeilen.insert(b.zeilen.end(), level.zeilen.begin(), level.zeilen.end());
     if (!level.laedt)
       fehler(Text(sp, "der Level %1 lädt nicht.", {e.datei}));
@@ -284,7 +300,8 @@ Pruefbericht PruefeLevel(const std::string& pfad, const std::filesystem::path& e
   }
   if (IstAufzeichnungstext(text)) return PruefeAufzeichnung(pfad, text, exeOrdner, sp);
   if (IstKampagnentext(text)) return PruefeKampagne(pfad, text, exeOrdner, sp);
-  return PruefeLevelMitBeweis(pfad, text, exeOrdner, sp);
+  Arbeitskonto konto;
+  return PruefeLevelMitBeweis(pfad, text, exeOrdner, sp, konto);
 }
 
 int PruefeLevels(const std::vector<std::string>& pfade, const std::filesystem::path& exeOrdner, std::ostream& aus,

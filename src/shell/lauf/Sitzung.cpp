@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -224,6 +225,10 @@ void Sitzung::Verbinde(TForm1& form) {
     form.LevelAusDatei = [this](const std::string& name) { return LevelAusDatei(name); };
     abspieler_ = std::make_unique<Abspieler>(std::move(*wiedergabe_), p, meldungen_, std::move(haken));
     abspieler_->weltsumme = [&form] { return WeltPruefsumme(form); };
+    abspieler_->weltgroesse = [&form] {
+      return static_cast<std::int64_t>(form.S.ObjektListe.size() + form.S.GegnerListe.size());
+    };
+    abspieler_->bildpunkte = [&p] { return p.bilder.DekodiertePunkte(); };
     wiedergabe_.reset();
     p.dialoge = abspieler_.get();
     form.Beobachte(*abspieler_);
@@ -364,6 +369,8 @@ void Sitzung::Karte(const std::string& datei) {
   inKarte_ = true;
   try {
     form_->LadeKarte(datei, true);
+  } catch (const std::bad_alloc&) {
+    throw;  // no box: the run ends (Hauptprogramm says why)
   } catch (const std::exception& e) {
     form_->P.dialoge->FehlerBox(e.what());
   }

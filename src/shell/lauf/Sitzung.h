@@ -47,6 +47,7 @@ class Sitzung : private Laufbeobachter {
   bool EingabeVomFenster() const { return !abspieler_; }
   // The replay being played, if any.
   const Abspieler* Abspielend() const { return abspieler_.get(); }
+  Abspieler* Abspielend() { return abspieler_.get(); }
   // The window's clock: the length of the next step from the one real time allows (0: wait).
   std::int64_t Schrittweite(std::int64_t echt);
   // Before each of the window's clock steps.
