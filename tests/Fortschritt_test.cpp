@@ -236,6 +236,20 @@ TEST(Medals, GoldWithinParSilverWithinOneAndAHalfBronzeBeyond) {
   EXPECT_EQ(Zeittext(67'520), "1:07,52");
   EXPECT_EQ(Zeittext(5'009), "0:05,00");
   EXPECT_EQ(Zehntelzeittext(67'599), "1:07,5");
+  EXPECT_EQ(Zeittext(67'520, Sprache::Englisch), "1:07.52");
+  EXPECT_EQ(Zehntelzeittext(9'000, Sprache::Englisch), "0:09.0");
 }
 
 }  // namespace
+
+TEST(CampaignProgress, NextLevelIsTheFirstNotWonAndNeverALockedOne) {
+  const std::vector<std::string> kampagne{"a.txt", "b.txt", "c.txt"};
+  Fortschritt f;
+  EXPECT_EQ(NaechsterLevel(kampagne, f), "a.txt");
+  f.TrageEin("a.txt", 1000);
+  f.TrageEin("c.txt", 1000);  // won out of order (all levels open): b is still where to go on
+  EXPECT_EQ(NaechsterLevel(kampagne, f), "b.txt");
+  f.TrageEin("b.txt", 1000);
+  EXPECT_EQ(NaechsterLevel(kampagne, f), "a.txt");
+  EXPECT_EQ(NaechsterLevel({}, f), "");
+}

@@ -406,10 +406,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Tastenfall{"NoKey", {}, "", -1}, Tastenfall{"FirstKeyOnlyFrames", {VK::RETURN}, "", 0},
                       Tastenfall{"DownEnterIsInfo", {VK::DOWN, VK::RETURN}, "info", 0},
                       Tastenfall{"DownDownEnterIsMap", {VK::DOWN, VK::DOWN, VK::RETURN}, "map", 1},
-                      Tastenfall{"UpFramesTheLastAndSpaceChooses", {VK::UP, VK::SPACE}, "exit", 2},
+                      // Escape opened the menu: the game's own keys do there what they always did.
+                      Tastenfall{"GameKeysDoNothingBeforeAMenuKey",
+                                 {VK::UP, VK::SPACE, VK::RIGHT, VK::SPACE, VK::LEFT, VK::CONTROL, VK::T, VK::K1, VK::K2,
+                                  VK::K3, VK::SPACE},
+                                 "",
+                                 -1},
+                      Tastenfall{"DownTakesThenUpFramesTheLastAndSpaceChooses", {VK::DOWN, VK::UP, VK::SPACE}, "exit", 2},
                       Tastenfall{"TabGoesRound", {VK::TAB, VK::TAB, VK::TAB, VK::TAB}, "", 0},
                       Tastenfall{"UpGoesRound", {VK::DOWN, VK::UP}, "", 2},
-                      Tastenfall{"RightAndLeftMoveToo", {VK::RIGHT, VK::RIGHT, VK::RIGHT, VK::LEFT}, "", 1}),
+                      Tastenfall{"RightAndLeftMoveOnceTaken", {VK::TAB, VK::RIGHT, VK::RIGHT, VK::LEFT}, "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Menu, ALostGamesMenuLetsTheHeldGameKeysBeUntilAMenuKeyAndTheMouseTakesTheFrame) {

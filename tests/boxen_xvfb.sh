@@ -123,7 +123,7 @@ starte --record "$tmp/lauf.txt"
 for druck in 1 2 3; do
   menue
   xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
-  warte_box karte "Case Map" || exit 1
+  warte_box karte "Choose a map" || exit 1
   xdotool key ctrl+a
   xdotool type gibtsnicht.txt
   # Held while the error box opens: the box takes the keyboard and gets the release.

@@ -748,7 +748,7 @@ The game keeps it and tries again at the next win.</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation>MB</translation>
+        <translation>Plimms</translation>
     </message>
     <message>
         <source>Verlorene Leben</source>
@@ -789,6 +789,10 @@ The game keeps it and tries again at the next win.</translation>
     <message>
         <source>Pausieren, wenn das Fenster nicht aktiv ist</source>
         <translation>Pause when the window is not active</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>paused</translation>
     </message>
 </context>
 <context>

@@ -53,8 +53,9 @@ constexpr int kPadTaktMs = 5, kPadSucheMs = 250;
 
 int Gerundet(double v) { return static_cast<int>(std::lround(v)); }
 
-QString ZoomText(double zoom) {
-  return QString::number(zoom, 'f', ansicht::IstGanz(zoom) ? 0 : 2).replace('.', ',') + QStringLiteral("×");
+QString ZoomText(double zoom, Sprache sp) {
+  const QString zahl = QString::number(zoom, 'f', ansicht::IstGanz(zoom) ? 0 : 2);
+  return (sp == Sprache::Englisch ? zahl : QString(zahl).replace('.', ',')) + QStringLiteral("×");
 }
 
 // Folders of levels the player opened before, for the chooser's own levels; the newest first.
@@ -86,6 +87,28 @@ class OhneBeweise : public QSortFilterProxyModel {
 
 std::filesystem::path Fortschrittsdatei() {
   return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) / "fortschritt.txt";
+}
+
+std::optional<std::string> Startlevel(const std::filesystem::path& exeOrdner) {
+  // Only read here: a damaged progress file is reported and set aside by the window, later.
+  try {
+    std::vector<std::string> kampagne;
+    for (const Kampagneneintrag& e : LeseKampagnendatei(exeOrdner / "kampagne.txt", "kampagne.txt").eintraege)
+      kampagne.push_back(e.datei);
+    Fortschritt f;
+    std::error_code ec;
+    if (std::filesystem::exists(Fortschrittsdatei(), ec)) {
+      try {
+        f = LeseFortschrittText(LeseDatei(Fortschrittsdatei()), "fortschritt.txt");
+      } catch (const std::exception&) {
+        f = {};
+      }
+    }
+    const std::string naechstes = NaechsterLevel(kampagne, f);
+    if (!naechstes.empty()) return naechstes;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
 }
 
 std::filesystem::path EigenerLevelordner() {
@@ -565,7 +588,7 @@ void Fenster::BaueMenues() {
   QMenu* ansichtMenue = menuBar()->addMenu(tr("&Ansicht"));
   zoomGruppe_ = new QActionGroup(this);
   for (int z = 1; z <= 4; ++z) {
-    QAction* a = ansichtMenue->addAction(ZoomText(z), [this, z] { SetzeZoom(z); });
+    QAction* a = ansichtMenue->addAction(ZoomText(z, haken_.sprache), [this, z] { SetzeZoom(z); });
     a->setCheckable(true);
     a->setData(z);
     zoomGruppe_->addAction(a);
@@ -706,7 +729,7 @@ void Fenster::ZeigeZoom(double zoom) {
     }
   passendAktion_->setChecked(!ansicht::IstGanz(zoom_));
   passendAktion_->setText(tr("Passend (scharf)") +
-                          (ansicht::IstGanz(zoom_) ? QString() : QStringLiteral(", ") + ZoomText(zoom_)));
+                          (ansicht::IstGanz(zoom_) ? QString() : QStringLiteral(", ") + ZoomText(zoom_, haken_.sprache)));
   formular_->SetzeZoom(zoom_);
   PasseFensterAn();
 }
@@ -879,7 +902,7 @@ void Fenster::LevelWaehlen() {
   for (const Kampagneneintrag& e : Kampagnenliste()) kampagne.push_back({e.datei, e.titel, e.parzeit});
   const Fortschritt& f = Stand();
   Levelwahl wahl(Kampagnenkarten(kampagne, qp_.p.exeOrdner, f, haken_.alleLevel), EigeneKarten(EigeneOrdner(), f),
-                 qp_.p.exeOrdner, this);
+                 qp_.p.exeOrdner, this, haken_.sprache);
   const bool gewaehlt = wahl.exec() == QDialog::Accepted && wahl.Gewaehlt();
   Pausiere(false);
   if (geschlossen_) return;
@@ -931,7 +954,7 @@ void Fenster::Gewonnen(const Laufergebnis& e) {
       break;
     }
   const Medaille medaille = par > 0 ? MedailleFuer(e.zeitMs, par) : Medaille::Bronze;
-  auto zeit = [](std::int64_t ms) { return QString::fromStdString(Zeittext(ms)); };
+  auto zeit = [this](std::int64_t ms) { return QString::fromStdString(Zeittext(ms, haken_.sprache)); };
   QString text = QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Level geschafft!"));
   auto zeile = [&text](const QString& was, const QString& wert) {
     text += QStringLiteral("<tr><td>%1</td><td align=right><b>%2</b></td></tr>").arg(was, wert.toHtmlEscaped());
@@ -1010,7 +1033,13 @@ std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
 }
 
 void Fenster::ZeigeLaufzeit() {
-  formular_->SetzeLaufzeit(tr("Zeit %1").arg(QString::fromStdString(Zehntelzeittext(lauf_->Zeit()))));
+  // The game's clock stands whenever no tick runs for the player: the game's menu, a box, the
+  // chooser, a menu of the bar, away from the window. The mark says so.
+  const bool steht = pausen_ > 0 || form_.S.MenueAktiv || QApplication::activeModalWidget() != nullptr ||
+                     (pauseWeg_ && abwesend_) || !Durchspiel();
+  QString text = tr("Zeit %1").arg(QString::fromStdString(Zehntelzeittext(lauf_->Zeit(), haken_.sprache)));
+  if (steht) text += QStringLiteral(" ") + tr("Pause");
+  formular_->SetzeLaufzeit(text);
 }
 
 // The editor runs as a program of its own on the level being played; this game goes on.

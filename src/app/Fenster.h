@@ -61,7 +61,8 @@ struct FensterHaken {
   Sprache sprache = Sprache::Deutsch;
   // --all-levels: the chooser opens every level of the campaign.
   bool alleLevel = false;
-  // No level or replay on the command line: a new player (no progress yet) gets the chooser.
+  // No level or replay on the command line: the game starts in the next level not won, and a new
+  // player (no progress yet) gets the chooser over it.
   bool levelwahlFuerNeue = false;
   // The seed of the level started before the window, so its run can become a ghost.
   std::optional<std::uint64_t> startSaat;
@@ -70,6 +71,9 @@ struct FensterHaken {
 // The player's progress file in the user's data folder, and the folder of the player's own levels.
 std::filesystem::path Fortschrittsdatei();
 std::filesystem::path EigenerLevelordner();
+// Where a start without a level goes: the campaign's next level not won yet (never a locked one);
+// nothing without a readable campaign.
+std::optional<std::string> Startlevel(const std::filesystem::path& exeOrdner);
 // The recording of a level's best run, its ghost.
 std::filesystem::path Geisterdatei(const std::string& level);
 

@@ -35,7 +35,6 @@ void Levellauf::NimmAuf() {
 }
 
 void Levellauf::Beginne() {
-  beginn_ = form_.P.uhr.Jetzt();
   ende_.reset();
   takte_ = 0;
   leben_.reset();
@@ -43,7 +42,9 @@ void Levellauf::Beginne() {
   ++starts_;
 }
 
-std::int64_t Levellauf::Zeit() const { return ende_.value_or(form_.P.uhr.Jetzt()) - beginn_; }
+// Game time, as the par times are measured from the proofs: a tick is 20 ms however long it took,
+// and no tick runs in the menu, its boxes, a pause or after the end.
+std::int64_t Levellauf::Zeit() const { return ende_.value_or(takte_) * kMsProTakt; }
 
 // Every level start, and nothing else, plays the start cue.
 void Levellauf::BeiKlang(const std::filesystem::path& datei) {
@@ -60,8 +61,8 @@ void Levellauf::BeiTaktEnde() {
     leben_ = s.Figur->AnzLeben;
   }
   if (!s.Gewonnen || ende_) return;
-  ende_ = form_.P.uhr.Jetzt();
+  ende_ = takte_;
   std::string aufzeichnung;
   if (aufnahme_) aufzeichnung = SchreibeWiedergabe(aufnahme_->Ergebnis());
-  if (BeiSieg) BeiSieg({s.MapDatei, *ende_ - beginn_, s.Figur ? s.Figur->MB : 0, verloren_, aufzeichnung});
+  if (BeiSieg) BeiSieg({s.MapDatei, Zeit(), s.Figur ? s.Figur->MB : 0, verloren_, aufzeichnung});
 }

@@ -21,9 +21,9 @@ struct Laufergebnis {
   std::string aufzeichnung;
 };
 
-// Watches the run of the level being played, as the window shows it: its game time (the
-// platform's clock since the level start), its ticks, the lives it cost and its win. It only
-// reads the world; traces and recordings see no difference.
+// Watches the run of the level being played, as the window shows it: its game time (20 ms for
+// each tick since the level start), its ticks, the lives it cost and its win. It only reads the
+// world; traces and recordings see no difference.
 class Levellauf : private Laufbeobachter {
  public:
   // The level on the form now counts as started now. aufnehmen: each run from its level start
@@ -36,6 +36,7 @@ class Levellauf : private Laufbeobachter {
 
   // Milliseconds of game time since the level started; it stands still once the level is won.
   std::int64_t Zeit() const;
+  static constexpr std::int64_t kMsProTakt = 20;
   // The ticks of timer_run since the level started.
   std::int64_t Takte() const { return takte_; }
   // Counts up at every level start.
@@ -50,8 +51,7 @@ class Levellauf : private Laufbeobachter {
   void BeiTaktEnde() override;
 
   TForm1& form_;
-  std::int64_t beginn_ = 0;
-  std::optional<std::int64_t> ende_;
+  std::optional<std::int64_t> ende_;  // the ticks at the win
   std::int64_t takte_ = 0;
   std::optional<std::int32_t> leben_;
   int verloren_ = 0;

@@ -1,8 +1,11 @@
 #include "Levelwahl.h"
 
+#include <QKeyEvent>
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -103,8 +106,8 @@ QImage Vorschaubild(const fs::path& level, const fs::path& exeOrdner) {
 }
 
 Levelwahl::Levelwahl(std::vector<Levelkarte> kampagne, std::vector<Levelkarte> eigene, const fs::path& exeOrdner,
-                     QWidget* eltern)
-    : QDialog(eltern) {
+                     QWidget* eltern, Sprache sprache)
+    : QDialog(eltern), sprache_(sprache) {
   setWindowTitle(tr("Level wählen"));
   auto* innen = new QWidget;
   auto* spalte = new QVBoxLayout(innen);
@@ -125,6 +128,9 @@ Levelwahl::Levelwahl(std::vector<Levelkarte> kampagne, std::vector<Levelkarte> e
   rollen->setWidgetResizable(true);
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Cancel);
   knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+  // Enter plays the level in focus (keyPressEvent); it never cancels the chooser.
+  knoepfe->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
+  knoepfe->button(QDialogButtonBox::Cancel)->setDefault(false);
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(rollen);
@@ -149,9 +155,9 @@ void Levelwahl::Fuege(QGridLayout* gitter, const Levelkarte& k, int nr, const fs
   if (!k.offen)
     zeile2 = tr("gesperrt");
   else if (k.bestzeit)
-    zeile2 = QStringLiteral("%1  %2").arg(Text(Zeittext(*k.bestzeit)), Medaillentext(k.medaille));
+    zeile2 = QStringLiteral("%1  %2").arg(Text(Zeittext(*k.bestzeit, sprache_)), Medaillentext(k.medaille));
   else if (k.parzeit > 0)
-    zeile2 = tr("Ziel: %1").arg(Text(Zeittext(std::int64_t{k.parzeit} * 1000)));
+    zeile2 = tr("Ziel: %1").arg(Text(Zeittext(std::int64_t{k.parzeit} * 1000, sprache_)));
   QImage bild = Vorschaubild(k.pfad, exeOrdner);
   if (!k.offen) bild = bild.convertToFormat(QImage::Format_Grayscale8);
   knopf->setIcon(QIcon(QPixmap::fromImage(bild)));
@@ -167,6 +173,18 @@ void Levelwahl::Fuege(QGridLayout* gitter, const Levelkarte& k, int nr, const fs
   });
   gitter->addWidget(knopf, nr / kSpalten, nr % kSpalten);
   knoepfe_.push_back(knopf);
+}
+
+void Levelwahl::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // A level's button takes Enter as Space; elsewhere (the cancel button) Enter does what
+    // the button in focus does.
+    if (auto* k = qobject_cast<QAbstractButton*>(focusWidget())) {
+      k->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void Levelwahl::Bewege(int schritt) {

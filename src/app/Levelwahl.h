@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QGridLayout;
+class QKeyEvent;
 
 // One level as the chooser shows it.
 struct Levelkarte {
@@ -49,12 +50,15 @@ class Levelwahl : public QDialog {
 
  public:
   Levelwahl(std::vector<Levelkarte> kampagne, std::vector<Levelkarte> eigene, const std::filesystem::path& exeOrdner,
-            QWidget* eltern = nullptr);
+            QWidget* eltern = nullptr, Sprache sprache = Sprache::Deutsch);
   // The level chosen; nothing when the chooser was closed without one.
   const std::optional<std::filesystem::path>& Gewaehlt() const { return gewaehlt_; }
   void PadTaste(int vk, bool unten);
   // The buttons in order (for tests): campaign first, own levels after.
   const std::vector<QAbstractButton*>& Knoepfe() const { return knoepfe_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Fuege(QGridLayout* gitter, const Levelkarte& k, int nr, const std::filesystem::path& exeOrdner);
@@ -62,4 +66,5 @@ class Levelwahl : public QDialog {
 
   std::vector<QAbstractButton*> knoepfe_;
   std::optional<std::filesystem::path> gewaehlt_;
+  Sprache sprache_;
 };

@@ -89,6 +89,9 @@ int main(int argc, char* argv[]) {
     // The seed of the first level start, for the window's recording of its run (the ghost).
     std::optional<std::uint64_t> startSaat;
     plattform.p.saat = [&startSaat, innen = plattform.p.saat] { return *(startSaat = innen()); };
+    // Without a level on the command line the player goes on where the campaign stands.
+    if (!o.level && !o.wiedergabe && !o.ticks && lauf.EingabeVomFenster())
+      if (const auto level = Startlevel(plattform.p.exeOrdner)) form.S.MapDatei = *level;
     // The first level starts before the window is shown, music and start cue included.
     if (!form.ProgrammStart()) {
       laufend = nullptr;

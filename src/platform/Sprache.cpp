@@ -17,7 +17,7 @@ struct Eintrag {
 // stay as the file has them; kinds get their English label from Artname.
 constexpr Eintrag kEnglisch[] = {
     // The status labels and the music check box.
-    {"MB-Anzahl", "Ammo"},
+    {"MB-Anzahl", "Plimms"},
     {"Lebenspunkte", "Health"},
     {"AnzLeben", "Lives"},
     {"Waffen", "Weapons"},
@@ -26,6 +26,7 @@ constexpr Eintrag kEnglisch[] = {
     {"Uebrige Schuesse", "Shots left"},
     {"nervige Hintergrundmusik", "annoying background music"},
     // The map box and the info sequence.
+    {"Case Map", "Choose a map"},
     {"Gib den Namen der Map ein, die du spielen möchtest:", "Enter the name of the map you want to play:"},
     {"Plimmjagd – ein Spiel der Plimmjagd-Werkstatt.", "Plimmjagd – a game by the Plimmjagd-Werkstatt."},
     {"Danke an alle, die Level für die Plimmjagd gebaut haben!", "Thanks to everyone who built levels for Plimmjagd!"},

@@ -270,16 +270,22 @@ const char* MedaillenName(Medaille m) {
   return "";
 }
 
-std::string Zeittext(std::int64_t ms) {
+std::string Zeittext(std::int64_t ms, Sprache sp) {
   if (ms < 0) ms = 0;
   const std::int64_t hundertstel = ms / 10;
   const std::int64_t sekunden = hundertstel / 100, minuten = sekunden / 60;
   std::string s = std::to_string(minuten) + ":";
   const auto zwei = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return s + zwei(sekunden % 60) + "," + zwei(hundertstel % 100);
+  return s + zwei(sekunden % 60) + (sp == Sprache::Englisch ? "." : ",") + zwei(hundertstel % 100);
 }
 
-std::string Zehntelzeittext(std::int64_t ms) {
-  const std::string s = Zeittext(ms);
+std::string Zehntelzeittext(std::int64_t ms, Sprache sp) {
+  const std::string s = Zeittext(ms, sp);
   return s.substr(0, s.size() - 1);
+}
+
+std::string NaechsterLevel(const std::vector<std::string>& kampagne, const Fortschritt& f) {
+  for (const std::string& level : kampagne)
+    if (!f.Gewonnen(level)) return level;
+  return kampagne.empty() ? std::string() : kampagne.front();
 }

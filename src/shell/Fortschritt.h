@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../platform/Sprache.h"
 
@@ -54,7 +55,10 @@ enum class Medaille { Keine, Bronze, Silber, Gold };
 // Gold within the par time, silver within one and a half times it, bronze for any win.
 Medaille MedailleFuer(std::int64_t zeitMs, std::int64_t parSekunden);
 const char* MedaillenName(Medaille m);
-// "1:07,52" for 67520 ms.
-std::string Zeittext(std::int64_t ms);
+// "1:07,52" for 67520 ms ("1:07.52" in English).
+std::string Zeittext(std::int64_t ms, Sprache sp = Sprache::Deutsch);
 // The same to the tenth ("1:07,5"): the clock while a level runs, which changes ten times a second.
-std::string Zehntelzeittext(std::int64_t ms);
+std::string Zehntelzeittext(std::int64_t ms, Sprache sp = Sprache::Deutsch);
+// Where a player goes on: the campaign's first level not won yet (every level before it is won,
+// so it is open); the first level when all are won; empty without a campaign.
+std::string NaechsterLevel(const std::vector<std::string>& kampagne, const Fortschritt& f);

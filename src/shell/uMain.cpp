@@ -91,9 +91,9 @@ void TForm1::timer_runTimer() {
     throw;
   }
   if (S.MenueAktiv) {
-    // Escape opened it; a lost or won game's menu waits for a key only the menu knows, so the
-    // keys still held from playing do nothing there.
-    menueFrei_ = !(S.Figur && S.Figur->AnzLeben < 1) && !S.Gewonnen;
+    // However it opened, the menu reads only Escape and the mouse, as it always did: the game's
+    // keys (Space, T, arrows, Ctrl, 1-3) do nothing there until Down, Tab or Enter take it.
+    menueFrei_ = false;
     S.MenueFokus = -1;
   }
   Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });

@@ -153,7 +153,7 @@ class TForm1 : public Fensterdienste {
   bool menueFest_ = false;
   bool menueGezeigt_ = false;
   // Keys pressed since the menu last looked; the menu takes the game's keys (arrows, Space) only
-  // once it is the player's: opened with Escape, or taken over with Down, Tab or Enter.
+  // once it is the player's: taken over with Down, Tab or Enter, keys the game never reads.
   std::vector<int> menueDruecke_;
   bool menueFrei_ = false;
 };

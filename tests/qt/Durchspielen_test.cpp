@@ -167,7 +167,9 @@ TEST(LevelRun, AWonRunGivesItsTimeAndLivesAndALostOneNoWin) {
       continue;
     }
     ASSERT_EQ(siege.size(), 1u) << fall.aufzeichnung;
-    EXPECT_EQ(siege[0].zeitMs, uhrBeimSieg - beginn) << fall.aufzeichnung;
+    // Game time: 20 ms a tick, as the par times count; never more than the clock saw.
+    EXPECT_EQ(siege[0].zeitMs, siegTakt * 20) << fall.aufzeichnung;
+    EXPECT_LE(siege[0].zeitMs, uhrBeimSieg - beginn) << fall.aufzeichnung;
     EXPECT_GT(siege[0].zeitMs, 1000) << fall.aufzeichnung;
     EXPECT_EQ(siege[0].lebenVerloren, lebenVerloren) << fall.aufzeichnung;
     EXPECT_EQ(siege[0].mb, form.S.Figur->MB) << fall.aufzeichnung;

@@ -790,6 +790,10 @@ TEST(Fenster, APadChoosesKarteAndBeendenInTheMenuWithoutMouseOrKeyboard) {
   pause(VK::ESCAPE);
   ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "Start öffnet das Menü"));
   tippe(VK::UP, VK::UP, "oben");
+  EXPECT_EQ(form.S.MenueFokus, -1) << "oben allein nimmt das Menü nicht";
+  tippe(VK::DOWN, VK::DOWN, "unten");
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 0; }, "unten nimmt das Menü"));
+  tippe(VK::UP, VK::UP, "oben");
   ASSERT_TRUE(WarteBis([&] { return form.S.MenueFokus == 2; }, "oben rahmt Beenden ein"));
   pad.Knopf(VK::SPACE, true);
   EXPECT_TRUE(WarteBis([&] { return zu; }, "A auf Beenden schließt das Fenster"));
