@@ -29,6 +29,16 @@ TEST(Campaign, ReadsEntriesInOrderWithTitlesAndParTimes) {
   EXPECT_EQ(k.eintraege[2].parzeit, 1);
 }
 
+TEST(Campaign, AnEnglishTitleFollowsTheGermanOneAfterABar) {
+  const Kampagne k =
+      LeseKampagne(kKopf + "a.txt 5 Schlüssel und Türen | Keys and doors \nb.txt 5 Nur deutsch\n", "k.txt");
+  ASSERT_EQ(k.eintraege.size(), 2u);
+  EXPECT_EQ(k.eintraege[0].titel, "Schlüssel und Türen");
+  EXPECT_EQ(k.eintraege[0].Titel(Sprache::Deutsch), "Schlüssel und Türen");
+  EXPECT_EQ(k.eintraege[0].Titel(Sprache::Englisch), "Keys and doors");
+  EXPECT_EQ(k.eintraege[1].Titel(Sprache::Englisch), "Nur deutsch");  // no English title: the German one
+}
+
 TEST(Campaign, LongestTitleAndLargestParTimeAreRead) {
   const std::string titel(Grenzen::kTitellaenge - 2, 'a');
   const std::string text = kKopf + "M.txt " + std::to_string(Grenzen::kSpielzeit / 1000) + " " + titel + "äö\n";
@@ -91,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
              "dir/kampagne.txt:2: Feld 3 (Titel): der Titel enthält ein Steuerzeichen."},
         Fall{"TitleTooLong", kKopf + "Map3.txt 60 " + std::string(Grenzen::kTitellaenge + 1, 'a') + "\n", 2,
              "dir/kampagne.txt:2: Feld 3 (Titel): der Titel ist länger als 80 Zeichen."},
+        Fall{"EnglishTitleTooLong",
+             kKopf + "Map3.txt 60 Weg | " + std::string(Grenzen::kTitellaenge + 1, 'a') + "\n", 2,
+             "dir/kampagne.txt:2: Feld 3 (Titel): der Titel ist länger als 80 Zeichen."},
+        Fall{"OnlyAnEnglishTitle", kKopf + "Map3.txt 60  | Way\n", 2,
+             "dir/kampagne.txt:2: Feld 3 (Titel): vor \" | \" steht kein deutscher Titel."},
         Fall{"LevelTwice", kKopf + "Map3.txt 60 Eins\n# x\nMap3.txt 70 Zwei\n", 4,
              "dir/kampagne.txt:4: Feld 1 (Leveldatei): \"Map3.txt\" steht schon in Zeile 2."},
         Fall{"LineTooLong", kKopf + "Map3.txt 60 " + std::string(Grenzen::kZeilenlaenge, 'a') + "\n", 2,

@@ -792,7 +792,47 @@ The game keeps it and tries again at the next win.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>paused</translation>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Level neu starten</source>
+        <translation>Restart level</translation>
+    </message>
+    <message>
+        <source>Statuszeile in Worten</source>
+        <translation>Status row in words</translation>
+    </message>
+    <message>
+        <source>Verloren.</source>
+        <translation>Lost.</translation>
+    </message>
+    <message>
+        <source>Gewonnen!</source>
+        <translation>Won!</translation>
+    </message>
+    <message>
+        <source>Escape oder F5 startet den Level noch einmal.</source>
+        <translation>Escape or F5 starts the level again.</translation>
+    </message>
+    <message>
+        <source>Leben %1</source>
+        <translation>Lives %1</translation>
+    </message>
+    <message>
+        <source>Gesundheit %1</source>
+        <translation>Health %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>%1: %2 Schuss</source>
+        <translation>%1: %2 shots</translation>
+    </message>
+    <message>
+        <source>Pause – Escape spielt weiter.</source>
+        <translation>Paused – Escape plays on.</translation>
     </message>
 </context>
 <context>

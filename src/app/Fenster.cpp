@@ -317,6 +317,8 @@ Formular::Formular(Plattform& p, TForm1& form, bool eingabe) : p_(p), form_(form
 
   laufzeit_ = new QLabel(this);
   laufzeit_->setTextFormat(Qt::PlainText);
+  statuszeile_ = new QLabel(this);
+  statuszeile_->setTextFormat(Qt::RichText);
   spielflaeche_ = new Spielflaeche(this, p, form, eingabe);
   SetzeZoom(1);
   form_.Repaint = [this] { Aktualisiere(); };
@@ -397,6 +399,13 @@ void Formular::Ordne() {
                                    : QPoint(Gerundet(424 * faktor_), Gerundet(48 * faktor_));
   laufzeit_->setGeometry(QRect(zeitOrt, QSize(Gerundet(100 * faktor_), groesse.height())));
   laufzeit_->setVisible(!vollbild_ || (chMusik_->isVisible() && laufzeit_->geometry().right() <= width()));
+  // Windowed between the check box and the play area; in fullscreen below the play area, where
+  // the screen has room.
+  const QSize zeile(Gerundet(ansicht::kBildPunkte * faktor_), Gerundet(22 * faktor_));
+  const QPoint zeilenOrt = vollbild_ ? spielflaeche_->geometry().bottomLeft() + QPoint(0, Gerundet(4 * faktor_))
+                                     : QPoint(Gerundet(TForm1::Image1Left * faktor_), Gerundet(74 * faktor_));
+  statuszeile_->setGeometry(QRect(zeilenOrt, zeile));
+  statuszeile_->setVisible(statuszeileAn_ && (!vollbild_ || statuszeile_->geometry().bottom() < height()));
   update();
 }
 
@@ -407,6 +416,15 @@ void Formular::Zeige(Beschriftung& b) {
   b.anzeige->adjustSize();
   b.anzeige->resize(std::max(b.anzeige->width(), Gerundet(b.quelle->Width * faktor_)),
                     std::max(b.anzeige->height(), Gerundet(b.quelle->Height * faktor_)));
+}
+
+void Formular::SetzeStatuszeile(const QString& text) {
+  if (statuszeile_->text() != text) statuszeile_->setText(text);
+}
+
+void Formular::ZeigeStatuszeile(bool an) {
+  statuszeileAn_ = an;
+  Ordne();
 }
 
 void Formular::SetzeLaufzeit(const QString& text) {
@@ -575,6 +593,10 @@ void Fenster::BaueMenues() {
   wahlAktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   wahlAktion_->setEnabled(Durchspiel());
   levelAktion_ = spiel->addAction(tr("Level öffnen…"), [this] { LevelOeffnen(); });
+  // A key the game never reads, so every recording of its keys stays as it was.
+  neustartAktion_ = spiel->addAction(tr("Level neu starten"), [this] { Neustart(); });
+  neustartAktion_->setShortcut(QKeySequence(Qt::Key_F5));
+  neustartAktion_->setEnabled(haken_.eingabe);
   if (!haken_.testlauf) spiel->addAction(tr("Level bearbeiten…"), [this] { LevelBearbeiten(); });
   aufnahmeAktion_ = spiel->addAction(QString(), [this] { Aufnahme(); });
   spiel->addSeparator();
@@ -656,7 +678,15 @@ void Fenster::BaueMenues() {
   sprachMenue->addSeparator();
   sprachMenue->addAction(tr("Gilt ab dem nächsten Start"))->setEnabled(false);
   // The shortcuts work in fullscreen too, where the menu bar is hidden.
-  addActions({groesser, kleiner, original, vollbildAktion_, ende, wahlAktion_});
+  addActions({groesser, kleiner, original, vollbildAktion_, ende, wahlAktion_, neustartAktion_});
+  QAction* zeile = ansichtMenue->addAction(tr("Statuszeile in Worten"));
+  zeile->setCheckable(true);
+  zeile->setChecked(Einstellungsdatei().value(QStringLiteral("statuszeile"), true).toBool());
+  formular_->ZeigeStatuszeile(zeile->isChecked());
+  connect(zeile, &QAction::toggled, this, [this](bool an) {
+    Einstellungsdatei().setValue(QStringLiteral("statuszeile"), an);
+    formular_->ZeigeStatuszeile(an);
+  });
 
   QMenu* ton = menuBar()->addMenu(tr("&Ton"));
   auto stufen = [this, ton](const QString& titel, int Einstellungen::*wert) {
@@ -899,7 +929,7 @@ void Fenster::LevelWaehlen() {
   formular_->LasseAllesLos();
   Pausiere(true);
   std::vector<Kampagnenlevel> kampagne;
-  for (const Kampagneneintrag& e : Kampagnenliste()) kampagne.push_back({e.datei, e.titel, e.parzeit});
+  for (const Kampagneneintrag& e : Kampagnenliste()) kampagne.push_back({e.datei, e.Titel(haken_.sprache), e.parzeit});
   const Fortschritt& f = Stand();
   Levelwahl wahl(Kampagnenkarten(kampagne, qp_.p.exeOrdner, f, haken_.alleLevel), EigeneKarten(EigeneOrdner(), f),
                  qp_.p.exeOrdner, this, haken_.sprache);
@@ -1032,14 +1062,79 @@ std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
   return Spielflaeche::Geistbild{QRect(250 + (g->x - form_.S.Figur->X), 500 - g->y, g->breite, g->hoehe), geistBild_};
 }
 
+QString Fenster::Leveltitel() {
+  const std::string& level = form_.S.MapDatei;
+  if (level != titelVon_) {
+    titelVon_ = level;
+    const std::string name = std::filesystem::path(level).filename().string();
+    titel_ = QString::fromStdString(Druckbar(name));
+    std::error_code ec;
+    const std::filesystem::path datei = qp_.p.exeOrdner / "kampagne.txt";
+    if (std::filesystem::exists(datei, ec)) {
+      try {
+        // Only a level of the game's folder is the campaign's.
+        std::filesystem::path pfad = level;
+        if (pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
+        if (std::filesystem::equivalent(pfad.parent_path(), qp_.p.exeOrdner, ec))
+          for (const Kampagneneintrag& e : LeseKampagnendatei(datei, "kampagne.txt").eintraege)
+            if (e.datei == name) titel_ = QString::fromStdString(e.Titel(haken_.sprache));
+      } catch (const std::exception&) {
+        // The chooser reports a broken campaign; here the file's name will do.
+      }
+    }
+  }
+  return titel_;
+}
+
+void Fenster::Neustart() {
+  if (form_.S.MapDatei.empty()) return;
+  std::filesystem::path level = form_.S.MapDatei;
+  if (level.is_relative()) level = qp_.p.exeOrdner / level;
+  Lade(QFile::decodeName(level.string().c_str()));
+}
+
 void Fenster::ZeigeLaufzeit() {
+  formular_->SetzeLaufzeit(tr("Zeit %1").arg(QString::fromStdString(Zehntelzeittext(lauf_->Zeit(), haken_.sprache))));
+
+  const Welt& s = form_.S;
+  const QString trenner = QStringLiteral(" &nbsp;·&nbsp; ");
+  QString zeile = QStringLiteral("<b>%1</b>").arg(Leveltitel().toHtmlEscaped());
+  const bool verloren = s.Figur && s.Figur->AnzLeben < 1;
+  if (s.MenueAktiv && (verloren || s.Gewonnen)) {
+    // The game is over: what goes on, in the player's words.
+    zeile += trenner + QStringLiteral("<b>%1</b> %2")
+                           .arg(verloren ? tr("Verloren.") : tr("Gewonnen!"),
+                                tr("Escape oder F5 startet den Level noch einmal."));
+    formular_->SetzeStatuszeile(zeile);
+    return;
+  }
+  if (s.Figur) {
+    const TFigur& f = *s.Figur;
+    zeile += trenner + tr("Leben %1").arg(f.AnzLeben);
+    zeile += trenner + tr("Gesundheit %1").arg(f.Lebenspunkte);
+    if (!f.Schluesselbund.empty()) {
+      // Each key by its number on a colour of its own, so two keys are told apart at a glance.
+      static const char* const kFarben[] = {"#c62828", "#1565c0", "#2e7d32", "#ef6c00",
+                                            "#6a1b9a", "#00838f", "#ad1457", "#5d4037"};
+      QString schluessel;
+      for (const std::int32_t nr : f.Schluesselbund)
+        schluessel += QStringLiteral(" <span style=\"background:%1; color:white\">&nbsp;%2&nbsp;</span>")
+                          .arg(QLatin1String(kFarben[static_cast<std::uint32_t>(nr) % std::size(kFarben)]))
+                          .arg(nr);
+      zeile += trenner + tr("Schlüssel") + schluessel;
+    }
+    if (f.AktuelleWaffe)
+      zeile += trenner + tr("%1: %2 Schuss")
+                             .arg(QString::fromStdString(Text(haken_.sprache, f.AktuelleWaffe->Name)))
+                             .arg(f.AktuelleWaffe->Munition);
+  }
   // The game's clock stands whenever no tick runs for the player: the game's menu, a box, the
   // chooser, a menu of the bar, away from the window. The mark says so.
-  const bool steht = pausen_ > 0 || form_.S.MenueAktiv || QApplication::activeModalWidget() != nullptr ||
-                     (pauseWeg_ && abwesend_) || !Durchspiel();
-  QString text = tr("Zeit %1").arg(QString::fromStdString(Zehntelzeittext(lauf_->Zeit(), haken_.sprache)));
-  if (steht) text += QStringLiteral(" ") + tr("Pause");
-  formular_->SetzeLaufzeit(text);
+  const bool steht = pausen_ > 0 || s.MenueAktiv || QApplication::activeModalWidget() != nullptr ||
+                     (pauseWeg_ && abwesend_);
+  if (steht)
+    zeile += trenner + QStringLiteral("<b>%1</b>").arg(s.MenueAktiv ? tr("Pause – Escape spielt weiter.") : tr("Pause"));
+  formular_->SetzeStatuszeile(zeile);
 }
 
 // The editor runs as a program of its own on the level being played; this game goes on.

@@ -179,6 +179,11 @@ class Formular : public QWidget {
   // The run timer beside the status labels: the window's own, the game never sees it.
   void SetzeLaufzeit(const QString& text);
   QLabel* Laufzeit() const { return laufzeit_; }
+  // The row below the labels that says in words what the labels count (rich text), and how to
+  // go on when the game stands; outside the play area, so no frame or trace holds it.
+  void SetzeStatuszeile(const QString& text);
+  QLabel* Statuszeile() const { return statuszeile_; }
+  void ZeigeStatuszeile(bool an);
 
   // TForm1::Repaint: labels from their captions, then the play area at once.
   void Aktualisiere();
@@ -218,6 +223,8 @@ class Formular : public QWidget {
   std::vector<Beschriftung> beschriftungen_;
   QCheckBox* chMusik_;
   QLabel* laufzeit_;
+  QLabel* statuszeile_;
+  bool statuszeileAn_ = true;
   Spielflaeche* spielflaeche_;
   // Held keys by scan code, so a release finds its key even when modifiers changed its symbol.
   std::unordered_map<quint32, int> gehalten_;
@@ -286,6 +293,10 @@ class Fenster : public QMainWindow {
   std::vector<Kampagneneintrag> Kampagnenliste();
   std::vector<std::filesystem::path> EigeneOrdner() const;
   void ZeigeLaufzeit();
+  // The level's title as the player reads it: the campaign's, else the file's name.
+  QString Leveltitel();
+  // Starts the level being played again, as opening it from the menu bar does (recorded alike).
+  void Neustart();
   void Aufnahme();
   void Steuerung();
 
@@ -306,6 +317,9 @@ class Fenster : public QMainWindow {
   QAction* aufnahmeAktion_ = nullptr;
   QAction* levelAktion_ = nullptr;
   QAction* wahlAktion_ = nullptr;
+  QAction* neustartAktion_ = nullptr;
+  std::string titelVon_;  // the level Leveltitel last looked up, and its title
+  QString titel_;
   QWidget* steuerung_ = nullptr;
   std::unique_ptr<Levellauf> lauf_;
   QTimer* laufzeitTakt_ = nullptr;

@@ -89,19 +89,29 @@ Kampagne LeseKampagne(const std::string& text, const std::string& name, Sprache 
       throw fehler(Text(sp, "Feld 2 (Parzeit): %1 Sekunden liegen nicht zwischen 1 und %2.",
                         {w[1].text, std::to_string(hoechstens)}));
     e.parzeit = *par;
-    // The title is the rest of the line: it may hold blanks.
+    // The title is the rest of the line: it may hold blanks, and after " | " its English form.
     e.titel = zeile.substr(w[2].anfang);
-    while (Leer(e.titel.back())) e.titel.pop_back();
-    std::size_t zeichen = 0;  // UTF-8: bytes that begin a character
-    for (const char c : e.titel) {
-      const auto b = static_cast<unsigned char>(c);
-      if ((b < 0x20 && b != '\t') || b == 0x7F)
-        throw fehler(Text(sp, "Feld 3 (Titel): der Titel enthält ein Steuerzeichen."));
-      if ((b & 0xC0) != 0x80) ++zeichen;
+    if (const auto strich = (" " + e.titel).find(" | "); strich != std::string::npos) {
+      e.titelEnglisch = e.titel.substr(strich + 2);
+      e.titel.erase(strich == 0 ? 0 : strich - 1);
     }
-    if (zeichen > Grenzen::kTitellaenge)
-      throw fehler(
-          Text(sp, "Feld 3 (Titel): der Titel ist länger als %1 Zeichen.", {std::to_string(Grenzen::kTitellaenge)}));
+    for (std::string* titel : {&e.titel, &e.titelEnglisch}) {
+      while (!titel->empty() && Leer(titel->back())) titel->pop_back();
+      while (!titel->empty() && Leer(titel->front())) titel->erase(0, 1);
+    }
+    if (e.titel.empty()) throw fehler(Text(sp, "Feld 3 (Titel): vor \" | \" steht kein deutscher Titel."));
+    for (const std::string* titel : {&e.titel, &e.titelEnglisch}) {
+      std::size_t zeichen = 0;  // UTF-8: bytes that begin a character
+      for (const char c : *titel) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F)
+          throw fehler(Text(sp, "Feld 3 (Titel): der Titel enthält ein Steuerzeichen."));
+        if ((b & 0xC0) != 0x80) ++zeichen;
+      }
+      if (zeichen > Grenzen::kTitellaenge)
+        throw fehler(Text(sp, "Feld 3 (Titel): der Titel ist länger als %1 Zeichen.",
+                          {std::to_string(Grenzen::kTitellaenge)}));
+    }
     if (auto [alt, neu] = gesehen.emplace(e.datei, nr); !neu)
       throw fehler(
           Text(sp, "Feld 1 (Leveldatei): \"%1\" steht schon in Zeile %2.", {e.datei, std::to_string(alt->second)}));

@@ -251,6 +251,8 @@ constexpr Eintrag kEnglisch[] = {
     {"Feld 2 (Parzeit): %1 Sekunden liegen nicht zwischen 1 und %2.",
      "field 2 (par time): %1 seconds are not between 1 and %2."},
     {"Feld 3 (Titel): der Titel enthält ein Steuerzeichen.", "field 3 (title): the title holds a control character."},
+    {"Feld 3 (Titel): vor \" | \" steht kein deutscher Titel.",
+     "field 3 (title): there is no German title before \" | \"."},
     {"Feld 3 (Titel): der Titel ist länger als %1 Zeichen.",
      "field 3 (title): the title is longer than %1 characters."},
     {"Feld 1 (Leveldatei): \"%1\" steht schon in Zeile %2.", "field 1 (level file): \"%1\" is already in line %2."},

@@ -193,6 +193,78 @@ TEST(LevelRun, AWonRunGivesItsTimeAndLivesAndALostOneNoWin) {
   }
 }
 
+TEST(PlayThrough, TheRunClockCountsTicksAndStandsInTheMenuAndTheStatusRowSaysSo) {
+  App();
+  NeuerSpieler();
+  QtPlattform qp(PLIMM_BUILD_DIR);
+  TForm1 form(qp.p);
+  ASSERT_TRUE(form.ProgrammStart());
+  Spielfenster fenster(qp, form, {});
+  fenster.Zeige();
+  ::Fenster& f = fenster.Hauptfenster();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QLabel* zeile = f.Form().Statuszeile();
+  // The level's campaign title, lives and health in words beside the original's labels.
+  ASSERT_TRUE(WarteBis([&] { return f.Lauf().Takte() > 5 && zeile->text().contains("Wiesenweg"); }, "das Spiel"));
+  EXPECT_TRUE(zeile->text().contains("Leben 3")) << zeile->text().toStdString();
+  EXPECT_TRUE(zeile->text().contains("Gesundheit")) << zeile->text().toStdString();
+  EXPECT_FALSE(zeile->text().contains("Pause")) << zeile->text().toStdString();
+
+  // Escape opens the game's menu: however long the player stays, the game time stands.
+  QTest::keyClick(&f.Form(), Qt::Key_Escape);
+  ASSERT_TRUE(WarteBis([&] { return form.S.MenueAktiv; }, "das Menü"));
+  const std::int64_t zeit = f.Lauf().Zeit();
+  EXPECT_EQ(zeit, f.Lauf().Takte() * Levellauf::kMsProTakt);
+  const std::int64_t uhr = qp.p.uhr.Jetzt();
+  ASSERT_TRUE(WarteBis([&] { return qp.p.uhr.Jetzt() > uhr + 600; }, "0,6 s im Menü"));
+  EXPECT_EQ(f.Lauf().Zeit(), zeit);
+  ASSERT_TRUE(WarteBis([&] { return zeile->text().contains("Pause"); }, "die Pause in der Statuszeile"));
+  EXPECT_TRUE(zeile->text().contains("Escape")) << zeile->text().toStdString();
+
+  // Escape again: the game and its clock go on, the mark goes.
+  QTest::keyClick(&f.Form(), Qt::Key_Escape);
+  ASSERT_TRUE(WarteBis([&] { return !form.S.MenueAktiv && f.Lauf().Zeit() > zeit; }, "das Spiel geht weiter"));
+  ASSERT_TRUE(WarteBis([&] { return !zeile->text().contains("Pause"); }, "keine Pause mehr"));
+  f.close();
+}
+
+TEST(PlayThrough, F5StartsTheLevelAgainAsOpeningItFromTheMenuBarDoes) {
+  App();
+  NeuerSpieler();
+  QtPlattform qp(PLIMM_BUILD_DIR);
+  TForm1 form(qp.p);
+  ASSERT_TRUE(form.ProgrammStart());
+  Spielfenster fenster(qp, form, {});
+  fenster.Zeige();
+  ::Fenster& f = fenster.Hauptfenster();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  ASSERT_TRUE(WarteBis([&] { return f.Lauf().Takte() > 10; }, "das Spiel läuft"));
+  const int starts = f.Lauf().Starts();
+  form.S.Figur->AnzLeben = 1;  // a run that went badly
+  QTest::keyClick(&f, Qt::Key_F5);
+  ASSERT_TRUE(WarteBis([&] { return f.Lauf().Starts() > starts; }, "der Neustart"));
+  EXPECT_EQ(form.S.MapDatei, "Map101.txt");
+  EXPECT_EQ(form.S.Figur->AnzLeben, 3);
+  EXPECT_LT(f.Lauf().Zeit(), 200);
+  f.close();
+}
+
+TEST(PlayThrough, AStartWithoutALevelGoesOnInTheCampaignsNextLevelNeverALockedOne) {
+  App();
+  NeuerSpieler();
+  const auto kampagne = Kampagnenliste();
+  ASSERT_GE(kampagne.size(), 3u);
+  EXPECT_EQ(Startlevel(PLIMM_BUILD_DIR), kampagne[0].datei);
+  fs::create_directories(Fortschrittsdatei().parent_path());
+  std::ofstream(Fortschrittsdatei()) << "plimmjagd-fortschritt 1\ngewonnen " << kampagne[0].datei << " 5000\n";
+  EXPECT_EQ(Startlevel(PLIMM_BUILD_DIR), kampagne[1].datei);
+  // A damaged file is the window's to report: the start only reads it, and begins at the start.
+  std::ofstream(Fortschrittsdatei()) << "kaputt\n";
+  EXPECT_EQ(Startlevel(PLIMM_BUILD_DIR), kampagne[0].datei);
+  EXPECT_TRUE(fs::exists(Fortschrittsdatei()));
+  EXPECT_FALSE(Startlevel(fs::temp_directory_path() / "plimm-kein-spielordner"));
+}
+
 TEST(PlayThrough, CtrlLOpensTheChooserOverThePausedGameAndChoosingStartsTheLevel) {
   App();
   NeuerSpieler();
@@ -311,8 +383,11 @@ TEST(PlayThrough, ADamagedProgressIsSaidOnceAndSetAsideAndAFailedWriteOnceToo) {
     f.Stand();
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_TRUE(texte[0].contains("fortschritt.txt")) << texte[0].toStdString();
-    EXPECT_FALSE(fs::exists(Fortschrittsdatei()));
+    // The damaged file is kept aside; what could be read is written back, so it is said once.
     EXPECT_TRUE(fs::exists(Fortschrittsdatei().string() + ".kaputt"));
+    const GeleseneFortschritt wieder = LeseFortschritt(Fortschrittsdatei());
+    EXPECT_FALSE(wieder.meldung);
+    EXPECT_FALSE(wieder.fortschritt.Gewonnen("Map3.txt"));
   }
   // The data folder takes nothing: said once, the wins are still counted in the window.
   texte.clear();

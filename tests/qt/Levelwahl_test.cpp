@@ -55,6 +55,16 @@ TEST(LevelChooser, OwnLevelsAreTheLevelFilesOfTheFoldersWithoutProofsOrTheCampai
   }
 }
 
+TEST(LevelChooser, EnglishTimesCarryADecimalPoint) {
+  App();
+  Fortschritt f;
+  f.TrageEin("Map101.txt", 61'250);
+  Levelwahl wahl(Kampagnenkarten(kKampagne, PLIMM_BUILD_DIR, f, false), {}, PLIMM_BUILD_DIR, nullptr,
+                 Sprache::Englisch);
+  EXPECT_NE(wahl.Knoepfe()[0]->text().indexOf("1:01.25"), -1) << wahl.Knoepfe()[0]->text().toStdString();
+  EXPECT_NE(wahl.Knoepfe()[1]->text().indexOf("1:30.00"), -1) << wahl.Knoepfe()[1]->text().toStdString();
+}
+
 TEST(LevelChooser, ThumbnailsAreTheLevelsStartFrame) {
   App();
   const QImage bild = Vorschaubild(fs::path(PLIMM_BUILD_DIR) / "Map101.txt", PLIMM_BUILD_DIR);
@@ -98,6 +108,18 @@ TEST(LevelChooser, KeysAndPadMoveOverOpenLevelsAndChooseOne) {
   QApplication::sendEvent(zweite.focusWidget(), &los);
   ASSERT_TRUE(zweite.Gewaehlt());
   EXPECT_EQ(zweite.Gewaehlt()->filename(), "Map1.txt");
+
+  // Enter plays the level in focus: a new player's Enter starts where the campaign stands, it
+  // never cancels the chooser.
+  for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+    Levelwahl mitEnter(Kampagnenkarten(kKampagne, PLIMM_BUILD_DIR, f, false), {}, PLIMM_BUILD_DIR);
+    mitEnter.show();
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, "\r");
+    QApplication::sendEvent(mitEnter.focusWidget(), &druck);
+    ASSERT_TRUE(mitEnter.Gewaehlt()) << taste;
+    EXPECT_EQ(mitEnter.Gewaehlt()->filename(), "Map1.txt");
+    EXPECT_EQ(mitEnter.result(), QDialog::Accepted);
+  }
 
   Levelwahl dritte(Kampagnenkarten(kKampagne, PLIMM_BUILD_DIR, f, false), {}, PLIMM_BUILD_DIR);
   dritte.show();

@@ -2,7 +2,7 @@
 
 Die Regeln der Datensaetze (Arten, Felder, Zahlen, Bilder, Nummern der Bloecke, Teleporter) kennt
 nur das Spiel: `plimmjagd --check` liest die Level mit demselben Leser, der sie spielt. Hier
-bleiben nur die Regeln fuer die mitgelieferten Dateien selbst (ASCII, LF).
+bleiben nur die Regeln fuer die mitgelieferten Dateien selbst (ASCII, die Kampagne UTF-8, LF).
 """
 
 import subprocess
@@ -14,12 +14,15 @@ FESTE_BILDER = ("spieler", "spieler_o", "mg", "mg_o", "laser", "laser_o", "schus
                 "ammo", "d")
 
 
-def pruefe_text(pfad, daten):
+def pruefe_text(pfad, daten, utf8=False):
+    """Level sind ASCII; die Kampagne ist UTF-8, ihre Titel tragen Umlaute."""
     if b"\r" in daten:
         raise AssetFehler(pfad, 0, "Zeilenenden muessen LF sein (CR gefunden)")
     try:
-        daten.decode("ascii")
+        daten.decode("utf-8" if utf8 else "ascii")
     except UnicodeDecodeError:
+        if utf8:
+            raise AssetFehler(pfad, 0, "kein gueltiges UTF-8")
         raise AssetFehler(pfad, 0, "nur ASCII-Zeichen erlaubt (Umlaute als ae, oe, ue)")
 
 
@@ -51,7 +54,7 @@ def pruefe_und_kopiere_level(quelle, ziel, bilder, schreibe):
     if not kampagne.is_file():
         raise AssetFehler(kampagne, 0, "Kampagne fehlt")
     daten = kampagne.read_bytes()
-    pruefe_text(kampagne, daten)
+    pruefe_text(kampagne, daten, utf8=True)
     schreibe(ziel / KAMPAGNE, daten)
 
 

@@ -254,7 +254,7 @@ Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, co
     }
     const std::string levelpfad = (ordner / e.datei).string();
     b.zeilen.push_back(ort + Text(sp, "Level %1 \"%2\": %3, Parzeit %4 s",
-                                  {std::to_string(i + 1), e.titel, e.datei, std::to_string(e.parzeit)}));
+                                  {std::to_string(i + 1), e.Titel(sp), e.datei, std::to_string(e.parzeit)}));
     auto fehler = [&](const std::string& was) {
       b.befunde.push_back(Befund{e.zeile, 1, true, was});
       b.zeilen.push_back(ort + Text(sp, "Fehler: %1", {was}));
