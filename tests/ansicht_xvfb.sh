@@ -172,9 +172,13 @@ antworte "Karte Map1" Map1
 warte_antwort "$fenster"
 [ -z "$(boxen)" ] || falsch "Map1 öffnet eine Box (keine Map1.txt gefunden?)"
 warte_menue "Map1 läuft" "$fenster" "$tmp/map1.xwd" 16 $((oben + 98)) 1 spiel || exit 1
-# Beenden: Up frames it from below, Return ends the game.
+# Beenden: Down takes the menu (the arrows alone are the game's keys there), Up then frames it
+# from below, Return ends the game.
 xdotool key Escape
 warte_menue "das Menü über Map1" "$fenster" "$tmp/menue3.xwd" 16 $((oben + 98)) 1 menue || exit 1
+xdotool key Down
+warte_bild "Pfeil runter nimmt das Menü und rahmt Info ein" "$fenster" "$tmp/info2.xwd" "$rahmen_pruefung" 16 \
+  $((oben + 98)) 150
 xdotool key Up
 warte_bild "Pfeil hoch rahmt Beenden ein" "$fenster" "$tmp/ende.xwd" "$rahmen_pruefung" 16 $((oben + 98)) 250
 xdotool key Return

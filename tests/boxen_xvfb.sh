@@ -22,7 +22,7 @@ trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "${spiel:-}" ] && kill "$sp
 # A display of its own, away from the low numbers other programs on the machine take. No
 # auto-repeat: on a busy machine a held key would repeat into the box and close it.
 starte_xvfb -screen 0 1024x768x24 -ardelay 30000
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" LANGUAGE=de  # the boxes by their German titles
 export XDG_RUNTIME_DIR="$tmp/laufzeit"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -123,7 +123,7 @@ starte --record "$tmp/lauf.txt"
 for druck in 1 2 3; do
   menue
   xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
-  warte_box karte "Choose a map" || exit 1
+  warte_box karte "Case Map" || exit 1
   xdotool key ctrl+a
   xdotool type gibtsnicht.txt
   # Held while the error box opens: the box takes the keyboard and gets the release.
@@ -177,7 +177,7 @@ fi
 waehle_in_der_pause() {
   xdotool windowfocus --sync "$fenster" 2>/dev/null
   xdotool key Escape Escape ctrl+l
-  warte_box wahl "Choose level" || return 1
+  warte_box wahl "Level wählen" || return 1
 }
 starte --record "$tmp/pause.txt"
 if waehle_in_der_pause; then

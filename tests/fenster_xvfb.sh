@@ -40,9 +40,9 @@ xdotool keydown Left; sleep 0.3; xdotool keyup Left
 xdotool key Escape
 warte_menue "das Menü über der Szene" "$fenster" "$tmp/menue1.xwd" 16 $((oben + 98)) 1 menue || exit 1
 xdotool mousemove --window "$fenster" 266 $((oben + 323)) click 1
-warte_box box "Choose a map" || exit 1
+warte_box box "Case Map" || exit 1
 xdotool key ctrl+a; xdotool type Map2.txt; xdotool key Return
-warte_zu "die Eingabebox \"Choose a map\" geht mit Return zu" "$box" || exit 1
+warte_zu "die Eingabebox \"Case Map\" geht mit Return zu" "$box" || exit 1
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 warte_menue "das Spiel in Map2.txt ohne das Menü" "$fenster" "$tmp/map2.xwd" 16 $((oben + 98)) 1 spiel || exit 1
 xdotool keydown Right; sleep 0.4; xdotool keyup Right

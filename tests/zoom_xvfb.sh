@@ -59,7 +59,7 @@ ende() {
   warte_ende "Strg+Q beendet das Programm" "$spiel" || kill "$spiel"
   wait "$spiel" || falsch "das Spiel endet mit Fehler: $(cat "$tmp/err")"
 }
-box_da() { xdotool search --onlyvisible --name '^Choose a map$' 2>/dev/null | head -1; }
+box_da() { xdotool search --onlyvisible --name '^Case Map$' 2>/dev/null | head -1; }
 
 # --- zoom 2: the capture against the screenshot ---
 xdotool mousemove 0 0
@@ -104,7 +104,7 @@ for z in 1 2 3; do
   sieh_zu 0.5
   [ -z "$(box_da)" ] || falsch "Zoom $z: ein Klick auf den Rand x = 150 öffnet die Karte"
   xdotool mousemove --window "$fenster" $(punkt $((151 * z)) $((225 * z))) click 1
-  if warte_box box "Choose a map"; then
+  if warte_box box "Case Map"; then
     # Cancelled: Map1.txt starts; the menu comes back with Escape.
     xdotool key Escape
     warte_zu "Zoom $z: die Eingabebox geht mit Escape zu" "$box"
