@@ -28,9 +28,10 @@ doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo "";
 mapfile -t kampagne < <(grep -v '^#' "$(dirname "$exe")/kampagne.txt" | awk 'NR > 1 && NF { print $1 }')
 [ "${#kampagne[@]}" -ge 3 ] || { falsch "die Kampagne hat keine drei Level"; exit 1; }
 
-# Starts the game without a level, recording to $1; sets $spiel, $fenster and $oben.
+# Starts the game without a level, recording to $1 (and its trace to $1.spur); sets $spiel,
+# $fenster and $oben.
 starte() {
-  "$exe" --zoom 1 --seed 3 --record "$1" >>"$tmp/aus" 2>>"$tmp/err" &
+  "$exe" --zoom 1 --seed 3 --record "$1" --trace "$1.spur" >>"$tmp/aus" 2>>"$tmp/err" &
   spiel=$!
   warte_fenster fenster "das Fenster \"Plimmjagd\" ($(tail -c 600 "$tmp/err"))" --pid "$spiel" --name '^Plimmjagd$' ||
     exit 1
@@ -96,9 +97,22 @@ warte_bis "das Menü steht drei Sekunden" eval '[ "$SECONDS" -ge '$((SECONDS + 3
 xdotool key Escape
 warte_menue "das Spiel nach Escape" "$fenster" "$tmp/weiter.xwd" 16 $((oben + 98)) 1 spiel || exit 1
 warte_bis "die Laufzeit läuft nach dem Menü weiter" _uhr_laeuft || exit 1
+# F5 starts the level again; the recording holds it, and replays to the window's trace.
+xdotool keydown Right
+warte_bis "die Laufzeit zählt beim Laufen" _uhr_laeuft || exit 1
+xdotool keyup Right
+xdotool key F5
+warte_antwort "$fenster"
+warte_bis "das Spiel läuft nach F5" _uhr_laeuft || exit 1
 ende
 [ "$(gespielt "$tmp/erster.txt")" = "${kampagne[0]}" ] ||
   falsch "der erste Start spielte $(gespielt "$tmp/erster.txt"), nicht ${kampagne[0]}"
+[ "$(grep -c '^karte' "$tmp/erster.txt")" -ge 2 ] ||
+  falsch "die Aufnahme hält die Levelwahl und F5 nicht als zwei Zeilen karte: $(grep -n karte "$tmp/erster.txt")"
+"$exe" --headless --replay "$tmp/erster.txt" --trace "$tmp/headless.spur" >"$tmp/wieder.aus" 2>"$tmp/wieder.err" ||
+  falsch "die Aufnahme mit F5 spielt headless nicht ab: $(cat "$tmp/wieder.err")"
+cmp -s "$tmp/erster.txt.spur" "$tmp/headless.spur" ||
+  falsch "headless weicht die Spur von der im Fenster ab: $(diff "$tmp/erster.txt.spur" "$tmp/headless.spur" | head -c 600)"
 
 # --- a start after a win: the next level, no chooser ---
 mkdir -p "$XDG_DATA_HOME/Plimmjagd"
