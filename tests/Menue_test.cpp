@@ -412,7 +412,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   VK::K3, VK::SPACE},
                                  "",
                                  -1},
-                      Tastenfall{"DownTakesThenUpFramesTheLastAndSpaceChooses", {VK::DOWN, VK::UP, VK::SPACE}, "exit", 2},
+                      Tastenfall{
+                          "DownTakesThenUpFramesTheLastAndSpaceChooses", {VK::DOWN, VK::UP, VK::SPACE}, "exit", 2},
                       Tastenfall{"TabGoesRound", {VK::TAB, VK::TAB, VK::TAB, VK::TAB}, "", 0},
                       Tastenfall{"UpGoesRound", {VK::DOWN, VK::UP}, "", 2},
                       Tastenfall{"RightAndLeftMoveOnceTaken", {VK::TAB, VK::RIGHT, VK::RIGHT, VK::LEFT}, "", 1}),

@@ -34,12 +34,12 @@
 #include "Levelwahl.h"
 #include "Schliesswache.h"
 #include "objects/uFigur.h"
+#include "platform/Datei.h"
+#include "platform/Druckbar.h"
 #include "platform/qt/QtPlattform.h"
 #include "platform/qt/Spielpad.h"
 #include "platform/qt/Taktgeber.h"
 #include "platform/qt/Tastenstand.h"
-#include "platform/Datei.h"
-#include "platform/Druckbar.h"
 #include "shell/lauf/Geist.h"
 
 namespace {
@@ -758,8 +758,9 @@ void Fenster::ZeigeZoom(double zoom) {
       a->setEnabled(a->data().toDouble() <= groesster);
     }
   passendAktion_->setChecked(!ansicht::IstGanz(zoom_));
-  passendAktion_->setText(tr("Passend (scharf)") +
-                          (ansicht::IstGanz(zoom_) ? QString() : QStringLiteral(", ") + ZoomText(zoom_, haken_.sprache)));
+  passendAktion_->setText(tr("Passend (scharf)") + (ansicht::IstGanz(zoom_)
+                                                        ? QString()
+                                                        : QStringLiteral(", ") + ZoomText(zoom_, haken_.sprache)));
   formular_->SetzeZoom(zoom_);
   PasseFensterAn();
 }
@@ -1130,10 +1131,11 @@ void Fenster::ZeigeLaufzeit() {
   }
   // The game's clock stands whenever no tick runs for the player: the game's menu, a box, the
   // chooser, a menu of the bar, away from the window. The mark says so.
-  const bool steht = pausen_ > 0 || s.MenueAktiv || QApplication::activeModalWidget() != nullptr ||
-                     (pauseWeg_ && abwesend_);
+  const bool steht =
+      pausen_ > 0 || s.MenueAktiv || QApplication::activeModalWidget() != nullptr || (pauseWeg_ && abwesend_);
   if (steht)
-    zeile += trenner + QStringLiteral("<b>%1</b>").arg(s.MenueAktiv ? tr("Pause – Escape spielt weiter.") : tr("Pause"));
+    zeile +=
+        trenner + QStringLiteral("<b>%1</b>").arg(s.MenueAktiv ? tr("Pause – Escape spielt weiter.") : tr("Pause"));
   formular_->SetzeStatuszeile(zeile);
 }
 

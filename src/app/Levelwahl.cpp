@@ -1,7 +1,5 @@
 #include "Levelwahl.h"
 
-#include <QKeyEvent>
-
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGridLayout>

@@ -109,8 +109,8 @@ Kampagne LeseKampagne(const std::string& text, const std::string& name, Sprache 
         if ((b & 0xC0) != 0x80) ++zeichen;
       }
       if (zeichen > Grenzen::kTitellaenge)
-        throw fehler(Text(sp, "Feld 3 (Titel): der Titel ist länger als %1 Zeichen.",
-                          {std::to_string(Grenzen::kTitellaenge)}));
+        throw fehler(
+            Text(sp, "Feld 3 (Titel): der Titel ist länger als %1 Zeichen.", {std::to_string(Grenzen::kTitellaenge)}));
     }
     if (auto [alt, neu] = gesehen.emplace(e.datei, nr); !neu)
       throw fehler(

@@ -12,8 +12,8 @@
 
 // One level of the campaign, in playing order.
 struct Kampagneneintrag {
-  std::string datei;         // a plain file name beside the campaign file
-  std::string titel;         // what the player reads (German)
+  std::string datei;          // a plain file name beside the campaign file
+  std::string titel;          // what the player reads (German)
   std::string titelEnglisch;  // the English title; empty when the file gives none
   // The title in the player's language; the German one where no English one is given.
   const std::string& Titel(Sprache sp) const {

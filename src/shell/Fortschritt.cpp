@@ -86,7 +86,9 @@ Lesung Lies(const std::string& text, const std::string& name, Sprache sp) {
   std::istringstream s(text);
   std::string zeile;
   std::size_t nr = 0;
-  auto fehler = [&](const std::string& was) { l.fehler.push_back(name + ":" + std::to_string(nr) + ": " + Druckbar(was)); };
+  auto fehler = [&](const std::string& was) {
+    l.fehler.push_back(name + ":" + std::to_string(nr) + ": " + Druckbar(was));
+  };
   while (std::getline(s, zeile)) {
     ++nr;
     if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
@@ -147,7 +149,8 @@ Lesung LiesDatei(const fs::path& datei, Sprache sp) {
 std::string Meldung(const std::vector<std::string>& fehler, Sprache sp) {
   std::string s;
   for (std::size_t i = 0; i < fehler.size() && i < kGezeigt; ++i) s += (i ? " " : "") + fehler[i];
-  if (fehler.size() > kGezeigt) s += " " + Text(sp, "(und %1 weitere Zeilen)", {std::to_string(fehler.size() - kGezeigt)});
+  if (fehler.size() > kGezeigt)
+    s += " " + Text(sp, "(und %1 weitere Zeilen)", {std::to_string(fehler.size() - kGezeigt)});
   return s;
 }
 
@@ -173,7 +176,8 @@ std::optional<std::string> NimmDazu(const Ausgabedatei& aus, Fortschritt& f, Spr
   const auto beiseite = LegeBeiseite(aus.Ziel());
   // Written over, the damaged lines would be gone.
   if (!beiseite)
-    throw Fehler(Meldung(l.fehler, sp) + " " + Text(sp, "Die Datei bleibt, wie sie ist; die übrigen Zeilen gelten weiter."));
+    throw Fehler(Meldung(l.fehler, sp) + " " +
+                 Text(sp, "Die Datei bleibt, wie sie ist; die übrigen Zeilen gelten weiter."));
   return Meldung(l.fehler, sp) + " " +
          Text(sp, "Sie liegt jetzt als \"%1\" daneben; die übrigen Zeilen gelten weiter.", {beiseite->string()});
 }
@@ -198,7 +202,8 @@ std::string FortschrittText(const Fortschritt& f) {
   std::string s = std::string(kKopf) + "\n";
   for (const auto& [level, stand] : f.gewonnen)
     // What the reader would refuse (no file is named so) is not written.
-    if (!KeinLevelname(level, Sprache::Deutsch)) s += "gewonnen " + Verpackt(level) + " " + std::to_string(stand.bestzeitMs) + "\n";
+    if (!KeinLevelname(level, Sprache::Deutsch))
+      s += "gewonnen " + Verpackt(level) + " " + std::to_string(stand.bestzeitMs) + "\n";
   return s;
 }
 
@@ -231,8 +236,8 @@ GeleseneFortschritt LeseFortschritt(const fs::path& datei, Sprache sp) {
     aus.Schreibe(FortschrittText(g.fortschritt));
     aus.Uebernimm();
   } catch (const Fehler& e) {
-    *g.meldung += " " + Text(sp, "Die Datei bleibt, wie sie ist; die übrigen Zeilen gelten weiter.") + " (" +
-                  e.what() + ")";
+    *g.meldung +=
+        " " + Text(sp, "Die Datei bleibt, wie sie ist; die übrigen Zeilen gelten weiter.") + " (" + e.what() + ")";
   }
   return g;
 }

@@ -95,8 +95,8 @@ void TForm1::Image1MouseDown(int x, int y) {
 }
 
 void TForm1::KarteWaehlen() {
-  auto antwort =
-      P.dialoge->Eingabe(Text(sprache, "Case Map"), Text(sprache, "Gib den Namen der Map ein, die du spielen möchtest:"), "Map1.txt");
+  auto antwort = P.dialoge->Eingabe(Text(sprache, "Case Map"),
+                                    Text(sprache, "Gib den Namen der Map ein, die du spielen möchtest:"), "Map1.txt");
   // While a replay plays, the answer (or its absence) is the file's.
   StarteKarte(antwort ? *antwort : "Map1.txt", true);
 }

@@ -192,8 +192,8 @@ Pruefbericht PruefeLevelMitBeweis(const std::string& pfad, const std::string& te
   hp.p.SetzeSprache(sp);
   Pruefbericht b = PruefeLeveltext(text, pfad, hp.p);
   // Its lines stand for its records: what building it cost.
-  konto.verbraucht += Arbeitskonto::Levelkosten(std::count(text.begin(), text.end(), '\n'),
-                                                hp.p.bilder.DekodiertePunkte());
+  konto.verbraucht +=
+      Arbeitskonto::Levelkosten(std::count(text.begin(), text.end(), '\n'), hp.p.bilder.DekodiertePunkte());
   if (!b.laedt) return b;
   const Beweispruefung beweis = PruefeBeweis(pfad, text, exeOrdner, sp, &konto);
   if (beweis.stand == Beweisstand::Keiner) return b;
