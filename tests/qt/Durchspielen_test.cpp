@@ -114,6 +114,20 @@ std::vector<Kampagneneintrag> Kampagnenliste() {
   return LeseKampagnendatei(fs::path(PLIMM_BUILD_DIR) / "kampagne.txt", "kampagne.txt").eintraege;
 }
 
+// A new player's game in its window, started as the program starts it.
+struct NeuesSpiel {
+  NeuesSpiel() : qp((App(), NeuerSpieler(), PLIMM_BUILD_DIR)), form(qp.p) {}
+  bool Starte() {
+    if (!form.ProgrammStart()) return false;
+    fenster = std::make_unique<Spielfenster>(qp, form, FensterHaken{});
+    fenster->Zeige();
+    return QTest::qWaitForWindowActive(&fenster->Hauptfenster());
+  }
+  QtPlattform qp;
+  TForm1 form;
+  std::unique_ptr<Spielfenster> fenster;
+};
+
 }  // namespace
 
 // A shipped proof and a losing replay through the run's own observer, headless: the time runs
@@ -194,15 +208,11 @@ TEST(LevelRun, AWonRunGivesItsTimeAndLivesAndALostOneNoWin) {
 }
 
 TEST(PlayThrough, TheRunClockCountsTicksAndStandsInTheMenuAndTheStatusRowSaysSo) {
-  App();
-  NeuerSpieler();
-  QtPlattform qp(PLIMM_BUILD_DIR);
-  TForm1 form(qp.p);
-  ASSERT_TRUE(form.ProgrammStart());
-  Spielfenster fenster(qp, form, {});
-  fenster.Zeige();
-  ::Fenster& f = fenster.Hauptfenster();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  NeuesSpiel spiel;
+  ASSERT_TRUE(spiel.Starte());
+  QtPlattform& qp = spiel.qp;
+  TForm1& form = spiel.form;
+  ::Fenster& f = spiel.fenster->Hauptfenster();
   QLabel* zeile = f.Form().Statuszeile();
   // The level's campaign title, lives and health in words beside the original's labels.
   ASSERT_TRUE(WarteBis([&] { return f.Lauf().Takte() > 5 && zeile->text().contains("Wiesenweg"); }, "das Spiel"));
@@ -229,15 +239,11 @@ TEST(PlayThrough, TheRunClockCountsTicksAndStandsInTheMenuAndTheStatusRowSaysSo)
 }
 
 TEST(PlayThrough, F5StartsTheLevelAgainAsOpeningItFromTheMenuBarDoes) {
-  App();
-  NeuerSpieler();
-  QtPlattform qp(PLIMM_BUILD_DIR);
-  TForm1 form(qp.p);
-  ASSERT_TRUE(form.ProgrammStart());
-  Spielfenster fenster(qp, form, {});
-  fenster.Zeige();
-  ::Fenster& f = fenster.Hauptfenster();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  NeuesSpiel spiel;
+  ASSERT_TRUE(spiel.Starte());
+  QtPlattform& qp = spiel.qp;
+  TForm1& form = spiel.form;
+  ::Fenster& f = spiel.fenster->Hauptfenster();
   ASSERT_TRUE(WarteBis([&] { return f.Lauf().Takte() > 10; }, "das Spiel läuft"));
   const int starts = f.Lauf().Starts();
   form.S.Figur->AnzLeben = 1;  // a run that went badly
@@ -266,15 +272,11 @@ TEST(PlayThrough, AStartWithoutALevelGoesOnInTheCampaignsNextLevelNeverALockedOn
 }
 
 TEST(PlayThrough, CtrlLOpensTheChooserOverThePausedGameAndChoosingStartsTheLevel) {
-  App();
-  NeuerSpieler();
-  QtPlattform qp(PLIMM_BUILD_DIR);
-  TForm1 form(qp.p);
-  ASSERT_TRUE(form.ProgrammStart());
-  Spielfenster fenster(qp, form, {});
-  fenster.Zeige();
-  ::Fenster& f = fenster.Hauptfenster();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  NeuesSpiel spiel;
+  ASSERT_TRUE(spiel.Starte());
+  QtPlattform& qp = spiel.qp;
+  TForm1& form = spiel.form;
+  ::Fenster& f = spiel.fenster->Hauptfenster();
   // The run timer counts the game's time from the level start.
   QLabel* uhr = f.Form().Laufzeit();
   ASSERT_TRUE(WarteBis([&] { return uhr->text().startsWith("Zeit 0:00,") && uhr->text() != "Zeit 0:00,0"; },
