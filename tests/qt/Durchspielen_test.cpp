@@ -24,6 +24,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Fensterwarten.h"
 #include "app/Einstellungen.h"
 #include "app/Fenster.h"
 #include "app/Levellauf.h"
@@ -66,38 +67,6 @@ QApplication& App() {
   return *app;
 }
 
-// Runs the events until bedingung holds; false (and a failure naming was) after 20 s.
-bool WarteBis(const std::function<bool()>& bedingung, const char* was) {
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!bedingung()) {
-    if (std::chrono::steady_clock::now() > ende) {
-      ADD_FAILURE() << "20 s gewartet, vergeblich: " << was;
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-
-// Runs tue on every modal box as soon as it is open (once per box), from the box's own loop.
-class BoxWaechter {
- public:
-  explicit BoxWaechter(std::function<void(QDialog&)> tue) : tue_(std::move(tue)) {
-    QObject::connect(&takt_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!box || box->property("gesehen").toBool()) return;
-      box->setProperty("gesehen", true);
-      ++boxen;
-      tue_(*box);
-    });
-    takt_.start(0);
-  }
-  int boxen = 0;
-
- private:
-  std::function<void(QDialog&)> tue_;
-  QTimer takt_;
-};
 
 QAbstractButton* Knopf(QMessageBox& box, const QString& text) {
   for (QAbstractButton* k : box.buttons())

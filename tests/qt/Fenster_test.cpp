@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "Fensterwarten.h"
 #include "Testwelt.h"
 #include "app/Ansicht.h"
 #include "app/Einstellungen.h"
@@ -477,26 +478,6 @@ TEST(Window, TheSoundMenuSetsTheMixersVolumesAndAReplayLeavesNoWayIntoTheGame) {
 // --- boxes, keys and closing ---
 
 namespace {
-// Runs tue on every game box as soon as it is open (once per box), from the box's own loop.
-class BoxWaechter {
- public:
-  explicit BoxWaechter(std::function<void(QDialog&)> tue) : tue_(std::move(tue)) {
-    QObject::connect(&takt_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!box || box->property("gesehen").toBool()) return;
-      box->setProperty("gesehen", true);
-      ++boxen;
-      tue_(*box);
-    });
-    takt_.start(0);
-  }
-  int boxen = 0;
-
- private:
-  std::function<void(QDialog&)> tue_;
-  QTimer takt_;
-};
-
 QString BoxText(QDialog& box) {
   if (auto* m = qobject_cast<QMessageBox*>(&box)) return m->text();
   if (auto* e = qobject_cast<QInputDialog*>(&box)) return e->windowTitle();
@@ -703,21 +684,6 @@ TEST(Fenster, EditingTheLevelStartsTheEditorOnTheFileBeingPlayedOrSaysWhyNot) {
   }
   Einstellungen::Vergiss();
 }
-
-namespace {
-// Runs the window's events until bedingung holds; false (and a failure naming was) after 20 s.
-bool WarteBis(const std::function<bool()>& bedingung, const char* was) {
-  const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!bedingung()) {
-    if (std::chrono::steady_clock::now() > ende) {
-      ADD_FAILURE() << "20 s gewartet, vergeblich: " << was;
-      return false;
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
-}  // namespace
 
 TEST(Fenster, APadChoosesKarteAndBeendenInTheMenuWithoutMouseOrKeyboard) {
   // The pad's buttons as the window gets them from SDL (Formular::PadTaste, as in Spielfenster;
