@@ -12,12 +12,7 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
-starte_xvfb -screen 0 1920x1080x24 -ardelay 30000
-trap 'kill "${spiel:-}" 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+beginne_fenstertest -screen 0 1920x1080x24 -ardelay 30000
 export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests"
 einstellungen="$XDG_CONFIG_HOME/Plimmjagd/plimmjagd.ini"
 

@@ -11,12 +11,7 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
-xvfb=""
-spiel=""
-trap '[ -n "$spiel" ] && kill -9 "$spiel" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
+beginne_fenstertest -screen 0 1024x768x24
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 
 # Starts the window recording into $tmp/$1.txt, plays a little and waits until the .teil holds
@@ -66,7 +61,6 @@ print(f"{name}: {len(ganz)} Takte aufgezeichnet, die .teil davon {len(teil)}")
 PY
 }
 
-starte_xvfb -screen 0 1024x768x24
 for signal in TERM HUP; do
   name="sig$signal"
   if spiele "$name"; then

@@ -15,16 +15,9 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
-xvfb=""
-trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "${spiel:-}" ] && kill "$spiel" 2>/dev/null; rm -rf "$tmp"' EXIT
-# A display of its own, away from the low numbers other programs on the machine take. No
-# auto-repeat: on a busy machine a held key would repeat into the box and close it.
-starte_xvfb -screen 0 1024x768x24 -ardelay 30000
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" LANGUAGE=de  # the boxes by their German titles
-export XDG_RUNTIME_DIR="$tmp/laufzeit"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# No auto-repeat: on a busy machine a held key would repeat into the box and close it.
+beginne_fenstertest -screen 0 1024x768x24 -ardelay 30000
+export LANGUAGE=de  # the boxes by their German titles
 
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 

@@ -13,15 +13,8 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
-xvfb=""
-spiel=""
-trap '[ -n "$spiel" ] && kill "$spiel" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-starte_xvfb -screen 0 1024x768x24 -ardelay 30000
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_DATA_HOME="$tmp/daten" LANGUAGE=de
-export XDG_RUNTIME_DIR="$tmp/laufzeit"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+beginne_fenstertest -screen 0 1024x768x24 -ardelay 30000
+export XDG_DATA_HOME="$tmp/daten" LANGUAGE=de
 doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo ""; }
 
 # The campaign's levels in order, as the game ships them.

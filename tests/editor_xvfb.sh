@@ -15,13 +15,9 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
-xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-starte_xvfb -screen 0 1400x900x24
+beginne_fenstertest -screen 0 1400x900x24
 # Recovery files go to a cache of the test's own.
-export QT_QPA_PLATFORM=xcb XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
+export XDG_CACHE_HOME="$tmp/cache" SDL_AUDIODRIVER=dummy
 
 # Waits for the editor's window of a file, ready for keys; sets $fenster.
 editorfenster() {

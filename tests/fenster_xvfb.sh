@@ -11,13 +11,7 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
-xvfb=""
-spiel=""
-trap '[ -n "$spiel" ] && kill "$spiel" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-starte_xvfb -screen 0 1024x768x24
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
+beginne_fenstertest -screen 0 1024x768x24
 
 printf '1\n1,300,119,40,1,80,1,0,false,start,\nhg_wiese\n' >"$tmp/eben.txt"
 "$exe" --zoom 1 --level "$tmp/eben.txt" --record "$tmp/lauf.txt" --trace "$tmp/fenster.spur" --seed 3 \

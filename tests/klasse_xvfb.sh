@@ -10,15 +10,8 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
 command -v xprop >/dev/null || { echo "FEHLER: xprop fehlt (scripts/setup.sh installiert x11-utils)"; exit 1; }
-
-xvfb=""
-trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; [ -n "${spiel:-}" ] && kill "$spiel" 2>/dev/null; rm -rf "$tmp"' EXIT
-starte_xvfb -screen 0 1024x768x24
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen"
-export XDG_RUNTIME_DIR="$tmp/laufzeit"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+beginne_fenstertest -screen 0 1024x768x24
 
 bau="$(dirname "$exe")"
 klasse="$(sed -n 's/^StartupWMClass=//p' "$bau"/dist/*.desktop)"

@@ -15,15 +15,10 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-pruefe_werkzeuge
-
 # Screen 0 is tall enough for the window at zoom 3; screen 1 is a common desktop. Xvfb picks a
 # free display itself, so parallel runs do not meet.
-starte_xvfb -screen 0 1920x2000x24 -screen 1 1920x1080x24
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+beginne_fenstertest -screen 0 1920x2000x24 -screen 1 1920x1080x24
 anzeige="$DISPLAY"
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export DISPLAY="$anzeige.0"
 export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$quelle/tests"
 doku() { [ "${PLIMM_DOKU_BILDER:-0}" = 1 ] && echo "$quelle/docs/$1" || echo ""; }
