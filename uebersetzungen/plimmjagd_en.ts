@@ -727,14 +727,6 @@ Save anyway?</translation>
         <translation>Progress</translation>
     </message>
     <message>
-        <source>Der Fortschritt konnte nicht gespeichert werden:
-%1
-Das Spiel merkt ihn sich weiter und versucht es beim nächsten Sieg wieder.</source>
-        <translation>The progress could not be saved:
-%1
-The game keeps it and tries again at the next win.</translation>
-    </message>
-    <message>
         <source>Level geschafft!</source>
         <translation>Level complete!</translation>
     </message>

@@ -85,30 +85,14 @@ class OhneBeweise : public QSortFilterProxyModel {
 
 }  // namespace
 
-std::filesystem::path Fortschrittsdatei() {
-  return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) / "fortschritt.txt";
+std::filesystem::path Datenordner() {
+  return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+std::filesystem::path Fortschrittsdatei() { return Durchspiel({}, Datenordner(), Sprache::Deutsch).Fortschrittsdatei(); }
+
 std::optional<std::string> Startlevel(const std::filesystem::path& exeOrdner) {
-  // Only read here: a damaged progress file is reported and set aside by the window, later.
-  try {
-    std::vector<std::string> kampagne;
-    for (const Kampagneneintrag& e : LeseKampagnendatei(exeOrdner / "kampagne.txt", "kampagne.txt").eintraege)
-      kampagne.push_back(e.datei);
-    Fortschritt f;
-    std::error_code ec;
-    if (std::filesystem::exists(Fortschrittsdatei(), ec)) {
-      try {
-        f = LeseFortschrittText(LeseDatei(Fortschrittsdatei()), "fortschritt.txt");
-      } catch (const std::exception&) {
-        f = {};
-      }
-    }
-    const std::string naechstes = NaechsterLevel(kampagne, f);
-    if (!naechstes.empty()) return naechstes;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
+  return Durchspiel(exeOrdner, Datenordner(), Sprache::Deutsch).Startlevel();
 }
 
 std::filesystem::path EigenerLevelordner() {
@@ -116,8 +100,7 @@ std::filesystem::path EigenerLevelordner() {
 }
 
 std::filesystem::path Geisterdatei(const std::string& level) {
-  return Pfad(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) / "geister" /
-         std::filesystem::path(level).filename();
+  return Durchspiel({}, Datenordner(), Sprache::Deutsch).Geisterdatei(level);
 }
 
 void BereiteAnzeigeVor() {
@@ -513,7 +496,11 @@ void Formular::changeEvent(QEvent* e) {
 // --- Fenster ---
 
 Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
-    : qp_(qp), form_(form), haken_(haken), einst_(Einstellungen::Lies()) {
+    : qp_(qp),
+      form_(form),
+      haken_(haken),
+      einst_(Einstellungen::Lies()),
+      durchspiel_(qp.p.exeOrdner, Datenordner(), haken.sprache) {
   setWindowTitle(QString::fromUtf8(TForm1::Caption));
   formular_ = new Formular(qp.p, form, haken.eingabe);
   setCentralWidget(formular_);
@@ -528,7 +515,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   BaueMenues();
   Ton();
 
-  lauf_ = std::make_unique<Levellauf>(form_, Durchspiel(), haken_.startSaat);
+  lauf_ = std::make_unique<Levellauf>(form_, SpielDesSpielers(), haken_.startSaat);
   siegTakt_ = new QTimer(this);
   siegTakt_->setInterval(10);
   // The won menu's frame ends the game (Neustart): the summary comes after the player saw it.
@@ -543,7 +530,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
     Gewonnen(std::exchange(sieg_, std::nullopt)->ergebnis);
   });
   lauf_->BeiSieg = [this](const Laufergebnis& e) {
-    if (!Durchspiel()) return;
+    if (!SpielDesSpielers()) return;
     sieg_ = Sieg{e, lauf_->Starts()};
     siegTakt_->start();
   };
@@ -591,7 +578,7 @@ void Fenster::BaueMenues() {
   QMenu* spiel = menuBar()->addMenu(tr("&Spiel"));
   wahlAktion_ = spiel->addAction(tr("Level wählen…"), [this] { LevelWaehlen(); });
   wahlAktion_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  wahlAktion_->setEnabled(Durchspiel());
+  wahlAktion_->setEnabled(SpielDesSpielers());
   levelAktion_ = spiel->addAction(tr("Level öffnen…"), [this] { LevelOeffnen(); });
   // A key the game never reads, so every recording of its keys stays as it was.
   neustartAktion_ = spiel->addAction(tr("Level neu starten"), [this] { Neustart(); });
@@ -892,22 +879,21 @@ void Fenster::MenueBox(bool offen) {
 }
 
 void Fenster::PruefeWeg() {
-  const bool weg = pauseWeg_ && Durchspiel() && (abwesend_ || menueOffen_ > 0);
+  const bool weg = pauseWeg_ && SpielDesSpielers() && (abwesend_ || menueOffen_ > 0);
   if (weg == wegPausiert_) return;
   wegPausiert_ = weg;
   Pausiere(weg);
 }
 
 std::vector<Kampagneneintrag> Fenster::Kampagnenliste() {
-  const std::filesystem::path datei = qp_.p.exeOrdner / "kampagne.txt";
-  std::error_code ec;
-  if (!std::filesystem::exists(datei, ec)) return {};
-  try {
-    return LeseKampagnendatei(datei, "kampagne.txt").eintraege;
-  } catch (const std::exception& e) {
-    QMessageBox::warning(this, tr("Kampagne"), QString::fromStdString(e.what()));
-    return {};
-  }
+  std::string fehler;
+  auto kampagne = durchspiel_.Kampagne(&fehler);
+  if (!fehler.empty()) QMessageBox::warning(this, tr("Kampagne"), QString::fromStdString(fehler));
+  return kampagne;
+}
+
+void Fenster::SageMeldungen(const std::vector<std::string>& meldungen) {
+  for (const std::string& m : meldungen) QMessageBox::warning(this, tr("Fortschritt"), QString::fromStdString(m));
 }
 
 std::vector<std::filesystem::path> Fenster::EigeneOrdner() const {
@@ -917,16 +903,13 @@ std::vector<std::filesystem::path> Fenster::EigeneOrdner() const {
 }
 
 Fortschritt& Fenster::Stand() {
-  if (!stand_) {
-    GeleseneFortschritt gelesen = LeseFortschritt(Fortschrittsdatei(), haken_.sprache);
-    stand_ = std::move(gelesen.fortschritt);
-    if (gelesen.meldung) QMessageBox::warning(this, tr("Fortschritt"), QString::fromStdString(*gelesen.meldung));
-  }
-  return *stand_;
+  Fortschritt& f = durchspiel_.Stand();
+  SageMeldungen(durchspiel_.Meldungen());
+  return f;
 }
 
 void Fenster::LevelWaehlen() {
-  if (!Durchspiel() || geschlossen_) return;
+  if (!SpielDesSpielers() || geschlossen_) return;
   formular_->LasseAllesLos();
   Pausiere(true);
   std::vector<Kampagnenlevel> kampagne;
@@ -942,60 +925,21 @@ void Fenster::LevelWaehlen() {
 }
 
 void Fenster::Gewonnen(const Laufergebnis& e) {
-  const std::string name = std::filesystem::path(e.level).filename().string();
-  Fortschritt& f = Stand();
-  bool bestzeit = f.TrageEin(name, e.zeitMs);
-  try {
-    // Another window on the same data folder may have won meanwhile: its wins and better times join.
-    GeleseneFortschritt zusammen = SchreibeFortschritt(Fortschrittsdatei(), f, haken_.sprache);
-    f = std::move(zusammen.fortschritt);
-    bestzeit = bestzeit && f.Bestzeit(name) == e.zeitMs;
-    if (zusammen.meldung) QMessageBox::warning(this, tr("Fortschritt"), QString::fromStdString(*zusammen.meldung));
-  } catch (const std::exception& x) {
-    // The progress stays in memory; the next win tries again.
-    if (!schreibfehlerGesagt_) {
-      schreibfehlerGesagt_ = true;
-      QMessageBox::warning(this, tr("Fortschritt"),
-                           tr("Der Fortschritt konnte nicht gespeichert werden:\n%1\n"
-                              "Das Spiel merkt ihn sich weiter und versucht es beim nächsten Sieg wieder.")
-                               .arg(QString::fromStdString(x.what())));
-    }
-  }
-  // The best run's recording becomes the level's ghost; written whole or not at all.
-  if (bestzeit && !e.aufzeichnung.empty()) {
-    const std::filesystem::path datei = Geisterdatei(e.level);
-    std::error_code ec;
-    std::filesystem::create_directories(datei.parent_path(), ec);
-    try {
-      SchreibeDateiGanz(datei, e.aufzeichnung, haken_.sprache);
-    } catch (const Fehler& x) {
-      std::cerr << "plimmjagd: "
-                << Text(haken_.sprache, "Der Geist von \"%1\" kann nicht gespeichert werden: %2",
-                        {Druckbar(name), x.what()})
-                << "\n";
-    }
-  }
-  const auto kampagne = Kampagnenliste();
-  std::int32_t par = 0;
-  std::optional<std::string> naechstes;
-  for (std::size_t i = 0; i < kampagne.size(); ++i)
-    if (kampagne[i].datei == name) {
-      par = kampagne[i].parzeit;
-      if (i + 1 < kampagne.size()) naechstes = kampagne[i + 1].datei;
-      break;
-    }
-  const Medaille medaille = par > 0 ? MedailleFuer(e.zeitMs, par) : Medaille::Bronze;
+  const Zusammenfassung z = durchspiel_.Sieg(e);
+  SageMeldungen(z.meldungen);
+  if (z.geistFehler) std::cerr << "plimmjagd: " << *z.geistFehler << "\n";
+  const std::optional<std::string>& naechstes = z.naechstes;
   auto zeit = [this](std::int64_t ms) { return QString::fromStdString(Zeittext(ms, haken_.sprache)); };
   QString text = QStringLiteral("<h3>%1</h3><table cellspacing=4>").arg(tr("Level geschafft!"));
   auto zeile = [&text](const QString& was, const QString& wert) {
     text += QStringLiteral("<tr><td>%1</td><td align=right><b>%2</b></td></tr>").arg(was, wert.toHtmlEscaped());
   };
-  zeile(tr("Zeit"), zeit(e.zeitMs) + (bestzeit ? tr(" (neue Bestzeit)") : QString()));
-  zeile(tr("MB"), QString::number(e.mb));
-  zeile(tr("Verlorene Leben"), QString::number(e.lebenVerloren));
-  zeile(tr("Bestzeit"), zeit(f.Bestzeit(name).value_or(e.zeitMs)));
-  if (par > 0) zeile(tr("Zielzeit"), zeit(std::int64_t{par} * 1000));
-  zeile(tr("Medaille"), Medaillentext(medaille));
+  zeile(tr("Zeit"), zeit(z.zeitMs) + (z.neueBestzeit ? tr(" (neue Bestzeit)") : QString()));
+  zeile(tr("MB"), QString::number(z.mb));
+  zeile(tr("Verlorene Leben"), QString::number(z.lebenVerloren));
+  zeile(tr("Bestzeit"), zeit(z.bestzeitMs));
+  if (z.parzeit > 0) zeile(tr("Zielzeit"), zeit(std::int64_t{z.parzeit} * 1000));
+  zeile(tr("Medaille"), Medaillentext(z.medaille));
   text += QStringLiteral("</table>");
 
   QMessageBox box(this);
@@ -1021,7 +965,7 @@ void Fenster::Gewonnen(const Laufergebnis& e) {
 }
 
 std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
-  if (!geistAn_ || !Durchspiel()) return std::nullopt;
+  if (!geistAn_ || !SpielDesSpielers()) return std::nullopt;
   // A level start: the ghost of this level's best run, if there is one, from its beginning.
   if (lauf_->Starts() != geistStart_) {
     geistStart_ = lauf_->Starts();
@@ -1064,25 +1008,10 @@ std::optional<Spielflaeche::Geistbild> Fenster::GeistJetzt() {
 }
 
 QString Fenster::Leveltitel() {
-  const std::string& level = form_.S.MapDatei;
-  if (level != titelVon_) {
-    titelVon_ = level;
-    const std::string name = std::filesystem::path(level).filename().string();
-    titel_ = QString::fromStdString(Druckbar(name));
-    std::error_code ec;
-    const std::filesystem::path datei = qp_.p.exeOrdner / "kampagne.txt";
-    if (std::filesystem::exists(datei, ec)) {
-      try {
-        // Only a level of the game's folder is the campaign's.
-        std::filesystem::path pfad = level;
-        if (pfad.is_relative()) pfad = qp_.p.exeOrdner / pfad;
-        if (std::filesystem::equivalent(pfad.parent_path(), qp_.p.exeOrdner, ec))
-          for (const Kampagneneintrag& e : LeseKampagnendatei(datei, "kampagne.txt").eintraege)
-            if (e.datei == name) titel_ = QString::fromStdString(e.Titel(haken_.sprache));
-      } catch (const std::exception&) {
-        // The chooser reports a broken campaign; here the file's name will do.
-      }
-    }
+  // Looked up when the level changes, not ten times a second.
+  if (form_.S.MapDatei != titelVon_) {
+    titelVon_ = form_.S.MapDatei;
+    titel_ = QString::fromStdString(durchspiel_.Titel(titelVon_));
   }
   return titel_;
 }
@@ -1131,9 +1060,7 @@ void Fenster::ZeigeLaufzeit() {
   }
   // The game's clock stands whenever no tick runs for the player: the game's menu, a box, the
   // chooser, a menu of the bar, away from the window. The mark says so.
-  const bool steht =
-      pausen_ > 0 || s.MenueAktiv || QApplication::activeModalWidget() != nullptr || (pauseWeg_ && abwesend_);
-  if (steht)
+  if (::Durchspiel::UhrSteht(s, QApplication::activeModalWidget() != nullptr, pausen_ > 0 || (pauseWeg_ && abwesend_)))
     zeile +=
         trenner + QStringLiteral("<b>%1</b>").arg(s.MenueAktiv ? tr("Pause – Escape spielt weiter.") : tr("Pause"));
   formular_->SetzeStatuszeile(zeile);

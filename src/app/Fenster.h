@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "Einstellungen.h"
-#include "Levellauf.h"
+#include "shell/Durchspiel.h"
+#include "shell/lauf/Levellauf.h"
 #include "level/Kampagne.h"
 #include "platform/Plattform.h"
 #include "shell/Fortschritt.h"
@@ -68,7 +69,9 @@ struct FensterHaken {
   std::optional<std::uint64_t> startSaat;
 };
 
-// The player's progress file in the user's data folder, and the folder of the player's own levels.
+// The player's data folder (progress, ghosts, own levels), the progress file in it, and the
+// folder of the player's own levels.
+std::filesystem::path Datenordner();
 std::filesystem::path Fortschrittsdatei();
 std::filesystem::path EigenerLevelordner();
 // Where a start without a level goes: the campaign's next level not won yet (never a locked one);
@@ -285,12 +288,14 @@ class Fenster : public QMainWindow {
   void Pausiere(bool an);
   // The player's own game: chooser, summary, progress, ghost and the pause while away. A replay
   // plays alone and the editor's test run is the editor's; neither is the player's game.
-  bool Durchspiel() const { return haken_.eingabe && !haken_.testlauf; }
+  bool SpielDesSpielers() const { return haken_.eingabe && !haken_.testlauf; }
   // Pauses or goes on as the player is away or back (Ansicht → Pausieren, wenn …).
   void PruefeWeg();
   // A menu of the bar or a box it opened (file dialogs, about) opens or closes.
   void MenueBox(bool offen);
   std::vector<Kampagneneintrag> Kampagnenliste();
+  // What the play-through has to say, in boxes over the window.
+  void SageMeldungen(const std::vector<std::string>& meldungen);
   std::vector<std::filesystem::path> EigeneOrdner() const;
   void ZeigeLaufzeit();
   // The level's title as the player reads it: the campaign's, else the file's name.
@@ -304,6 +309,7 @@ class Fenster : public QMainWindow {
   TForm1& form_;
   FensterHaken haken_;
   Einstellungen einst_;
+  ::Durchspiel durchspiel_;
   Formular* formular_;
   double zoom_ = 1;
   bool vollbild_ = false;
@@ -329,8 +335,6 @@ class Fenster : public QMainWindow {
     int start;  // Levellauf::Starts() of the won level
   };
   std::optional<Sieg> sieg_;
-  std::optional<Fortschritt> stand_;
-  bool schreibfehlerGesagt_ = false;
   int pausen_ = 0;
   bool pauseWeg_ = true;
   bool abwesend_ = false;  // another program has the keyboard

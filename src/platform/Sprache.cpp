@@ -395,6 +395,9 @@ constexpr Eintrag kEnglisch[] = {
     {"Der Fortschritt beginnt neu.", "The progress starts anew."},
     // The ghost of a level's best run.
     {"Der Geist von \"%1\" kann nicht gespeichert werden: %2", "The ghost of \"%1\" cannot be saved: %2"},
+    {"Der Fortschritt konnte nicht gespeichert werden:\n%1\nDas Spiel merkt ihn sich weiter und versucht es beim "
+     "nächsten Sieg wieder.",
+     "The progress could not be saved:\n%1\nThe game keeps it and tries again at the next win."},
     {"Der Geist \"%1\" lässt sich nicht abspielen: %2", "The ghost \"%1\" cannot be played: %2"},
     {"Sie liegt jetzt als \"%1\" daneben; die übrigen Zeilen gelten weiter.",
      "It now lies beside it as \"%1\"; the other lines still count."},

@@ -27,7 +27,7 @@
 #include "Fensterwarten.h"
 #include "app/Einstellungen.h"
 #include "app/Fenster.h"
-#include "app/Levellauf.h"
+#include "shell/lauf/Levellauf.h"
 #include "app/Levelwahl.h"
 #include "level/Kampagne.h"
 #include "objects/uFigur.h"
@@ -210,7 +210,6 @@ TEST(PlayThrough, TheRunClockCountsTicksAndStandsInTheMenuAndTheStatusRowSaysSo)
 TEST(PlayThrough, F5StartsTheLevelAgainAsOpeningItFromTheMenuBarDoes) {
   NeuesSpiel spiel;
   ASSERT_TRUE(spiel.Starte());
-  QtPlattform& qp = spiel.qp;
   TForm1& form = spiel.form;
   ::Fenster& f = spiel.fenster->Hauptfenster();
   ASSERT_TRUE(WarteBis([&] { return f.Lauf().Takte() > 10; }, "das Spiel läuft"));

@@ -1,8 +1,8 @@
 #include "Levellauf.h"
 
-#include "objects/uFigur.h"
-#include "shell/lauf/Aufnahme.h"
-#include "shell/uMain.h"
+#include "../../objects/uFigur.h"
+#include "Aufnahme.h"
+#include "../uMain.h"
 
 Levellauf::Levellauf(TForm1& form, bool aufnehmen, std::optional<std::uint64_t> saat)
     : form_(form), aufnehmen_(aufnehmen), saat_(saat) {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/lauf/Beobachter.h"
+#include "Beobachter.h"
 
 class Aufnahme;
 class TForm1;
