@@ -70,7 +70,7 @@ void BM_Aufheben(benchmark::State& state) {
       return state.SkipWithError(e.what());
     }
     state.ResumeTiming();
-    Spieltakt(welt.S(), *welt.form);
+    Spieltakt(welt.S());
   }
   if (welt.S().ObjektListe.size() != 1 || welt.S().Figur->MB != state.range(0))
     return state.SkipWithError("nicht alle Plimms aufgehoben");

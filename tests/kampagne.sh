@@ -29,7 +29,8 @@ eintraege = []
 for nr, zeile in enumerate(open(f"{ordner}/kampagne.txt", encoding="utf-8"), 1):
     w = zeile.split()
     if nr > 1 and w and not w[0].startswith("#"):
-        eintraege.append((nr, w[0], w[1], " ".join(w[2:])))
+        # The German title is the part before " | "; the report is German (LANGUAGE=de).
+        eintraege.append((nr, w[0], w[1], " ".join(w[2:]).split(" | ")[0]))
 if len(eintraege) < 12:
     sys.exit(f"FEHLER: die Kampagne hat nur {len(eintraege)} Level, erwartet mindestens 12")
 liste = [z for z in aus if re.match(rf"{re.escape(ordner)}/kampagne.txt:\d+: Level \d+ ", z)]

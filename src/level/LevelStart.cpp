@@ -75,7 +75,8 @@ void LadeMenueBilder(Welt& s, Sprache bildsprache) {
   s.WinMaske = s.Bilder().LadeBild("win" + sprache + "_n", ".bmp");
 }
 
-void LevelStart(Welt& s, Fensterdienste& d, Sprache bildsprache) {
+void LevelStart(Welt& s, Sprache bildsprache) {
+  Fensterdienste& d = *s.Dienste;
   // Until the last step has run, the level is not fit for the tick.
   s.LevelUnvollstaendig = true;
   s.P->zufall.Randomize(s.P->saat());

@@ -30,4 +30,4 @@ void LadeMenueBilder(Welt& s, Sprache bildsprache = Sprache::Deutsch);
 
 // Level start: music and start cue, the state reset, the level file of s.MapDatei read and
 // built, the off-screen frame and the menu pictures in bildsprache, and the tick switched on.
-void LevelStart(Welt& s, Fensterdienste& d, Sprache bildsprache = Sprache::Deutsch);
+void LevelStart(Welt& s, Sprache bildsprache = Sprache::Deutsch);

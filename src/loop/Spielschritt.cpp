@@ -84,7 +84,8 @@ class Sammelentfernung {
 
 }  // namespace
 
-void Weltschritt(Welt& S, Fensterdienste& d) {
+void Weltschritt(Welt& S) {
+  Fensterdienste& d = *S.Dienste;
   TFigur& figur = *S.Figur;
   auto& objekte = S.ObjektListe;
   auto& gegner = S.GegnerListe;

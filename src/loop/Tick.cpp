@@ -6,7 +6,8 @@
 #include "../platform/Erweitert.h"
 #include "Weltschritt.h"
 
-void Spieltakt(Welt& S, Fensterdienste& d) {
+void Spieltakt(Welt& S) {
+  Fensterdienste& d = *S.Dienste;
   // Never a tick on a level whose start did not finish.
   if (S.LevelUnvollstaendig || !S.Figur) {
     d.SchalteTimer(Zeitgeber::timer_run, false);
@@ -41,7 +42,7 @@ void Spieltakt(Welt& S, Fensterdienste& d) {
   if (keys.GetAsyncKeyState(VK::K3)) figur.WaehleWaffe("laser", S);
   if (keys.GetAsyncKeyState(VK::CONTROL)) figur.Feuere(S);
 
-  Weltschritt(S, d);
+  Weltschritt(S);
 
   S.Sprungzeit = static_cast<double>(static_cast<Erweitert>(S.Sprungzeit) + kEinZehntel);
   S.AltX = figur.X;

@@ -17,6 +17,6 @@ void EntferneObjekt(Welt& s, std::size_t i);
 
 // The world step: labels, shots and moving blocks, enemies, contacts, hits, the frame, vertical
 // motion and the floors.
-void Weltschritt(Welt& s, Fensterdienste& d);
+void Weltschritt(Welt& s);
 // The game tick: keys, one world step, the jump clock, the lost game.
-void Spieltakt(Welt& s, Fensterdienste& d);
+void Spieltakt(Welt& s);

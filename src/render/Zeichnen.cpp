@@ -418,7 +418,8 @@ Schnitt ZeichneSpielbild(Welt& S, Bitmap& Image1) {
   return ZeichneSzene(S, ziel, Image1.Height, true, false, &Image1);
 }
 
-void ZeichneMenuebild(Welt& S, Bitmap& Image1, Fensterdienste& d) {
+void ZeichneMenuebild(Welt& S, Bitmap& Image1) {
+  Fensterdienste& d = *S.Dienste;
   // A won game's frame pauses half-drawn; Image1 keeps the last frame meanwhile.
   Ziel ziel = Waehle(S, Image1, S.Gewonnen);
   ZeichneSzene(S, ziel, Image1.Height, false, true);

@@ -14,7 +14,7 @@ class Fensterdienste;
 Schnitt ZeichneSpielbild(Welt& s, Bitmap& image1);
 // The menu frame: the scene without enemies, the three buttons, and after a lost or won game its
 // picture; a won game's frame waits first. It only draws: ending the game is the caller's.
-void ZeichneMenuebild(Welt& s, Bitmap& image1, Fensterdienste& d);
+void ZeichneMenuebild(Welt& s, Bitmap& image1);
 // Everything a menu frame is drawn from, as numbers: two equal values give the same frame from
 // the same image1. Empty where the frame also depends on more (a won game's pause, a Puffer that
 // does not cover image1), so it is never equal then.

@@ -55,7 +55,7 @@ void TForm1::SetzeSprache(Sprache s) {
 
 // Level start, and the program's first one: if it fails, the menu over a black play area.
 // The menu pictures follow the form's language, which headless runs leave German.
-void TForm1::FormCreate() { LevelStart(S, *this, sprache); }
+void TForm1::FormCreate() { LevelStart(S, sprache); }
 
 bool TForm1::ProgrammStart() {
   try {
@@ -84,7 +84,7 @@ void TForm1::timer_runTimer() {
   // Keys pressed while playing are not meant for the menu.
   menueDruecke_.clear();
   try {
-    Spieltakt(S, *this);
+    Spieltakt(S);
   } catch (...) {
     // A tick that fails is still a tick.
     Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });
@@ -99,7 +99,7 @@ void TForm1::timer_runTimer() {
   Melde([](Laufbeobachter& b) { b.BeiTaktEnde(); });
 }
 
-void TForm1::Spielschritt() { Weltschritt(S, *this); }
+void TForm1::Spielschritt() { Weltschritt(S); }
 
 void TForm1::ZeichneSpiel() {
   menueStand_.clear();
@@ -125,7 +125,7 @@ void TForm1::ZeichneMenue() {
   auto stand = MenuebildStand(S, Image1);
   if (!menueFest_ || stand.empty() || stand != menueStand_) {
     const bool unberuehrt = !menueStand_.empty() && Image1.Pixels == menueBild_;
-    ZeichneMenuebild(S, Image1, *this);
+    ZeichneMenuebild(S, Image1);
     BildGeaendert({0, 0, Image1.Width, Image1.Height});
     const bool gleich = Image1.Pixels == menueBild_;
     menueFest_ = unberuehrt && gleich && !stand.empty() && stand == menueStand_;
