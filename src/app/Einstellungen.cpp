@@ -23,7 +23,8 @@ QString TasteAlsText(int taste) {
 std::optional<int> TasteAusText(const QString& text) {
   bool zahl = false;
   const int wert = text.toInt(&zahl, 0);
-  if (zahl && wert > 0 && wert < Qt::Key_unknown) return wert;
+  const int block = static_cast<int>(Qt::KeypadModifier);
+  if (zahl && (wert & ~block) > 0 && (wert & ~block) < Qt::Key_unknown) return wert;
   const QKeySequence folge = QKeySequence::fromString(text, QKeySequence::PortableText);
   if (folge.count() != 1) return std::nullopt;
   const QKeyCombination k = folge[0];

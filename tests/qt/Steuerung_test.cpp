@@ -267,6 +267,16 @@ TEST(Fenster, ChosenKeysOutliveTheWindowAndTheDefaultsBringBackTheOriginalsKeys)
   EXPECT_FALSE(QSettings(QSettings::IniFormat, QSettings::UserScope, "Plimmjagd", "plimmjagd")
                    .childGroups()
                    .contains(QStringLiteral("tasten")));
+
+  // Keys without a name of Qt's that reads back are kept as well.
+  Einstellungen e = Einstellungen::Lies();
+  e.tasten.Waehle(Spielaktion::Waffe1, Qt::Key_AltGr);
+  e.tasten.Waehle(Spielaktion::Waffe3, Qt::Key_Adiaeresis);
+  e.tasten.Waehle(Spielaktion::Links, Qt::Key_Period | Qt::KeypadModifier);
+  e.Schreibe();
+  const Einstellungen gelesen = Einstellungen::Lies();
+  EXPECT_TRUE(gelesen.tasten == e.tasten);
+  EXPECT_TRUE(gelesen.unbekannteTasten.empty());
 }
 
 TEST(Fenster, KeptKeysTheWindowCannotTakeAreSaidWithFileAndSettingAndTheOriginalsKeysPlay) {
