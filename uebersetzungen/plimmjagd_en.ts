@@ -707,10 +707,6 @@ Save anyway?</translation>
         <translation>Recordings (*.txt);;All files (*)</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=6&gt;&lt;tr&gt;&lt;th align=left&gt;Tastatur&lt;/th&gt;&lt;th align=left&gt;Spielpad&lt;/th&gt;&lt;th align=left&gt;&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;← →&lt;/td&gt;&lt;td&gt;Steuerkreuz, linker Stick&lt;/td&gt;&lt;td&gt;laufen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Leertaste, T, ↑&lt;/td&gt;&lt;td&gt;A, Steuerkreuz oben, Stick oben&lt;/td&gt;&lt;td&gt;springen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg&lt;/td&gt;&lt;td&gt;X, B&lt;/td&gt;&lt;td&gt;feuern&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1 / 2 / 3&lt;/td&gt;&lt;td&gt;Schultertasten (reihum)&lt;/td&gt;&lt;td&gt;keine Waffe / Maschinengewehr / Laser&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;td&gt;Menü öffnen und verlassen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg + Plus / Minus / 0&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Zoom&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F11, Alt + Eingabe&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Vollbild&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=6&gt;&lt;tr&gt;&lt;th align=left&gt;Keyboard&lt;/th&gt;&lt;th align=left&gt;Gamepad&lt;/th&gt;&lt;th align=left&gt;&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;← →&lt;/td&gt;&lt;td&gt;D-pad, left stick&lt;/td&gt;&lt;td&gt;run&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Space, T, ↑&lt;/td&gt;&lt;td&gt;A, d-pad up, stick up&lt;/td&gt;&lt;td&gt;jump&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl&lt;/td&gt;&lt;td&gt;X, B&lt;/td&gt;&lt;td&gt;fire&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;1 / 2 / 3&lt;/td&gt;&lt;td&gt;Shoulder buttons (in turn)&lt;/td&gt;&lt;td&gt;no weapon / machine gun / laser&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Esc&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;td&gt;open and leave the menu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl + Plus / Minus / 0&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Zoom&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F11, Alt + Enter&lt;/td&gt;&lt;td&gt;&lt;/td&gt;&lt;td&gt;Fullscreen&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Level wählen…</source>
         <translation>Choose level…</translation>
     </message>
@@ -826,6 +822,14 @@ Save anyway?</translation>
         <source>Pause – Escape spielt weiter.</source>
         <translation>Paused – Escape plays on.</translation>
     </message>
+    <message>
+        <source>%1, %2: Die Taste „%3“ kennt das Spiel nicht; es gelten die Tasten des Originals.</source>
+        <translation>%1, %2: the game does not know the key “%3”; the original&apos;s keys apply.</translation>
+    </message>
+    <message>
+        <source>%1, tasten/%2: %3 Es gelten die Tasten des Originals.</source>
+        <translation>%1, tasten/%2: %3 The original&apos;s keys apply.</translation>
+    </message>
 </context>
 <context>
     <name>Fensterspiel</name>
@@ -895,6 +899,229 @@ X %4  Y %5</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Steuerungsfenster</name>
+    <message>
+        <source>Ziffernblock %1</source>
+        <translation>Keypad %1</translation>
+    </message>
+    <message>
+        <source>Leertaste</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Eingabe (Ziffernblock)</source>
+        <translation>Enter (keypad)</translation>
+    </message>
+    <message>
+        <source>Rücktaste</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Einfg</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Pos1</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Bild auf</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Bild ab</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Feststelltaste</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>springen</source>
+        <translation>jump</translation>
+    </message>
+    <message>
+        <source>nach links laufen</source>
+        <translation>run left</translation>
+    </message>
+    <message>
+        <source>nach rechts laufen</source>
+        <translation>run right</translation>
+    </message>
+    <message>
+        <source>feuern</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>keine Waffe</source>
+        <translation>no weapon</translation>
+    </message>
+    <message>
+        <source>Maschinengewehr</source>
+        <translation>machine gun</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>laser</translation>
+    </message>
+    <message>
+        <source>Menü öffnen und verlassen</source>
+        <translation>open and leave the menu</translation>
+    </message>
+    <message>
+        <source>Diese Taste kennt das Spiel nicht.</source>
+        <translation>The game does not know this key.</translation>
+    </message>
+    <message>
+        <source>%1 zeigt, bewegt und wählt den Rahmen im Menü des Spiels und bleibt dafür frei.</source>
+        <translation>%1 shows, moves and chooses the frame in the game&apos;s menu and stays free for it.</translation>
+    </message>
+    <message>
+        <source>%1 öffnet mit einem Buchstaben die Menüs des Fensters und bleibt dafür frei.</source>
+        <translation>%1 opens the window&apos;s menus with a letter and stays free for it.</translation>
+    </message>
+    <message>
+        <source>%1 gehört dem System und kann keine Spieltaste werden.</source>
+        <translation>%1 belongs to the system and cannot become a key of the game.</translation>
+    </message>
+    <message>
+        <source>%1 gehört zum Tastenkürzel %2 (%3) des Fensters und bleibt dafür frei.</source>
+        <translation>%1 is part of the window&apos;s shortcut %2 (%3) and stays free for it.</translation>
+    </message>
+    <message>
+        <source>Esc öffnet immer das Menü und bleibt dafür frei.</source>
+        <translation>Esc always opens the menu and stays free for it.</translation>
+    </message>
+    <message>
+        <source>%1 ist schon die Taste für „%2“. Gib „%2“ zuerst eine andere.</source>
+        <translation>%1 is already the key for “%2”. Give “%2” another key first.</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Tastatur</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Spielpad</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, linker Stick</source>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>A, Steuerkreuz oben, Stick oben</source>
+        <translation>A, d-pad up, stick up</translation>
+    </message>
+    <message>
+        <source>X, B</source>
+        <translation>X, B</translation>
+    </message>
+    <message>
+        <source>Schultertasten (reihum)</source>
+        <translation>Shoulder buttons (in turn)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Klicken und die neue Taste drücken</source>
+        <translation>Click, then press the new key</translation>
+    </message>
+    <message>
+        <source>Nichts geändert.</source>
+        <translation>Nothing changed.</translation>
+    </message>
+    <message>
+        <source>im Menü den Rahmen zeigen, bewegen, wählen</source>
+        <translation>show, move and choose the frame in the menu</translation>
+    </message>
+    <message>
+        <source>↓, Tab, Eingabe; dazu links, rechts, springen</source>
+        <translation>↓, Tab, Enter; also left, right, jump</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, A; B oder Start schließen</source>
+        <translation>D-pad, A; B or Start close it</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Strg + Plus / Minus / 0</source>
+        <translation>Ctrl + Plus / Minus / 0</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Fullscreen</translation>
+    </message>
+    <message>
+        <source>F11, Alt + Eingabe</source>
+        <translation>F11, Alt + Enter</translation>
+    </message>
+    <message>
+        <source>Eine Taste ändern: auf sie klicken und die neue drücken. Die neue Taste ersetzt die alte; Esc öffnet das Menü immer. In Boxen und Fenstern bewegt das Steuerkreuz zwischen den Knöpfen, A drückt, B oder Start schließen.</source>
+        <translation>To change a key, click it and press the new one. The new key replaces the old one; Esc always opens the menu. In boxes and windows the d-pad moves between the buttons, A presses, B or Start close.</translation>
+    </message>
+    <message>
+        <source>Standard wiederherstellen</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Es gelten wieder die Tasten des Originals.</source>
+        <translation>The original&apos;s keys apply again.</translation>
+    </message>
+    <message>
+        <source>neue Taste …</source>
+        <translation>new key …</translation>
+    </message>
+    <message>
+        <source>Drücke die neue Taste für „%1“ (Esc: wieder Esc allein).</source>
+        <translation>Press the new key for “%1” (Esc: Esc alone again).</translation>
+    </message>
+    <message>
+        <source>Drücke die neue Taste für „%1“ (Esc: abbrechen).</source>
+        <translation>Press the new key for “%1” (Esc: cancel).</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 </TS>

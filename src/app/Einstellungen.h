@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/qt/Tastenbelegung.h"
 
 // The values the window keeps between runs.
 struct Einstellungswerte {
@@ -11,6 +14,12 @@ struct Einstellungswerte {
   bool tonAus = false;
   bool chMusik = true;
   std::string sprache;  // "de" or "en" from Ansicht → Sprache; empty: the system's
+  Tastenbelegung tasten;
+};
+
+// A kept key the program cannot read (edited by hand): its setting and text, to be said.
+struct UnbekannteTaste {
+  std::string schluessel, wert;
 };
 
 // Kept through QSettings in the XDG config folder. A value never set reads as the game's own
@@ -23,6 +32,10 @@ struct Einstellungen : Einstellungswerte {
   void Schreibe();
   // --reset-settings: forgets everything written.
   static void Vergiss();
+  // The keys of the settings that named no key; those actions keep the original's keys.
+  std::vector<UnbekannteTaste> unbekannteTasten;
+  // The settings file, to name it.
+  static std::string Datei();
 
  private:
   std::optional<Einstellungswerte> stand_;  // as on disk when last read or written

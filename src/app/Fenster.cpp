@@ -22,7 +22,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -32,7 +31,9 @@
 
 #include "Ansicht.h"
 #include "Levelwahl.h"
+#include "Padbox.h"
 #include "Schliesswache.h"
+#include "Steuerungsfenster.h"
 #include "objects/uFigur.h"
 #include "platform/Datei.h"
 #include "platform/Druckbar.h"
@@ -427,7 +428,7 @@ bool Formular::TastaturHaelt(int vk) const {
 }
 
 void Formular::keyPressEvent(QKeyEvent* e) {
-  const int vk = VirtuelleTaste(*e);
+  const int vk = VirtuelleTaste(*e, belegung_);
   if (vk < 0 || !eingabe_) {
     QWidget::keyPressEvent(e);
     return;
@@ -440,7 +441,7 @@ void Formular::keyPressEvent(QKeyEvent* e) {
 
 void Formular::keyReleaseEvent(QKeyEvent* e) {
   if (e->isAutoRepeat() || !eingabe_) return;
-  int vk = VirtuelleTaste(*e);
+  int vk = VirtuelleTaste(*e, belegung_);
   if (auto it = gehalten_.find(e->nativeScanCode()); e->nativeScanCode() != 0 && it != gehalten_.end()) {
     vk = it->second;
     gehalten_.erase(it);
@@ -514,6 +515,7 @@ Fenster::Fenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)
   nimmtAuf_ = haken.nimmtAuf;
   BaueMenues();
   Ton();
+  PruefeTasten();
 
   lauf_ = std::make_unique<Levellauf>(form_, SpielDesSpielers(), haken_.startSaat);
   siegTakt_ = new QTimer(this);
@@ -1098,25 +1100,43 @@ void Fenster::Aufnahme() {
 
 void Fenster::Steuerung() {
   if (!steuerung_) {
-    steuerung_ = new QDialog(this);
-    steuerung_->setWindowTitle(tr("Steuerung"));
-    auto* text =
-        new QLabel(tr("<table cellspacing=6>"
-                      "<tr><th align=left>Tastatur</th><th align=left>Spielpad</th><th align=left></th></tr>"
-                      "<tr><td>← →</td><td>Steuerkreuz, linker Stick</td><td>laufen</td></tr>"
-                      "<tr><td>Leertaste, T, ↑</td><td>A, Steuerkreuz oben, Stick oben</td><td>springen</td></tr>"
-                      "<tr><td>Strg</td><td>X, B</td><td>feuern</td></tr>"
-                      "<tr><td>1 / 2 / 3</td><td>Schultertasten (reihum)</td>"
-                      "<td>keine Waffe / Maschinengewehr / Laser</td></tr>"
-                      "<tr><td>Esc</td><td>Start</td><td>Menü öffnen und verlassen</td></tr>"
-                      "<tr><td>Strg + Plus / Minus / 0</td><td></td><td>Zoom</td></tr>"
-                      "<tr><td>F11, Alt + Eingabe</td><td></td><td>Vollbild</td></tr>"
-                      "</table>"));
-    auto* layout = new QVBoxLayout(steuerung_);
-    layout->addWidget(text);
+    steuerung_ = new Steuerungsfenster(einst_.tasten, Tastenkuerzel(*this), this);
+    steuerung_->BeiAenderung = [this](const Tastenbelegung& b) {
+      einst_.tasten = b;
+      formular_->SetzeBelegung(b);
+      einst_.Schreibe();
+    };
   }
   steuerung_->show();
   steuerung_->raise();
+  steuerung_->activateWindow();
+}
+
+void Fenster::PruefeTasten() {
+  const QString datei = QString::fromStdString(Einstellungen::Datei());
+  for (const UnbekannteTaste& u : einst_.unbekannteTasten)
+    std::cerr << "plimmjagd: "
+              << tr("%1, %2: Die Taste „%3“ kennt das Spiel nicht; es gelten die Tasten des Originals.")
+                     .arg(datei, QString::fromStdString(u.schluessel), QString::fromStdString(u.wert))
+                     .toStdString()
+              << "\n";
+  const std::vector<Fensterkuerzel> kuerzel = Tastenkuerzel(*this);
+  for (const Spielaktion a : kAlleSpielaktionen) {
+    const std::optional<int> taste = einst_.tasten.Gewaehlt(a);
+    if (!taste) continue;
+    // Checked as if a had its original's keys: a key it shares with them is none of another's.
+    Tastenbelegung ohne = einst_.tasten;
+    ohne.Waehle(a, std::nullopt);
+    const QString einwand = Einwand(ohne, a, *taste, kuerzel);
+    if (einwand.isEmpty()) continue;
+    std::cerr << "plimmjagd: "
+              << tr("%1, tasten/%2: %3 Es gelten die Tasten des Originals.")
+                     .arg(datei, QString::fromUtf8(Tastenbelegung::Schluessel(a)), einwand)
+                     .toStdString()
+              << "\n";
+    einst_.tasten = ohne;
+  }
+  formular_->SetzeBelegung(einst_.tasten);
 }
 
 bool Fenster::event(QEvent* e) {
@@ -1137,11 +1157,19 @@ void Fenster::closeEvent(QCloseEvent* e) {
 // --- Start ---
 
 void PadTaste(Formular& formular, int vk, bool unten) {
+  // A key the game holds goes up in the game, wherever the pad is now.
+  if (!unten && formular.PadHaelt(vk)) return formular.PadTaste(vk, false);
   // The chooser, while open, takes the pad as the game would.
-  if (auto* wahl = dynamic_cast<Levelwahl*>(QApplication::activeModalWidget()))
-    wahl->PadTaste(vk, unten);
-  else
-    formular.PadTaste(vk, unten);
+  if (auto* wahl = dynamic_cast<Levelwahl*>(QApplication::activeModalWidget())) return wahl->PadTaste(vk, unten);
+  // A box over the game, or a window of the game's own with the keyboard (the controls): the
+  // pad answers it as the keyboard would, and the game never sees it.
+  auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!box) box = qobject_cast<QDialog*>(QApplication::activeWindow());
+  if (box) {
+    if (unten) PadInBox(*box, vk);
+    return;
+  }
+  formular.PadTaste(vk, unten);
 }
 
 Spielfenster::Spielfenster(QtPlattform& qp, TForm1& form, const FensterHaken& haken)

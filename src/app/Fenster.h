@@ -21,6 +21,7 @@
 #include "shell/lauf/Levellauf.h"
 #include "level/Kampagne.h"
 #include "platform/Plattform.h"
+#include "platform/qt/Tastenbelegung.h"
 #include "shell/Fortschritt.h"
 #include "shell/uMain.h"
 
@@ -32,6 +33,7 @@ class QPainter;
 class QTimer;
 class Schliesswache;
 class Spielpad;
+class Steuerungsfenster;
 class Taktgeber;
 struct QtPlattform;
 
@@ -115,7 +117,8 @@ class Spielfenster {
   bool levelwahlFuerNeue_ = false;
 };
 
-// A pad's key: to the level chooser while it is open, else to the form.
+// A pad's key: to the level chooser while it is open, to a box of the window while one is open or
+// has the keyboard, else to the form. A release goes to the form when its press did.
 void PadTaste(Formular& formular, int vk, bool unten);
 
 // The game's main window: shows it and runs the event loop until it closes, which ends every
@@ -193,6 +196,10 @@ class Formular : public QWidget {
   // A key from a pad: down while the pad or the keyboard holds it.
   // In the menu, B and X close it as Start does and A chooses as Enter does.
   void PadTaste(int vk, bool unten);
+  // The pad holds vk down in the game (its press came here).
+  bool PadHaelt(int vk) const { return padAls_.count(vk) > 0; }
+  // The player's keys: from now on each key presses the game's key it stands for.
+  void SetzeBelegung(const Tastenbelegung& b) { belegung_ = b; }
   // Lets go of every key the keyboard holds (a box or another window takes it, so their
   // releases would never come); a pad's keys stay, their releases come whatever has the focus.
   void LasseAllesLos();
@@ -229,6 +236,7 @@ class Formular : public QWidget {
   QLabel* statuszeile_;
   bool statuszeileAn_ = true;
   Spielflaeche* spielflaeche_;
+  Tastenbelegung belegung_;
   // Held keys by scan code, so a release finds its key even when modifiers changed its symbol.
   std::unordered_map<quint32, int> gehalten_;
   std::set<int> padHaelt_;
@@ -304,6 +312,8 @@ class Fenster : public QMainWindow {
   void Neustart();
   void Aufnahme();
   void Steuerung();
+  // The kept keys the window cannot take are said and the original's taken instead.
+  void PruefeTasten();
 
   QtPlattform& qp_;
   TForm1& form_;
@@ -326,7 +336,7 @@ class Fenster : public QMainWindow {
   QAction* neustartAktion_ = nullptr;
   std::string titelVon_;  // the level Leveltitel last looked up, and its title
   QString titel_;
-  QWidget* steuerung_ = nullptr;
+  Steuerungsfenster* steuerung_ = nullptr;
   std::unique_ptr<Levellauf> lauf_;
   QTimer* laufzeitTakt_ = nullptr;
   QTimer* siegTakt_ = nullptr;  // waits for the won menu's frame

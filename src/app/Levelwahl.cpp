@@ -191,7 +191,8 @@ void Levelwahl::Bewege(int schritt) {
   int i = it == knoepfe_.end() ? 0 : static_cast<int>(it - knoepfe_.begin());
   const int n = static_cast<int>(knoepfe_.size());
   for (int versuch = 0; versuch < n; ++versuch) {
-    i = (i + schritt + n) % n;
+    // A row up from the first row goes round, also with fewer levels than a row holds.
+    i = ((i + schritt) % n + n) % n;
     if (knoepfe_[static_cast<std::size_t>(i)]->isEnabled()) break;
   }
   knoepfe_[static_cast<std::size_t>(i)]->setFocus();
@@ -202,6 +203,7 @@ void Levelwahl::PadTaste(int vk, bool unten) {
   if (vk == VK::LEFT) Bewege(-1);
   if (vk == VK::RIGHT) Bewege(1);
   if (vk == VK::UP) Bewege(-kSpalten);
+  if (vk == VK::DOWN) Bewege(kSpalten);
   if (vk == VK::SPACE)
     if (auto* k = qobject_cast<QAbstractButton*>(focusWidget())) k->click();
   if (vk == VK::ESCAPE || vk == VK::CONTROL) reject();

@@ -44,7 +44,7 @@ QImage Vorschaubild(const std::filesystem::path& level, const std::filesystem::p
 
 // The level chooser: a grid of the campaign's levels (picture, title, best time, medal, locked
 // or open), then "Eigene Level". Arrows, Tab, Enter and Space, the mouse, and the pad's keys
-// (PadTaste: Left/Right move, Space chooses, Escape or Ctrl closes).
+// (PadTaste: Left/Right move, Up/Down a row, Space chooses, Escape or Ctrl closes).
 class Levelwahl : public QDialog {
   Q_DECLARE_TR_FUNCTIONS(Levelwahl)
 

@@ -95,6 +95,15 @@ TEST(LevelChooser, KeysAndPadMoveOverOpenLevelsAndChooseOne) {
   EXPECT_EQ(wahl.focusWidget(), k[0]);
   wahl.PadTaste(VK::LEFT, true);
   EXPECT_EQ(wahl.focusWidget(), k[1]);
+  // Up and down go a row of four; with fewer levels than a row, round the open ones.
+  wahl.PadTaste(VK::UP, true);
+  EXPECT_EQ(wahl.focusWidget(), k[0]);
+  wahl.PadTaste(VK::UP, true);
+  EXPECT_EQ(wahl.focusWidget(), k[1]);
+  wahl.PadTaste(VK::DOWN, true);
+  EXPECT_EQ(wahl.focusWidget(), k[0]);
+  wahl.PadTaste(VK::DOWN, true);
+  EXPECT_EQ(wahl.focusWidget(), k[1]);
   wahl.PadTaste(VK::SPACE, true);
   ASSERT_TRUE(wahl.Gewaehlt());
   EXPECT_EQ(wahl.Gewaehlt()->filename(), "Map1.txt");

@@ -14,20 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "../Tastatur.h"
-
 namespace {
-
-// The keys the game polls, by their Windows virtual-key codes.
-constexpr std::pair<int, int> kTasten[] = {
-    {Qt::Key_Space, VK::SPACE},   {Qt::Key_T, VK::T},
-    {Qt::Key_Up, VK::UP},         {Qt::Key_Right, VK::RIGHT},
-    {Qt::Key_Left, VK::LEFT},     {Qt::Key_Escape, VK::ESCAPE},
-    {Qt::Key_1, VK::K1},          {Qt::Key_2, VK::K2},
-    {Qt::Key_3, VK::K3},          {Qt::Key_Control, VK::CONTROL},
-    {Qt::Key_Down, VK::DOWN},     {Qt::Key_Tab, VK::TAB},
-    {Qt::Key_Return, VK::RETURN}, {Qt::Key_Enter, VK::RETURN},
-};
 
 // Holds back what would start another handler; everything else passes. A box that opened
 // anyway (from the menu bar by keys, say) has a loop of its own above the pause: it gets every
@@ -69,13 +56,13 @@ constexpr auto kScheibe = std::chrono::milliseconds(50);
 
 }  // namespace
 
-int VirtuelleTaste(const QKeyEvent& e) {
-  const bool ziffer = e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9;
-  if (ziffer && (e.modifiers() & Qt::KeypadModifier)) return -1;
-  for (const auto& [taste, vk] : kTasten)
-    if (e.key() == taste) return vk;
-  return -1;
+int Tastencode(const QKeyEvent& e) {
+  // Qt's special keys (arrows, Enter, …) lie above the characters.
+  const bool zeichen = e.key() > 0 && e.key() < Qt::Key_Escape;
+  return e.key() | (zeichen && (e.modifiers() & Qt::KeypadModifier) ? static_cast<int>(Qt::KeypadModifier) : 0);
 }
+
+int VirtuelleTaste(const QKeyEvent& e, const Tastenbelegung& belegung) { return belegung.Spieltaste(Tastencode(e)); }
 
 bool Schlafe(int ms, const QWidget* fenster, const std::function<bool()>& abbruch) {
   using Uhr = std::chrono::steady_clock;

@@ -1,11 +1,17 @@
 #pragma once
 #include <functional>
 
+#include "Tastenbelegung.h"
+
 class QKeyEvent;
 
-// Windows virtual-key code (VK) of a key of the window, or -1 for keys the game does not poll.
-// Left and right Ctrl are one key; the number pad's digits are other keys.
-int VirtuelleTaste(const QKeyEvent& e);
+// The key of an event as Tastenbelegung names keys: a character on the number pad is another key
+// than the same character elsewhere; arrows and Enter are the same keys wherever they are.
+int Tastencode(const QKeyEvent& e);
+
+// Windows virtual-key code (VK) of a key of the window as the player's keys give it, or -1 for
+// keys the game does not poll. Left and right Ctrl are one key; the number pad's digits are other keys.
+int VirtuelleTaste(const QKeyEvent& e, const Tastenbelegung& belegung = {});
 
 class QWidget;
 

@@ -266,7 +266,7 @@ Window:
                         Ctrl + Plus / Minus / 0 change it in the game.
   --fullscreen          begin in fullscreen (F11 or Alt + Enter switch).
   --reset-settings      forget the kept settings (zoom, fullscreen, volumes, background music,
-                        language) and begin as at the first start.
+                        language, keys) and begin as at the first start.
   --all-levels          open every level of the campaign in the level chooser (Game > Choose
                         level…, Ctrl+L), not only the first and each after a won one.
   A gamepad plays along: d-pad or left stick run, A jumps, X or B fires, the shoulder
@@ -355,7 +355,7 @@ Fenster:
                         Bildschirm passt. Strg + Plus / Minus / 0 ändern sie im Spiel.
   --fullscreen          im Vollbild beginnen (F11 oder Alt + Eingabe schalten um).
   --reset-settings      die gemerkten Einstellungen (Vergrößerung, Vollbild, Lautstärken,
-                        Hintergrundmusik, Sprache) vergessen und wie beim ersten Start beginnen.
+                        Hintergrundmusik, Sprache, Tasten) vergessen und wie beim ersten Start beginnen.
   --all-levels          in der Levelwahl (Spiel > Level wählen…, Strg+L) alle Level der Kampagne
                         öffnen, nicht nur das erste und jedes nach einem gewonnenen.
   Ein Spielpad spielt mit: Steuerkreuz oder linker Stick laufen, A springt, X oder B
