@@ -1,5 +1,9 @@
 #pragma once
 // The window's zoom and the fullscreen layout, as plain numbers (no widgets here).
+#include <cmath>
+
+// A length scaled by the zoom, in whole pixels.
+inline int Gerundet(double v) { return static_cast<int>(std::lround(v)); }
 
 namespace ansicht {
 
