@@ -30,8 +30,8 @@ class Ziel {
       : teile_{{&image1, {0, 0, image1.Width, image1.Height}},
                {&puffer, {image1.Width, 0, puffer.Width, puffer.Height}},
                {&puffer, {0, image1.Height, image1.Width, puffer.Height}}},
-        n_(rand ? 1 : 3),
         imBild_(true),
+        n_(rand ? 1 : 3),
         rand_(rand) {}
 
   void Kopie(int x, int y, int b, int h, const Bitmap& quelle, int qx, int qy, RasterOp op) const {
