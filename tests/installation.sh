@@ -47,6 +47,8 @@ case "$fhs" in
 esac
 rel="${ordner#"$p"/}"
 [ "$(basename "$ordner")" = plimmjagd ] || falsch "die Daten liegen nicht in einem Ordner plimmjagd: $rel"
+# The icons once, in the theme.
+[ -e "$ordner/symbole" ] && falsch "die Symbole liegen außer im Thema hicolor auch in $rel/symbole"
 for datei in bilder/spieler.bmp bilder/hg_wiese.bmp sounds Map101.txt Map1.txt Map2.txt Map3.txt Map3.gewinn.txt \
   kampagne.txt; do
   [ -e "$ordner/$datei" ] || falsch "$datei fehlt neben dem installierten Programm"
