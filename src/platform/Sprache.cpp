@@ -458,6 +458,8 @@ std::string Text(Sprache s, std::string_view deutsch) {
   return std::string(deutsch);
 }
 
+namespace {
+
 // Counted words: the German word, then English for one and for more.
 struct Zaehlwort {
   std::string_view deutsch, einzahl, mehrzahl;
@@ -467,6 +469,8 @@ constexpr Zaehlwort kZaehlwoerter[] = {
     {"Gegner", "enemy", "enemies"},
     {"Leveln", "level", "levels"},
 };
+
+}  // namespace
 
 std::string Anzahl(Sprache s, std::size_t n, std::string_view deutsch) {
   std::string_view wort = deutsch;
