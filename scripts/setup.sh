@@ -7,7 +7,8 @@ pakete=(build-essential cmake ninja-build pkg-config clang clang-tidy libclang-r
         qt6-base-dev libxcb1-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont zlib1g-dev
         libgtest-dev libgmock-dev libbenchmark-dev python3
         desktop-file-utils appstream groff-base dpkg-dev
-        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n lintian xz-utils)
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n lintian xz-utils
+        git debhelper)
 if [ "${MIT_XVFB:-0}" = 1 ]; then pakete+=(xvfb xdotool x11-apps x11-utils); fi
 # The web build (scripts/web.sh) and its browser test.
 if [ "${MIT_WEB:-0}" = 1 ]; then pakete+=(emscripten node-acorn chromium fluidsynth vorbis-tools); fi

@@ -242,7 +242,9 @@ TEST_P(FileSaving, RefusesAFileThatIsNotWritableAndLeavesItAlone) {
   if (f.fremd && geteuid() != 0) GTEST_SKIP() << "nur root kann einer Datei einen anderen Besitzer geben";
   const fs::path datei = ordner / "gesperrt.txt";
   std::ofstream(datei) << "alt";
-  if (f.fremd) ASSERT_EQ(chown(datei.c_str(), 65534, 65534), 0);
+  if (f.fremd) {
+    ASSERT_EQ(chown(datei.c_str(), 65534, 65534), 0);
+  }
   ASSERT_EQ(chmod(datei.c_str(), f.modus), 0);
   fs::create_symlink("gesperrt.txt", ordner / "link.txt");
   for (const char* pfad : {"gesperrt.txt", "link.txt"}) {

@@ -196,7 +196,9 @@ TEST_P(TeleporterLinks, LoaderLinksWhatWasAskedFor) {
         p[static_cast<std::size_t>(neu[i + 1])] = neu[static_cast<std::size_t>(f.erwartet[i]) + 1];
     return p;
   }());
-  if (f.nummernBleiben) EXPECT_EQ(l, vorher);
+  if (f.nummernBleiben) {
+    EXPECT_EQ(l, vorher);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -61,7 +61,9 @@ TEST(WorldStep, JumpFromRestFollowsTheExtendedPrecisionCurve) {
   for (std::size_t i = 0; i < kSprung.size(); ++i) {
     SCOPED_TRACE("step " + N(i + 1));
     const int vorher = f.Y + (i == 0 ? 1 : 0);  // the launch lifts by one pixel before its step
-    if (i > 0) EXPECT_EQ(w.S().Sprungzeit, kSprung[i].takt);
+    if (i > 0) {
+      EXPECT_EQ(w.S().Sprungzeit, kSprung[i].takt);
+    }
     w.Tick();
     w.hp.p.tastatur.Loslassen(VK::SPACE);
     EXPECT_EQ(f.Y - vorher, kSprung[i].anstieg);

@@ -72,6 +72,26 @@ TEST(LanguageText, EnglishComesFromTheTableWithItsValuesGermanStaysAsWritten) {
   EXPECT_EQ(Text(Sprache::Deutsch, "%1 %2 100% %", {"a"}), "a %2 100% %");
 }
 
+TEST(LanguageText, CountsSayOneAndManyInEnglishAndKeepTheGermanWord) {
+  const struct {
+    std::size_t n;
+    const char* deutsch;
+    const char* englisch;
+    const char* ergebnisDe;
+  } faelle[] = {
+      {0, "Gegner", "0 enemies", "0 Gegner"},      {1, "Gegner", "1 enemy", "1 Gegner"},
+      {2, "Gegner", "2 enemies", "2 Gegner"},      {1, "Objekte", "1 object", "1 Objekte"},
+      {12, "Objekte", "12 objects", "12 Objekte"}, {1, "Leveln", "1 level", "1 Leveln"},
+      {3, "Leveln", "3 levels", "3 Leveln"},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(Anzahl(Sprache::Englisch, f.n, f.deutsch), f.englisch);
+    EXPECT_EQ(Anzahl(Sprache::Deutsch, f.n, f.deutsch), f.ergebnisDe);
+  }
+  // A word without English forms stays German, with its number.
+  EXPECT_EQ(Anzahl(Sprache::Englisch, 1, "Kisten"), "1 Kisten");
+}
+
 struct Sprachoption {
   std::vector<std::string> argumente;
   std::string fehler;  // empty: valid
@@ -142,6 +162,14 @@ TEST(LanguageHelp, HelpAndMessagesSpeakTheSystemsLanguageUnlessTheCommandLineCho
   // The headings of the English help are English (the man page's sections come from them).
   for (const char* deutsch : {"Aufruf:", "Spielen:", "Fenster:", "Rückgabewert:", "Sonstiges:"})
     EXPECT_EQ(en.aus.find(deutsch), std::string::npos) << deutsch;
+  // Each help quotes --check's reports as they come in its language, and both tell of campaigns.
+  for (const char* englisch : {"FILE: OK (N objects, M enemies)", "\"winnable (proof: ...)\"", "(\"kampagne.txt\")"})
+    EXPECT_NE(en.aus.find(englisch), std::string::npos) << englisch;
+  for (const char* deutsch : {"in Ordnung", "gewinnbar", "stay German"})
+    EXPECT_EQ(en.aus.find(deutsch), std::string::npos) << deutsch;
+  for (const char* deutsch :
+       {"DATEI: in Ordnung (N Objekte, M Gegner)", "\"gewinnbar (Beweis: ...)\"", "(\"kampagne.txt\")"})
+    EXPECT_NE(de.aus.find(deutsch), std::string::npos) << deutsch;
 
   const Lauf falsch = Starte({"--gibts-nicht"}, Sprache::Englisch);
   EXPECT_EQ(falsch.status, 2);
@@ -251,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"@/kampagne_ohne_level.txt:2: level 1 \"Der Anfang\": fehlt.txt, par time 30 s",
                       "@/kampagne_ohne_level.txt:2: error: the level fehlt.txt is missing or cannot be read (Level "
                       "file \"@/fehlt.txt\" cannot be opened: file not found.)",
-                      "@/kampagne_ohne_level.txt: campaign of 1 levels, 1 of them with faults"}},
+                      "@/kampagne_ohne_level.txt: campaign of 1 level, 1 of them with faults"}},
         // Kinds are named by an English label in an English warning.
         Berichtsfall{"overlap.txt",
                      leveltext::Level({kStart, kStart}),

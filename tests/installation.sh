@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` into a temporary prefix gives the program with its data
-# behind bin/plimmjagd, a valid desktop file and metainfo under one id, icons, man pages; the
-# prefix still works after moving it, and the Debian package holds the same files.
+# (behind bin/plimmjagd, or in games/ and share/games/plimmjagd with PLIMM_FHS), a valid desktop
+# file and metainfo under one id, icons, man pages; the prefix still works after moving it, and
+# the Debian package holds the same files.
 # Usage: installation.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
@@ -13,10 +14,10 @@ fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 
 [ -f "$bau/CMakeCache.txt" ] || { echo "FEHLER: $bau ist kein Build-Ordner"; exit 1; }
-for werkzeug in desktop-file-validate appstreamcli groff; do
-  command -v "$werkzeug" >/dev/null || { echo "FEHLER: $werkzeug fehlt (scripts/setup.sh)"; exit 1; }
-done
+source "$quelle/tests/hilfe/werkzeuge.sh"
+brauche desktop-file-validate appstreamcli groff
 id="$(sed -n 's/^PLIMM_APP_ID:STRING=//p' "$bau/CMakeCache.txt")"
+fhs="$(sed -n 's/^PLIMM_FHS:BOOL=//p' "$bau/CMakeCache.txt")"
 [ -n "$id" ] || { echo "FEHLER: PLIMM_APP_ID steht nicht im CMake-Cache"; exit 1; }
 
 # The man page is built after the program; make sure it is there before installing.
@@ -24,13 +25,30 @@ cmake --build "$bau" --target manpage >"$tmp/bau.log" 2>&1 || { cat "$tmp/bau.lo
 p="$tmp/prefix"
 cmake --install "$bau" --prefix "$p" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; exit 1; }
 
-# The launcher is a relative link to the program folder, which holds the data the game needs.
-ziel="$(readlink "$p/bin/plimmjagd")" || falsch "bin/plimmjagd ist kein symbolischer Link"
-case "$ziel" in /*) falsch "bin/plimmjagd zeigt absolut auf $ziel" ;; esac
-programm="$(cd "$p/bin" && realpath "$ziel")"
-ordner="$(dirname "$programm")"
+case "$fhs" in
+  ON | on | TRUE | true | 1 | YES | yes)
+    # The distributions' layout: the program in games/, its data in share/games/plimmjagd.
+    start=games
+    programm="$p/games/plimmjagd"
+    ordner="$p/share/games/plimmjagd"
+    [ -x "$programm" ] || falsch "games/plimmjagd fehlt"
+    [ -e "$p/bin" ] && falsch "bin/ gibt es im Layout der Distributionen nicht: $(ls "$p/bin")"
+    [ -e "$p/games/bilder" ] && falsch "die Bilder liegen neben dem Programm statt in share/games/plimmjagd"
+    ;;
+  *)
+    # The launcher is a relative link to the program folder, which holds the data the game needs.
+    start=bin
+    ziel="$(readlink "$p/bin/plimmjagd")" || falsch "bin/plimmjagd ist kein symbolischer Link"
+    case "$ziel" in /*) falsch "bin/plimmjagd zeigt absolut auf $ziel" ;; esac
+    programm="$(cd "$p/bin" && realpath "$ziel")"
+    ordner="$(dirname "$programm")"
+    [ -x "$programm" ] || falsch "kein Programm in $ordner"
+    ;;
+esac
 rel="${ordner#"$p"/}"
-[ "$(basename "$ordner")" = plimmjagd ] && [ -x "$programm" ] || falsch "kein Programm in $ordner"
+[ "$(basename "$ordner")" = plimmjagd ] || falsch "die Daten liegen nicht in einem Ordner plimmjagd: $rel"
+# The icons once, in the theme.
+[ -e "$ordner/symbole" ] && falsch "die Symbole liegen außer im Thema hicolor auch in $rel/symbole"
 for datei in bilder/spieler.bmp bilder/hg_wiese.bmp sounds Map101.txt Map1.txt Map2.txt Map3.txt Map3.gewinn.txt \
   kampagne.txt; do
   [ -e "$ordner/$datei" ] || falsch "$datei fehlt neben dem installierten Programm"
@@ -53,7 +71,7 @@ import sys
 # QStringLiteral keeps the text as UTF-16 in the binary.
 sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())
 PY
-[ "$(PATH="$p/bin:$PATH" command -v plimmjagd)" = "$p/bin/plimmjagd" ] || falsch "Exec=plimmjagd findet bin/plimmjagd nicht"
+[ "$(PATH="$p/$start:$PATH" command -v plimmjagd)" = "$p/$start/plimmjagd" ] || falsch "Exec=plimmjagd findet $start/plimmjagd nicht"
 
 # The validators accept the files and reject a broken copy of each, so they really ran.
 desktop-file-validate "$desktop" >"$tmp/dfv" 2>&1 || falsch "desktop-file-validate: $(cat "$tmp/dfv")"
@@ -129,7 +147,7 @@ done
 # Relocatable: move the whole prefix, start from elsewhere, win the first level by its replay.
 mkdir -p "$tmp/anderswo"
 mv "$p" "$tmp/anderswo/spiele"
-(cd / && timeout 60 "$tmp/anderswo/spiele/bin/plimmjagd" --headless --seed 7 \
+(cd / && timeout 60 "$tmp/anderswo/spiele/$start/plimmjagd" --headless --seed 7 \
   --replay "$quelle/tests/replays/gewinnt_Map101.txt" --trace "$tmp/spur") 2>"$tmp/err" \
   || falsch "das verschobene Spiel endet mit einem Fehler: $(cat "$tmp/err")"
 python3 - "$tmp/spur" <<'PY' || fehler=1
@@ -149,7 +167,9 @@ if command -v dpkg-deb >/dev/null && [ -f "$bau/CPackConfig.cmake" ]; then
     deb="$(ls "$tmp"/paket/*.deb 2>/dev/null | head -n 1)"
     if [ -n "$deb" ]; then
       dpkg-deb -c "$deb" | awk '{print $6 $7 $8}' >"$tmp/inhalt"
-      for eintrag in "./usr/bin/plimmjagd->$ziel" "./usr/$rel/plimmjagd" "./usr/$rel/Map101.txt" \
+      if [ "$start" = bin ]; then programmeintrag=("./usr/bin/plimmjagd->$ziel" "./usr/$rel/plimmjagd"); else
+        programmeintrag=(./usr/games/plimmjagd); fi
+      for eintrag in "${programmeintrag[@]}" "./usr/$rel/Map101.txt" \
           "./usr/$rel/bilder/spieler.bmp" \
           "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
           "./usr/share/icons/hicolor/48x48/apps/$id.png" ./usr/share/man/man6/plimmjagd.6.gz; do

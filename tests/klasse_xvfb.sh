@@ -10,8 +10,8 @@ tmp="$(mktemp -d)"
 fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 source "$quelle/tests/hilfe/xvfb.sh"
-command -v xprop >/dev/null || { echo "FEHLER: xprop fehlt (scripts/setup.sh installiert x11-utils)"; exit 1; }
 beginne_fenstertest -screen 0 1024x768x24
+brauche xprop
 
 bau="$(dirname "$exe")"
 klasse="$(sed -n 's/^StartupWMClass=//p' "$bau"/dist/*.desktop)"

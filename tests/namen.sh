@@ -13,8 +13,8 @@ fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 
 # The options of .clang-tidy are those of version 14.
-tidy="$(command -v clang-tidy-14 || command -v clang-tidy)" ||
-  { echo "FEHLER: clang-tidy fehlt (scripts/setup.sh installiert es)"; exit 1; }
+source "$quelle/tests/hilfe/werkzeuge.sh"
+tidy="$(command -v clang-tidy-14 || command -v clang-tidy)" || ueberspringe "clang-tidy fehlt (scripts/setup.sh installiert es)"
 [ -f "$bau/compile_commands.json" ] || { echo "FEHLER: $bau/compile_commands.json fehlt"; exit 1; }
 python3 - "$bau/compile_commands.json" "$quelle/src/" >"$tmp/dateien" <<'PY'
 import json, sys

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The release as a distribution gets it: the source archive unpacks to one folder
-# plimmjagd-VERSION/ without build output or git, configures and builds from there with the
+# The release as a distribution gets it: the source archive (tools/quellarchiv.sh) holds exactly
+# the files of the commit in one folder plimmjagd-VERSION/, the same bytes each time, configures and builds from there with the
 # distribution layout (PLIMM_FHS), installs into a temporary prefix whose game wins Map101 with
 # its installed proof, also after the prefix moved; the Debian package built there passes
 # lintian --pedantic, desktop-file-validate and appstreamcli validate --pedantic.
@@ -8,6 +8,7 @@
 # Usage: quellarchiv.sh PLIMMJAGD QUELLORDNER
 set -u
 exe="$1"
+quelle="$(cd "$2" && pwd)"
 bau="$(dirname "$exe")"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -15,22 +16,30 @@ fehler=0
 falsch() { echo "FEHLER: $*"; fehler=1; }
 fertig() { exit "$fehler"; }
 
-[ -f "$bau/CPackSourceConfig.cmake" ] || { echo "FEHLER: $bau/CPackSourceConfig.cmake fehlt"; exit 1; }
+source "$quelle/tests/hilfe/werkzeuge.sh"
+brauche git xz
+# A tree unpacked from the archive (a distribution's build) has no commit to make it from.
+git -C "$quelle" rev-parse --verify -q HEAD >/dev/null 2>&1 || ueberspringe "$quelle ist kein Git-Arbeitsbaum"
 version="$(LANGUAGE=de "$exe" --version | sed 's/^plimmjagd //')"
 ordner="plimmjagd-$version"
 
-# One archive, one format, one folder, no build output.
-(cd "$tmp" && cpack --config "$bau/CPackSourceConfig.cmake" -B "$tmp/archiv" >"$tmp/cpack-quelle.log" 2>&1) \
-  || { falsch "cpack (Quellen): $(tail -n 5 "$tmp/cpack-quelle.log")"; fertig; }
-archive=$(cd "$tmp/archiv" && ls plimmjagd-* 2>/dev/null | grep -v '^_CPack')
+# One archive, one folder, exactly the committed files; made twice, the same bytes.
+"$quelle/tools/quellarchiv.sh" "$tmp/archiv" >"$tmp/quelle.log" 2>&1 || { falsch "tools/quellarchiv.sh: $(tail -n 5 "$tmp/quelle.log")"; fertig; }
+archive=$(cd "$tmp/archiv" && ls)
 [ "$archive" = "$ordner.tar.xz" ] || { falsch "statt $ordner.tar.xz entstand: $archive"; fertig; }
+mv "$tmp/archiv/$archive" "$tmp/erstes.tar.xz"
+"$quelle/tools/quellarchiv.sh" "$tmp/archiv" >/dev/null 2>&1
+cmp -s "$tmp/erstes.tar.xz" "$tmp/archiv/$archive" || falsch "zweimal gemacht ist das Archiv nicht dasselbe"
 tar -tJf "$tmp/archiv/$archive" >"$tmp/liste" || { falsch "tar liest $archive nicht"; fertig; }
+git -C "$quelle" ls-tree -r --name-only HEAD | sed "s|^|$ordner/|" | sort >"$tmp/commit"
+grep -v '/$' "$tmp/liste" | sort | diff "$tmp/commit" - >"$tmp/unterschied" ||
+  falsch "das Archiv enthält nicht genau die Dateien des Commits: $(head -n 5 "$tmp/unterschied")"
 grep -v "^$ordner/" "$tmp/liste" | head -n 3 | while read -r x; do echo "FEHLER: $x liegt nicht in $ordner/"; done
 grep -v "^$ordner/" -q "$tmp/liste" && fehler=1
 for verboten in "/build[^/]*/" "/\.git/" "/\.git$" "CMakeCache.txt" "\.o$"; do
   grep -qE "^$ordner/(.*/)?${verboten#/}" "$tmp/liste" && falsch "das Archiv enthält $verboten: $(grep -E "${verboten#/}" "$tmp/liste" | head -n 1)"
 done
-for noetig in CMakeLists.txt LICENSE README.md src/app/main.cpp uebersetzungen/plimmjagd_en.ts dist/copyright \
+for noetig in CMakeLists.txt LICENSE README.md src/app/main.cpp uebersetzungen/plimmjagd_en.ts debian/copyright debian/changelog \
     assets/levels/Map101.txt tools/erzeuge_inhalte.py; do
   grep -qx "$ordner/$noetig" "$tmp/liste" || falsch "das Archiv enthält $noetig nicht"
 done
@@ -38,8 +47,10 @@ tar -xJf "$tmp/archiv/$archive" -C "$tmp"
 
 # Configure and build the game only, in the distribution layout; no optimisation, to be quick.
 quelle="$tmp/$ordner"
+[ -d "$quelle/.git" ] && falsch "das Archiv enthält .git"
 cmake -S "$quelle" -B "$tmp/bau" -G Ninja -DPLIMM_FHS=ON -DPLIMM_TESTS=OFF -DPLIMM_BENCH=OFF \
   -DCMAKE_BUILD_TYPE= >"$tmp/cmake.log" 2>&1 || { falsch "cmake im ausgepackten Archiv: $(tail -n 5 "$tmp/cmake.log")"; fertig; }
+grep -q "CMake Warning" "$tmp/cmake.log" && falsch "cmake warnt im ausgepackten Archiv: $(grep -A 3 -m 1 "CMake Warning" "$tmp/cmake.log")"
 ninja -C "$tmp/bau" -j2 plimmjagd manpage >"$tmp/ninja.log" 2>&1 \
   || { falsch "Bau im ausgepackten Archiv: $(grep -m 5 -E 'error|FAILED' "$tmp/ninja.log")"; fertig; }
 p="$tmp/prefix"

@@ -27,12 +27,19 @@ void BeimExit() {
   if (Sitzung* lauf = std::exchange(laufend, nullptr)) lauf->Beende(1);
 }
 
-// The window's icon where no desktop file gives one (X11 without the installed .desktop): the
-// generated icons beside the program, in every size there is.
+// The window's icon where no desktop file gives one (X11 without the installed .desktop), in every
+// size there is: in the build tree the generated ones in symbole/, installed the ones in the icon
+// theme (the only copy an installation has), found from the data folder.
 QIcon Programmsymbol() {
   QIcon symbol;
-  const QString ordner = QFile::decodeName(DatenOrdner(ExeOrdner(nullptr)).c_str()) + QStringLiteral("/symbole/");
-  for (const int groesse : {16, 32, 48, 64, 128, 256}) symbol.addFile(ordner + QString::number(groesse) + ".png");
+  const QString daten = QFile::decodeName(DatenOrdner(ExeOrdner(nullptr)).c_str());
+  for (const int groesse : {16, 32, 48, 64, 128, 256}) {
+    const QString n = QString::number(groesse);
+    const QString gebaut = daten + QStringLiteral("/symbole/") + n + QStringLiteral(".png");
+    symbol.addFile(QFile::exists(gebaut) ? gebaut
+                                         : daten + QStringLiteral("/" PLIMM_SYMBOLE_RELATIV "/") + n + 'x' + n +
+                                               QStringLiteral("/apps/" PLIMM_APP_ID ".png"));
+  }
   return symbol;
 }
 

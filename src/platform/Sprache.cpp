@@ -185,7 +185,7 @@ constexpr Eintrag kEnglisch[] = {
     {"kein Objekt, an dessen Platz die Spielfigur beginnen kann (der erste Datensatz sollte die Startmarke sein, Art "
      "1).",
      "no object at whose place the player can start (the first record should be the start marker, kind 1)."},
-    {"%1: in Ordnung (%2 Objekte, %3 Gegner)", "%1: OK (%2 objects, %3 enemies)"},
+    {"%1: in Ordnung (%2, %3)", "%1: OK (%2, %3)"},
     {"Leveldatei \"%1\" ist zu groß (%2 Bytes, erlaubt sind höchstens %3).",
      "Level file \"%1\" is too large (%2 bytes, at most %3 allowed)."},
     {"%1: Aufzeichnung ohne Levelangabe; abspielen mit --level DATEI --replay %1.",
@@ -265,8 +265,8 @@ constexpr Eintrag kEnglisch[] = {
     {"der Level %1 hat keinen Beweis (%2 fehlt), er gilt nicht als gewinnbar.",
      "the level %1 has no proof (%2 is missing); it does not count as winnable."},
     {"der Level %1 ist nicht als gewinnbar bewiesen.", "the level %1 is not proven winnable."},
-    {"%1: Kampagne mit %2 Leveln, alle gewinnbar", "%1: campaign of %2 levels, all winnable"},
-    {"%1: Kampagne mit %2 Leveln, %3 davon mit Fehlern", "%1: campaign of %2 levels, %3 of them with faults"},
+    {"%1: Kampagne mit %2, alle gewinnbar", "%1: campaign of %2, all winnable"},
+    {"%1: Kampagne mit %2, %3 davon mit Fehlern", "%1: campaign of %2, %3 of them with faults"},
     // Reading a recording, the replay parting from it, and the run's outputs.
     {"die erste Zeile muss \"plimmjagd-replay 1\" lauten.", "the first line must read \"plimmjagd-replay 1\"."},
     {"erwartet \"%1\".", "expected \"%1\"."},
@@ -456,6 +456,30 @@ std::string Text(Sprache s, std::string_view deutsch) {
     if (e != std::end(kEnglisch)) return std::string(e->englisch);
   }
   return std::string(deutsch);
+}
+
+namespace {
+
+// Counted words: the German word, then English for one and for more.
+struct Zaehlwort {
+  std::string_view deutsch, einzahl, mehrzahl;
+};
+constexpr Zaehlwort kZaehlwoerter[] = {
+    {"Objekte", "object", "objects"},
+    {"Gegner", "enemy", "enemies"},
+    {"Leveln", "level", "levels"},
+};
+
+}  // namespace
+
+std::string Anzahl(Sprache s, std::size_t n, std::string_view deutsch) {
+  std::string_view wort = deutsch;
+  if (s == Sprache::Englisch) {
+    const auto* z = std::find_if(std::begin(kZaehlwoerter), std::end(kZaehlwoerter),
+                                 [&](const Zaehlwort& x) { return x.deutsch == deutsch; });
+    if (z != std::end(kZaehlwoerter)) wort = n == 1 ? z->einzahl : z->mehrzahl;
+  }
+  return std::to_string(n) + " " + std::string(wort);
 }
 
 std::string Text(Sprache s, std::string_view deutsch, std::initializer_list<std::string_view> werte) {

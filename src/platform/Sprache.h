@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -24,3 +25,6 @@ Sprache SpracheDerUmgebung();
 std::string Text(Sprache s, std::string_view deutsch);
 // The same with %1, %2, ... replaced by the values, in the order given.
 std::string Text(Sprache s, std::string_view deutsch, std::initializer_list<std::string_view> werte);
+// "N word" for a count in the reports: German keeps the word as written for every number (tools
+// read the German reports), English says "1 enemy" but "2 enemies".
+std::string Anzahl(Sprache s, std::size_t n, std::string_view deutsch);

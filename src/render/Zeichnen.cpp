@@ -30,8 +30,8 @@ class Ziel {
       : teile_{{&image1, {0, 0, image1.Width, image1.Height}},
                {&puffer, {image1.Width, 0, puffer.Width, puffer.Height}},
                {&puffer, {0, image1.Height, image1.Width, puffer.Height}}},
-        n_(rand ? 1 : 3),
         imBild_(true),
+        n_(rand ? 1 : 3),
         rand_(rand) {}
 
   void Kopie(int x, int y, int b, int h, const Bitmap& quelle, int qx, int qy, RasterOp op) const {
@@ -178,7 +178,9 @@ bool HintergrundDeckt(const TMap& map, std::int32_t fx, int pufferBreite, int ze
   };
   if (h.quelle1) kopie(0, *h.quelle1);
   if (h.ziel2) kopie(*h.ziel2, 0);
-  std::sort(spalten, spalten + n);
+  // At most two copies: ordered by hand, since std::sort over a possibly short array makes GCC
+  // warn about bounds it cannot prove.
+  if (n == 2 && spalten[1] < spalten[0]) std::swap(spalten[0], spalten[1]);
   std::int64_t gedeckt = von;
   for (int i = 0; i < n; ++i)
     if (spalten[i].first <= gedeckt) gedeckt = std::max(gedeckt, spalten[i].second);

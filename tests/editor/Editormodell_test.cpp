@@ -292,7 +292,9 @@ TEST_P(EditorCanvasShippedLevels, MovesThereAndBackChangeNoByte) {
       const Eintrag& jetzt = m.Satz().eintraege[static_cast<std::size_t>(i)];
       EXPECT_EQ(jetzt.Zahl(2), x + f.weg);
       for (int feld = 3; feld <= static_cast<int>(original.felder.size()); ++feld)
-        if (feld != 12 && feld != 13) EXPECT_EQ(jetzt.Text(feld), original.Text(feld)) << "field " << feld;
+        if (feld != 12 && feld != 13) {
+          EXPECT_EQ(jetzt.Text(feld), original.Text(feld)) << "field " << feld;
+        }
       // Where it went it may lie under another record: grabbed where it is on top.
       // Covered all over there: undone instead.
       if (const auto dort = Griffpunkt(l, i))
@@ -862,7 +864,9 @@ TEST_P(OpeningMessages, SayWhatIsTrueOfTheFile) {
     EXPECT_NE(klicker.texte[0].find(f.steht), std::string::npos) << klicker.texte[0];
     EXPECT_EQ(klicker.texte[0].find(f.stehtNicht), std::string::npos) << klicker.texte[0];
     // A file that loads is saved without asking whether to overwrite a broken one.
-    if (f.titel.front() != "Level mit Fehlern") EXPECT_TRUE(fenster.Speichere());
+    if (f.titel.front() != "Level mit Fehlern") {
+      EXPECT_TRUE(fenster.Speichere());
+    }
   }
   std::filesystem::remove_all(ordner);
 }

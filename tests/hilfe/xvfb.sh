@@ -1,5 +1,5 @@
 # Shared set-up of the window tests, sourced by tests/*_xvfb.sh (not a test itself).
-# pruefe_werkzeuge: Xvfb, xdotool and xwd are there.
+# pruefe_werkzeuge: Xvfb, xdotool and xwd are there (else the test is skipped, see werkzeuge.sh).
 # beginne_fenstertest [Xvfb screen options...]: all of a window test's start (see below).
 # starte_xvfb [Xvfb screen options...]: an X server on a display it picks itself (so parallel
 # tests and other programs never meet), ready to take clients; sets DISPLAY and $xvfb (its pid).
@@ -30,11 +30,10 @@
 # Needs $tmp, $exe (the game, its pictures beside it) and falsch.
 
 frist="${PLIMM_FRIST:-30}"
+source "$(dirname "${BASH_SOURCE[0]}")/werkzeuge.sh"
 
 pruefe_werkzeuge() {
-  for prog in Xvfb xdotool xwd; do
-    command -v "$prog" >/dev/null || { echo "FEHLER: $prog fehlt (scripts/setup.sh installiert es)"; exit 1; }
-  done
+  brauche Xvfb xdotool xwd
 }
 
 # beginne_fenstertest [Xvfb screen options...]: the start every window test shares, after
@@ -42,10 +41,10 @@ pruefe_werkzeuge() {
 # server ended and $tmp removed when the test ends, the game on X11 with its settings and runtime
 # folder in $tmp.
 beginne_fenstertest() {
-  pruefe_werkzeuge
   xvfb=""
   spiel=""
   trap '[ -n "$spiel" ] && kill -9 "$spiel" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+  pruefe_werkzeuge
   starte_xvfb "$@"
   export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$tmp/einstellungen" XDG_RUNTIME_DIR="$tmp/laufzeit"
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -297,17 +297,20 @@ Recording and replaying:
 
 Checking level files:
   --check FILE...       read every file as a level start does, pictures included, without
-                        playing. Output per file "FILE: in Ordnung (N Objekte, M Gegner)" or
-                        per problem one line "FILE:LINE: ...", with the field where there is
-                        one. These reports stay German in every language: tools read them.
+                        playing. Output per file "FILE: OK (N objects, M enemies)" or per
+                        problem one line "FILE:LINE: ...", with the field where there is one.
                         Warnings (the file loads all the same): the first record is not a
                         start mark, the number of a block is not its place in the object list.
+                        A campaign ("kampagne.txt") is checked with each of its levels and
+                        its proof; status 1 when one is missing, does not load or is not
+                        proven winnable. The reports speak the language of this help; tools
+                        that read them call --check with --language de.
 
 Editing levels:
   --editor [FILE]       open the level editor on FILE; if the file does not exist (or FILE is
                         missing), a new level begins with start mark, ground and goal.
                         If a proof FILE.gewinn.txt lies beside FILE (NAME.txt becomes
-                        NAME.gewinn.txt), --check checks it too: "gewinnbar (Beweis: ...)".
+                        NAME.gewinn.txt), --check checks it too: "winnable (proof: ...)".
 
 Other:
   -h, --help            show this help
@@ -316,7 +319,7 @@ Other:
 Recordings are text. First line "plimmjagd-replay 1"; lines beginning with "#" and empty
 lines do not count. Every other line reads "DURATION KEY...": for DURATION milliseconds (a
 multiple of 10) exactly the keys named are held. Keys: Space, T, Up, Right, Left, Escape, 1, 2,
-3, Ctrl. Time begins when the first level start is done; a key held in a line and not in the
+3, Ctrl, Down, Tab, Enter. Time begins when the first level start is done; a key held in a line and not in the
 line before is pressed at the beginning of the line; the game tick at 20 ms thus sees the line
 that covers 20 ms, and every key press since the tick before. A line with DURATION 0 presses
 its keys only briefly. Recorded runs also hold:
@@ -394,7 +397,9 @@ Leveldateien prüfen:
                         ist keine Startmarke, die Nummer eines Blocks ist nicht sein Platz in
                         der Objektliste. Eine Kampagne ("kampagne.txt") wird mit jedem ihrer
                         Level und dessen Beweis geprüft; Status 1, wenn einer fehlt, nicht
-                        lädt oder nicht als gewinnbar bewiesen ist.
+                        lädt oder nicht als gewinnbar bewiesen ist. Die Berichte sprechen die
+                        Sprache dieser Hilfe; Werkzeuge, die sie lesen, rufen --check mit
+                        --language de auf.
 
 Level bearbeiten:
   --editor [DATEI]      den Level-Editor auf DATEI öffnen; gibt es die Datei nicht (oder fehlt

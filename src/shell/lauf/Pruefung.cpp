@@ -94,8 +94,9 @@ Pruefbericht PruefeLeveltext(const std::string& text, const std::string& name, P
     problem(0, 0, e.what());
   }
   if (b.laedt)
-    b.zeilen.push_back(Text(p.sprache, "%1: in Ordnung (%2 Objekte, %3 Gegner)",
-                            {name, std::to_string(s.ObjektListe.size()), std::to_string(s.GegnerListe.size())}));
+    b.zeilen.push_back(Text(
+        p.sprache, "%1: in Ordnung (%2, %3)",
+        {name, Anzahl(p.sprache, s.ObjektListe.size(), "Objekte"), Anzahl(p.sprache, s.GegnerListe.size(), "Gegner")}));
   // The objects reach the state while they are destroyed; release them while it is still there.
   s.ObjektListe.clear();
   s.GegnerListe.clear();
@@ -283,9 +284,9 @@ Pruefbericht PruefeKampagne(const std::string& pfad, const std::string& text, co
       fehler(Text(sp, "der Level %1 ist nicht als gewinnbar bewiesen.", {e.datei}));
   }
   b.laedt = gut == k.eintraege.size();
-  const std::string anzahl = std::to_string(k.eintraege.size());
-  b.zeilen.push_back(b.laedt ? Text(sp, "%1: Kampagne mit %2 Leveln, alle gewinnbar", {pfad, anzahl})
-                             : Text(sp, "%1: Kampagne mit %2 Leveln, %3 davon mit Fehlern",
+  const std::string anzahl = Anzahl(sp, k.eintraege.size(), "Leveln");
+  b.zeilen.push_back(b.laedt ? Text(sp, "%1: Kampagne mit %2, alle gewinnbar", {pfad, anzahl})
+                             : Text(sp, "%1: Kampagne mit %2, %3 davon mit Fehlern",
                                     {pfad, anzahl, std::to_string(k.eintraege.size() - gut)}));
   return b;
 }
