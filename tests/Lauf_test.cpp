@@ -818,6 +818,81 @@ INSTANTIATE_TEST_SUITE_P(
                   {":5: Warnung: liegt genau auf dem Objekt aus Zeile 3 (Plimm an derselben Stelle X 10, Y 20)",
                    ": in Ordnung"},
                   true},
+        // A deadly stretch is jumped from its start, where the view shows 210 pixels ahead of the
+        // player's front edge: safe ground further on than that is a landing nobody sees.
+        Prueffall{
+            "pit_beyond_view.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 211, 20, 2, true), Block(1211, 38, 800, 40, 3)}),
+            {":4: Warnung: Feld 2: die tödliche Strecke von X 1000 bis X 1211 ist 211 Pixel breit; beim "
+             "Absprung zeigt die Ansicht nur 210 Pixel voraus, der sichere Boden dahinter ist nicht zu sehen.",
+             ": in Ordnung"},
+            true},
+        Prueffall{
+            "pit_in_view.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 210, 20, 2, true), Block(1210, 38, 800, 40, 3)}),
+            {": in Ordnung"},
+            true},
+        // Each stretch for itself: the narrow one is fine, the wide one is named by the deadly block
+        // at its start, which here begins beneath the end of the floor before it.
+        Prueffall{
+            "second_pit_beyond_view.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 100, 20, 2, true), Block(1100, 38, 900, 40, 3),
+                   Block(2150, 18, 150, 20, 4, true), Block(1990, 18, 170, 20, 5, true), Block(2300, 38, 700, 40, 6)}),
+            {":7: Warnung: Feld 2: die tödliche Strecke von X 2000 bis X 2300 ist 300 Pixel breit", ": in Ordnung"},
+            true},
+        // Spikes lying on a floor that goes on beneath them: the floor is no place to stand there.
+        Prueffall{
+            "spikes_on_floor.txt",
+            Level({kStart, Block(0, 38, 3000, 40, 1), Block(1300, 58, 100, 20, 2, true),
+                   Block(1000, 58, 300, 20, 3, true)}),
+            {":5: Warnung: Feld 2: die tödliche Strecke von X 1000 bis X 1400 ist 400 Pixel breit", ": in Ordnung"},
+            true},
+        // Falling is harmless: the world's floor holds the player in the hole behind the spikes.
+        Prueffall{
+            "hole_behind_spikes.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 150, 20, 2, true), Block(1400, 38, 800, 40, 3)}),
+            {": in Ordnung"},
+            true},
+        // Deadly only where a player would touch it: above the head or below the feet is no stretch.
+        Prueffall{"deadly_above_and_below.txt",
+                  Level({kStart, Block(0, 38, 3000, 40, 1), Block(1000, 300, 400, 40, 2, true),
+                         Block(1500, 30, 400, 40, 3, true)}),
+                  {": in Ordnung"},
+                  true},
+        Prueffall{"walkway_over_spikes.txt",
+                  Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 600, 20, 2, true),
+                         Block(1600, 38, 800, 40, 3), Block(950, 158, 700, 20, 4)}),
+                  {": in Ordnung"},
+                  true},
+        Prueffall{"island_in_spikes.txt",
+                  Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 500, 20, 2, true),
+                         Block(1500, 38, 800, 40, 3), Block(1200, 58, 100, 80, 4)}),
+                  {": in Ordnung"},
+                  true},
+        Prueffall{
+            "board_over_lava.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 28, 600, 40, 2, true), Block(1600, 38, 800, 40, 3),
+                   Satz(2, 1000, 38, 100, 20, "0", false, "brett", {"4", "1000", "1500", "38", "38", "2", "0"})}),
+            {": in Ordnung"},
+            true},
+        Prueffall{
+            "deadly_board_over_lava.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 28, 600, 40, 2, true), Block(1600, 38, 800, 40, 3),
+                   Satz(2, 1000, 38, 100, 20, "0", true, "brett", {"4", "1000", "1500", "38", "38", "2", "0"})}),
+            {":4: Warnung: Feld 2: die tödliche Strecke von X 1000 bis X 1600 ist 600 Pixel breit", ": in Ordnung"},
+            true},
+        // A teleporter before the stretch that sends past it; one that sends back carries nobody over.
+        Prueffall{"teleporter_past_spikes.txt",
+                  Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 600, 20, 2, true),
+                         Block(1600, 38, 800, 40, 3), Ding("13", "1700", "119", "7"), Ding("12", "700", "119", "7")}),
+                  {": in Ordnung"},
+                  true},
+        Prueffall{
+            "teleporter_back.txt",
+            Level({kStart, Block(0, 38, 1000, 40, 1), Block(1000, 18, 600, 20, 2, true), Block(1600, 38, 800, 40, 3),
+                   Ding("13", "500", "119", "7"), Ding("12", "1800", "119", "7")}),
+            {":4: Warnung: Feld 2: die tödliche Strecke von X 1000 bis X 1600 ist 600 Pixel breit", ": in Ordnung"},
+            true},
         Prueffall{"control_bytes.txt",
                   "\x1b]0;Titel\x07\n" + kStart + "\nhg\n",
                   {":1: Anzahl der Datensätze als ganze Zahl erwartet, gefunden \"\\x1b]0;Titel\\x07\"."},

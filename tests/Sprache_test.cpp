@@ -280,6 +280,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "@/kampagne_ohne_level.txt:2: error: the level fehlt.txt is missing or cannot be read (Level "
                       "file \"@/fehlt.txt\" cannot be opened: file not found.)",
                       "@/kampagne_ohne_level.txt: campaign of 1 level, 1 of them with faults"}},
+        Berichtsfall{
+            "blind.txt",
+            leveltext::Level({kStart, leveltext::Block(0, 38, 1000, 40, 1),
+                              leveltext::Block(1000, 18, 240, 20, 2, true), leveltext::Block(1240, 38, 800, 40, 3)}),
+            {"@/blind.txt:4: Warnung: Feld 2: die tödliche Strecke von X 1000 bis X 1240 ist 240 Pixel "
+             "breit; beim Absprung zeigt die Ansicht nur 210 Pixel voraus, der sichere Boden dahinter ist "
+             "nicht zu sehen.",
+             "@/blind.txt: in Ordnung (4 Objekte, 0 Gegner)"},
+            {"@/blind.txt:4: warning: field 2: the deadly stretch from X 1000 to X 1240 is 240 pixels wide; "
+             "at take-off the view shows only 210 pixels ahead, the safe ground beyond is out of sight.",
+             "@/blind.txt: OK (4 objects, 0 enemies)"}},
         // Kinds are named by an English label in an English warning.
         Berichtsfall{"overlap.txt",
                      leveltext::Level({kStart, kStart}),

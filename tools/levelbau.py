@@ -31,9 +31,19 @@ LEVELORDNER = Path(__file__).resolve().parent.parent / "assets" / "levels"
 BODEN = 38  # Oberkante des Bodens; die Figur steht dann auf Hoehe 119 (Y ist ihre Oberkante)
 
 
+# Was die Figur sieht und wie weit sie springt (docs/LEVELFORMAT.md, "Level fuer Einsteiger").
+SICHT = 210            # Pixel vor der Vorderkante der Figur
+EINSTEIGER_GRUBE = SICHT - 40  # breiteste toedliche Strecke in Einsteigerleveln: Ende und 40 Landeboden in Sicht
+LANDUNG = 320          # so weit hinter der Absprungkante kommt ein voller Sprung aus dem Lauf herunter
+ZWISCHENRAUM = 300     # sicherer Boden zwischen zwei toedlichen Strecken
+KONTROLLPUNKT = (300, 600)  # so weit vor der Kante steht der Kontrollpunkt
+GRUPPE = 500           # mit weniger sicherem Boden dazwischen sind zwei Gefahren eine (Feld mit Insel)
+
+
 class Level:
-    def __init__(self, name, hintergrund, notiz):
+    def __init__(self, name, hintergrund, notiz, einsteiger=False):
         self.name, self.hintergrund, self.notiz = name, hintergrund, notiz
+        self.einsteiger = einsteiger
         self.saetze = []  # (art, felder ohne Nummer, braucht Nummer)
         self.gegner = []
         self.boeden = []  # (x0, x1) auf Hoehe BODEN, am Ende von rechts nach links
@@ -149,6 +159,58 @@ class Level:
         return "\n".join([str(len(zeilen))] + zeilen + [self.hintergrund] + self.notiz.strip().split("\n")) + "\n"
 
 
+def gefahren(text):
+    """Die toedlichen Strecken eines Leveltexts wie `plimmjagd --check` sie sieht: (von, bis) in X,
+    wo eine Figur, die auf irgendetwas steht (auch auf dem Grund der Welt), Toedliches beruehrt.
+    Bewegliche Bloecke tragen ueber ihre ganze Bahn; Teleporter zaehlen hier nicht."""
+    zeilen = text.split("\n")
+    sicher, toedlich, bahnen = [], [], []
+    for z in zeilen[1:int(zeilen[0]) + 1]:
+        f = z.split(",")
+        art, x, y, b, h = int(f[0]), int(f[1]), int(f[2]), int(f[3]) // int(f[4]), int(f[5]) // int(f[6])
+        if art == 2 and f[8] != "true":
+            bahnen.append((min(x, int(f[11])), max(x, int(f[12])) + b))
+        elif art == 7 and f[8] == "true":
+            toedlich.append((x, x + b, y, y - h))
+        elif art in (7, 14, 17):
+            sicher.append((x, x + b, y))
+    sicher.append((None, None, -1))  # der Grund der Welt
+    xs = sorted({p for t in sicher + toedlich + bahnen for p in t[:2] if p is not None})
+    strecken = []
+    for a, b in zip(xs, xs[1:]):
+        hier = [t for t in toedlich if t[0] < b and t[1] > a]
+        frei = any(s[0] is None or (s[0] < b and s[1] > a) for s in sicher
+                   if all(not (t[2] > s[2] + 1 and t[3] < s[2] + 81) for t in hier))
+        if frei or any(v < b and w > a for v, w in bahnen):
+            continue
+        if strecken and strecken[-1][1] == a:
+            strecken[-1] = (strecken[-1][0], b)
+        else:
+            strecken.append((a, b))
+    return strecken
+
+
+def einsteiger_fehler(text):
+    """Was ein Einsteigerlevel gegen die Regeln aus docs/LEVELFORMAT.md tut, als Liste von Saetzen."""
+    fehler = []
+    zeilen = text.split("\n")
+    punkte = [int(z.split(",")[1]) for z in zeilen[1:int(zeilen[0]) + 1] if z.split(",")[0] in ("1", "10")]
+    strecken = gefahren(text)
+    for i, (g0, g1) in enumerate(strecken):
+        if g1 - g0 > EINSTEIGER_GRUBE:
+            fehler.append(f"X {g0}-{g1}: {g1 - g0} breit, hoechstens {EINSTEIGER_GRUBE}")
+        if i + 1 < len(strecken):
+            n0 = strecken[i + 1][0]
+            if n0 < g0 + LANDUNG or n0 - g1 < ZWISCHENRAUM:
+                fehler.append(f"X {g0}-{g1}: die naechste Gefahr (X {n0}) liegt zu nah")
+        vorige = strecken[i - 1][1] if i else -10**9
+        if g0 - vorige < GRUPPE:
+            continue
+        if not any(g0 - KONTROLLPUNKT[1] <= p <= g0 - KONTROLLPUNKT[0] and p >= vorige for p in punkte):
+            fehler.append(f"X {g0}-{g1}: kein Kontrollpunkt {KONTROLLPUNKT[0]} bis {KONTROLLPUNKT[1]} davor")
+    return fehler
+
+
 LEVEL = {}
 
 
@@ -164,45 +226,55 @@ def level(f):
 
 @level
 def Map3():
-    """Erste Schritte: laufen, springen, sammeln. Nichts ist toedlich, jede Mulde hat einen Weg
-    hinaus (sie ist nur 40 tief)."""
+    """Erste Schritte: laufen, springen, sammeln, jede Sache einmal und einzeln. Nichts ist
+    toedlich, jede Mulde ist 40 tief und hat einen Weg hinaus."""
     l = Level("Map3", "hg_wiese", """
-Erste Schritte: laufen, springen, Plimms sammeln. Ziegelstufen, Mulden ohne Gefahr (hineinfallen,
-herausspringen), eine Grasplatte mit Heiltrank, Plattformtreppen hinauf und hinunter, Zielfahne.""")
+Erste Schritte: laufen und sammeln, Plimms in der Luft, eine Stufe, eine schmale Mulde, zwei
+Stufen, eine Grasplatte mit Heiltrank, eine breite Mulde (unten oder im Bogen darueber), eine
+Plattformtreppe, ein Ziegelturm, zwei Grasplatten ueber einer langen Mulde, Zielfahne.
+Nichts ist toedlich.""", einsteiger=True)
     l.start()
     mulden = []
-    x = 300
-    l.plimms(300, 4)
-    # Abschnitte: jeder bringt eine kleine Aufgabe, dazwischen Plimms auf dem Weg.
-    for runde in range(5):
-        b = x + 400
-        l.block(b, 78, 40, 40, "ziegel")                   # eine Stufe
-        l.plimm(b + 8, 160, 5)
-        l.plimms(b + 200, 3)
-        m = b + 500
-        breite = (140, 200, 240, 260, 200)[runde]
-        mulden.append((m, m + breite))                     # eine Mulde, 40 tief
-        l.plimms(m + 20, breite // 60, y=40)
-        t = m + breite + 400
-        l.block(t, 78, 40, 40, "ziegel")                   # zwei Stufen
-        l.block(t + 40, 118, 40, 80, "ziegel")
-        l.plimm(t + 48, 220, 10 if runde >= 3 else 5)
-        p = t + 600
-        l.block(p, 130, 120, 20, "plattform")              # Grasplatte zum Hinaufspringen
-        if runde == 0:
-            l.heiltrank(p + 20, 170)
-        l.plimms(p + 10, 3, y=170)
-        s = p + 600                                        # Plattformtreppe hinauf
-        l.block(s, 118, 240, 20, "plattform")
-        l.block(s + 320, 198, 240, 20, "plattform")
-        l.block(s + 640, 278, 240, 20, "plattform")
-        l.plimms(s + 700, 4, y=330)
-        l.plimms(s + 1000, 5, y=200, abstand=50)
-        x = s + 1400
-    l.plimms(x + 100, 5)
-    ziel = x + 800
+    l.plimms(300, 4)                                       # laufen und sammeln
+    l.plimms(900, 3, y=170)                                # in der Luft: springen
+    l.block(1500, 78, 40, 40, "ziegel")                    # eine Stufe: anstossen, springen
+    l.plimm(1508, 160, 5)
+    l.plimms(1800, 3)
+    mulden.append((2300, 2420))                            # schmale Mulde, unten zwei Plimms
+    l.plimms(2320, 2, y=40, abstand=50)
+    l.block(2900, 78, 40, 40, "ziegel")                    # zwei Stufen
+    l.block(2940, 118, 40, 80, "ziegel")
+    l.plimm(2948, 220, 5)
+    l.plimms(3200, 3)
+    l.block(3700, 130, 120, 20, "plattform")               # Grasplatte mit Heiltrank
+    l.heiltrank(3710, 170)
+    l.plimms(3750, 2, y=170)
+    mulden.append((4300, 4540))                            # breite Mulde: unten oder im Bogen
+    l.plimms(4320, 4, y=40, abstand=55)
+    l.plimms(4340, 3, y=200, abstand=70, wert=5)
+    l.plimms(4800, 3)
+    l.block(5300, 118, 240, 20, "plattform")               # Plattformtreppe hinauf
+    l.block(5620, 198, 240, 20, "plattform")
+    l.block(5940, 278, 240, 20, "plattform")
+    l.plimms(5360, 3, y=170, abstand=50)
+    l.plimms(5680, 3, y=250, abstand=50)
+    l.plimms(6000, 4, y=330, abstand=50, wert=5)
+    l.plimms(6400, 4, y=200, abstand=50)                   # hinunterfallen
+    l.block(7000, 78, 40, 40, "ziegel")                    # Ziegelturm, oben ein Plimm Wert 10
+    l.block(7040, 118, 40, 80, "ziegel")
+    l.block(7080, 158, 40, 120, "ziegel")
+    l.plimm(7088, 260, 10)
+    l.plimms(7300, 3)
+    mulden.append((7900, 8500))                            # lange Mulde, zwei Grasplatten darueber
+    l.block(8000, 118, 120, 20, "plattform")
+    l.block(8260, 118, 120, 20, "plattform")
+    l.plimms(8020, 2, y=170, abstand=50)
+    l.plimms(8280, 2, y=170, abstand=50)
+    l.plimms(7960, 4, y=40, abstand=120)
+    l.plimms(8900, 6, abstand=60)
+    ziel = 9700
     l.ziel(ziel)
-    # Boden ueberall ausser in den Mulden
+    l.block(ziel + 100, 338, 40, 300, "mauer")             # wer ueber die Fahne springt, faellt auf sie
     a = 0
     for m0, m1 in mulden:
         l.boden(a, m0)
@@ -218,7 +290,7 @@ def Map4():
     l = Level("Map4", "hg_hoehle", """
 Schluessel und Tueren: Schluessel 1 auf der Ziegelstufe, Schluessel 2 unten in der Mulde,
 Schluessel 3 oben auf der Plattformtreppe, Schluessel 5 auf der Grasplatte fuer das Steintor.
-Nichts ist toedlich; wer an einem Schluessel vorbeilaeuft, kehrt um.""")
+Nichts ist toedlich; wer an einem Schluessel vorbeilaeuft, kehrt um.""", einsteiger=True)
     l.start()
     mulden = []
     l.plimms(300, 4)
@@ -302,48 +374,59 @@ Nichts ist toedlich; wer an einem Schluessel vorbeilaeuft, kehrt um.""")
 @level
 def Map5():
     """Kontrollpunkte: die ersten toedlichen Gruben (Stacheln), vor jeder ein Kontrollpunkt; sie
-    werden langsam breiter. Heiltrank und Extraleben unterwegs."""
+    werden langsam breiter, bleiben aber so schmal, dass man beim Absprung die andere Seite
+    sieht. Zuletzt zwei Stachelfelder mit einer Insel aus Erde."""
     l = Level("Map5", "hg_nacht", """
-Kontrollpunkte: vor jeder Stachelgrube ein Kontrollpunkt, die Gruben werden langsam breiter
-(120 bis 240), zuletzt zwei mit Steinsaeulen. Heiltrank und Extraleben unterwegs.""")
+Kontrollpunkte: vor jeder Stachelgrube ein Kontrollpunkt (hindurchlaufen), die Gruben werden
+langsam breiter (80 bis 170; die andere Seite ist beim Absprung zu sehen), zuletzt zwei
+Stachelfelder mit einer Insel aus Erde in der Mitte. Heiltrank und Extraleben unterwegs.""",
+              einsteiger=True)
     l.start()
-    gruben = []
+    luecken, stacheln = [], []  # ohne Boden; mit Stacheln
     l.plimms(300, 4)
     l.leben(700)
-    x = 1200
-    for i, breite in enumerate((120, 120, 160, 160, 200, 200, 240, 240)):
+    x = 1100
+    for i, breite in enumerate((80, 100, 120, 140, 160, 170)):
         l.kontrollpunkt(x)
-        g = x + 500
-        gruben.append((g, g + breite))
-        l.plimms(g + breite // 2 - 40, 3, y=200 if breite > 150 else 170)
-        l.plimms(g + breite + 200, 4)
-        if i == 3:
-            l.heiltrank(g + breite + 500)
-            l.block(g + breite + 800, 78, 40, 40, "ziegel")
-            l.block(g + breite + 840, 118, 40, 80, "ziegel")
-            l.plimm(g + breite + 848, 220, 10)
-        if i == 5:
-            l.leben(g + breite + 500)
-        x = g + breite + 1100
-    # Zwei breite Gruben mit Steinsaeulen: von Saeule zu Saeule
-    for i in range(2):
+        g = x + 450
+        luecken.append((g, g + breite))
+        stacheln.append((g, g + breite))
+        l.plimms(g + breite // 2 - 32, 2, y=170 if breite < 140 else 200, abstand=40)
+        l.plimms(g + breite + 250, 3)
+        if i == 2:
+            l.heiltrank(g + breite + 450)
+            l.block(g + breite + 650, 78, 40, 40, "ziegel")
+            l.block(g + breite + 690, 118, 40, 80, "ziegel")
+            l.plimm(g + breite + 698, 220, 10)
+            x = g + breite + 1100
+        else:
+            if i == 4:
+                l.leben(g + breite + 450)
+            x = g + breite + 700
+    # Zwei Stachelfelder, dazwischen eine Insel aus Erde (20 und 40 hoeher als der Boden): auf ihr
+    # landen, an ihrem Ende wieder ab
+    for i, (breite, insel, hoehe) in enumerate(((120, 300, 58), (150, 320, 78))):
         l.kontrollpunkt(x)
-        g = x + 500
-        gruben.append((g, g + 560))
-        l.block(g + 180, 78 + 20 * i, 80, 80 + 20 * i, "mauer")
-        l.block(g + 400, 58 + 20 * i, 80, 60 + 20 * i, "mauer")
-        l.plimms(g + 80, 3, y=220, abstand=150)
-        l.plimms(g + 660, 4)
-        x = g + 1400
-    l.plimms(x, 6)
+        g = x + 450
+        luecken.append((g, g + 2 * breite + insel))
+        stacheln += [(g, g + breite), (g + breite + insel, g + 2 * breite + insel)]
+        l.block(g + breite, hoehe, insel, hoehe + 20, "boden")
+        l.plimms(g + breite // 2 - 12, 1, y=200)
+        l.plimms(g + breite + 60, 3, y=hoehe + 52, abstand=80, wert=5)
+        l.plimms(g + breite + insel + breite // 2 - 12, 1, y=220)
+        l.plimms(g + 2 * breite + insel + 250, 3)
+        x = g + 2 * breite + insel + 700
+    l.plimms(x, 6, abstand=60)
     ziel = x + 600
     l.ziel(ziel)
+    l.block(ziel + 100, 338, 40, 300, "mauer")
     a = 0
-    for g0, g1 in gruben:
+    for g0, g1 in luecken:
         l.boden(a, g0)
-        l.stacheln(g0, g1)
         a = g1
     l.boden(a, ziel + 400)
+    for s0, s1 in stacheln:
+        l.stacheln(s0, s1)
     return l
 
 
@@ -413,8 +496,8 @@ bei X 16800 an der Mauer vorbei; zwei Stachelgruben, Zielfahne.""")
     l.block(20200, 130, 120, 20, "plattform")
     l.plimms(20210, 3, y=170)
     l.kontrollpunkt(20800)
-    gruben.append((21300, 21540))
-    l.plimms(21380, 2, y=210)
+    gruben.append((21300, 21500))
+    l.plimms(21360, 2, y=210)
     l.plimms(21800, 8, abstand=60)
     l.block(22800, 78, 40, 40, "ziegel")
     l.block(22840, 118, 40, 80, "ziegel")
@@ -949,7 +1032,10 @@ def main(argv):
         namen = argv[2:] or list(LEVEL)
         for n in namen:
             l = LEVEL[n]()
-            (LEVELORDNER / f"{n}.txt").write_text(l.text())
+            text = l.text()
+            if l.einsteiger and (fehler := einsteiger_fehler(text)):
+                raise SystemExit(f"{n}: gegen die Regeln fuer Einsteigerlevel:\n  " + "\n  ".join(fehler))
+            (LEVELORDNER / f"{n}.txt").write_text(text)
             print(f"{n}.txt geschrieben")
         return 0
     if len(argv) >= 6 and argv[1] == "springe":

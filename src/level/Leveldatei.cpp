@@ -8,8 +8,11 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "../objects/Spielmasse.h"
 #include "../objects/Welt.h"
+#include "../objects/uBewegtesHinderniss.h"
 #include "../objects/uGegner.h"
+#include "../objects/uHinderniss.h"
 #include "../objects/uNichtLebende.h"
 #include "../objects/uTeleporter.h"
 #include "../platform/Datei.h"
@@ -18,6 +21,7 @@
 #include "../platform/Grenzen.h"
 #include "../platform/Zahlen.h"
 #include "Arten.h"
+#include "Blindsprung.h"
 #include "Datensatz.h"
 
 std::optional<Zeilenfehler> UeberZeilengrenzen(const std::string& text, Sprache sprache) {
@@ -236,6 +240,8 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
   // The last teleporter of each number, as index into teleporter: where a sender goes.
   std::unordered_map<std::int32_t, std::size_t> letzterDerNummer;
   std::map<std::tuple<int, std::int32_t, std::int32_t>, std::size_t> plaetze;
+  // The ground: where the player stands, what is deadly, and what carries it across.
+  Gelaende gelaende;
   // The same for the objects themselves; teleporters already in the list count as built before.
   std::unordered_map<std::int32_t, TTeleporter*> letzterTeleporter;
   for (const auto& e : s.ObjektListe)
@@ -298,6 +304,22 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
     if (a.liste == Liste::Objekte && s.ObjektListe.back()->Art() == Klasse::Teleporter) {
       auto* t = static_cast<TTeleporter*>(s.ObjektListe.back().get());
       letzterTeleporter[t->Nummer] = t;
+      if (t->Partner) gelaende.teleporter.emplace_back(t->X, t->Partner->X);
+    }
+    if (a.liste == Liste::Objekte && s.ObjektListe.back()->IstBlock()) {
+      const auto* blk = static_cast<const THinderniss*>(s.ObjektListe.back().get());
+      const std::int64_t links = blk->X, rechts = links + blk->Breite;
+      const Blockflaeche flaeche{links, rechts, blk->Y, std::int64_t{blk->Y} - blk->Hoehe, zeile};
+      if (blk->Art() == Klasse::BewegtesHinderniss) {
+        const auto* bahn = static_cast<const TBewegtesHinderniss*>(blk);
+        if (!bahn->Toedlich)
+          gelaende.bahnen.emplace_back(std::min<std::int64_t>(links, bahn->MinX),
+                                       std::max<std::int64_t>(links, bahn->MaxX) + blk->Breite);
+      } else if (blk->Art() == Klasse::Hinderniss && blk->Toedlich) {
+        gelaende.toedlich.push_back(flaeche);
+      } else {
+        gelaende.sicher.push_back(flaeche);
+      }
     }
   }
   for (const Tuer& t : tueren)
@@ -315,4 +337,14 @@ void BaueDatensaetze(const Leveldatei& d, std::int32_t n, Welt& s, std::vector<s
           t.zeile, 8,
           Text(sp, "kein Teleporter (sendet, Art 12) führt zu diesem Ziel mit der Nummer %1; es wird nie erreicht.",
                {std::to_string(t.nummer)}));
+  // A jump over a deadly stretch starts with the player's front edge at its start; the view then
+  // shows kSichtVoraus ahead, and safe ground beyond that is a landing nobody sees.
+  if (warnungen)
+    for (const Gefahrenstrecke& g : BlindeStrecken(gelaende, kSichtVoraus))
+      warneFeld(g.zeile, 2,
+                Text(sp,
+                     "die tödliche Strecke von X %1 bis X %2 ist %3 Pixel breit; beim Absprung zeigt die Ansicht "
+                     "nur %4 Pixel voraus, der sichere Boden dahinter ist nicht zu sehen.",
+                     {std::to_string(g.von), std::to_string(g.bis), std::to_string(g.bis - g.von),
+                      std::to_string(kSichtVoraus)}));
 }

@@ -9,6 +9,8 @@ constexpr int kBildBreite = 500, kBildHoehe = 500;
 constexpr std::int32_t kSpielerSpalte = 250;
 // The player's size.
 constexpr std::int32_t kFigurBreite = 40, kFigurHoehe = 80;
+// How far the view shows ahead of the player's front edge: 210.
+constexpr std::int32_t kSichtVoraus = kBildBreite - kSpielerSpalte - kFigurBreite;
 // The platform a level starts on: a floor at this height, reaching this far right.
 constexpr std::int32_t kStartPlattformHoehe = 39, kStartPlattformRechts = 10000;
 // Pauses: opening and leaving the menu, and before every menu frame of a won game.

@@ -168,6 +168,10 @@ constexpr Eintrag kEnglisch[] = {
      "the gate opens only with the key numbered %1, but no key (kind 11) in the level carries that number."},
     {"kein Teleporter (sendet, Art 12) führt zu diesem Ziel mit der Nummer %1; es wird nie erreicht.",
      "no teleporter (sending, kind 12) leads to this target numbered %1; it is never reached."},
+    {"die tödliche Strecke von X %1 bis X %2 ist %3 Pixel breit; beim Absprung zeigt die Ansicht nur %4 Pixel "
+     "voraus, der sichere Boden dahinter ist nicht zu sehen.",
+     "the deadly stretch from X %1 to X %2 is %3 pixels wide; at take-off the view shows only %4 pixels ahead, the "
+     "safe ground beyond is out of sight."},
     {"%1:1: Warnung: die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); sie wird überlesen, besser ohne "
      "speichern.",
      "%1:1: warning: the file begins with a UTF-8 byte order mark (BOM); it is skipped, better save without it."},
