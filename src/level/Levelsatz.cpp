@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 #include "../platform/Zahlen.h"
 #include "Arten.h"
@@ -124,11 +125,16 @@ void NummeriereBloecke(Levelsatz& l) {
 
 std::vector<int> Teleporterpartner(const Levelsatz& l) {
   std::vector<int> partner(l.eintraege.size(), -1);
+  // The last teleporter of each number so far: one pass, however many there are.
+  std::unordered_map<std::int32_t, int> letzter;
   for (std::size_t i = 0; i < l.eintraege.size(); ++i) {
     const Eintrag& e = l.eintraege[i];
-    if (e.Art() != 12 || !e.Zahl(8)) continue;
-    for (std::size_t j = 0; j < i; ++j)
-      if (IstTeleporter(l.eintraege[j]) && l.eintraege[j].Zahl(8) == e.Zahl(8)) partner[i] = static_cast<int>(j);
+    if (!IstTeleporter(e)) continue;
+    const auto nummer = e.Zahl(8);
+    if (!nummer) continue;
+    if (e.Art() == 12)
+      if (const auto it = letzter.find(*nummer); it != letzter.end()) partner[i] = it->second;
+    letzter[*nummer] = static_cast<int>(i);
   }
   return partner;
 }
