@@ -33,6 +33,7 @@ class Editormodell : public QObject {
   std::shared_ptr<const Levelsatz> Stand() const { return satz_; }
   Sprache SpracheDerNamen() const { return sprache_; }
   QUndoStack& Stapel() { return stapel_; }
+  const QUndoStack& Stapel() const { return stapel_; }
   // A new level or file: forgets the history; the state is clean.
   void Lade(Levelsatz l);
 
