@@ -34,23 +34,36 @@ std::int32_t Klemme(std::int64_t v) {
       std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The offset of the k-th paste (from 1) beside the originals, whose area is gruppe: k grid steps
-// right and down, or left or up on an axis where the level's area has no room that way, and
-// along an axis without room either way no step. After the last step that keeps the group inside
-// the area the steps start over; a group that fits nowhere beside itself stays where it is.
-std::pair<std::int64_t, std::int64_t> Versatz(const Weltbereich& gruppe, const Weltbereich& level, int k) {
+// The offset of the k-th paste (from 1) beside the originals, whose area is gruppe, in grid
+// steps: right and down, or left or up along an axis where the level's area has no room that way,
+// never so far that a copy leaves the area. First the diagonal (1, 1), (2, 2), … as far as it
+// goes, then the lanes beside it, (1, 0), (2, 1), …, then (0, 1), (1, 2), …, and so on outwards:
+// no two pastes land on one place until every place that fits has had its copy; then it starts
+// over. A group with no room beside itself stays where it is.
+std::pair<std::int64_t, std::int64_t> Versatz(const Weltbereich& gruppe, const Weltbereich& level, std::int64_t k) {
+  // Direction and steps of room along one axis.
   const auto achse = [](std::int64_t vorRaum, std::int64_t zurueckRaum) -> std::pair<int, std::int64_t> {
     if (vorRaum >= kRaster) return {1, vorRaum / kRaster};
     if (zurueckRaum >= kRaster) return {-1, zurueckRaum / kRaster};
-    return {0, std::numeric_limits<std::int64_t>::max()};
+    return {0, 0};
   };
-  const auto [richtungX, schritteX] = achse(level.rechts - gruppe.rechts, gruppe.links - level.links);
+  const auto [richtungX, nx] = achse(level.rechts - gruppe.rechts, gruppe.links - level.links);
   // Down first: world y grows upwards.
-  const auto [richtungY, schritteY] = achse(gruppe.unten - level.unten, level.oben - gruppe.oben);
-  if (richtungX == 0 && richtungY == 0) return {0, 0};
-  const std::int64_t schritte = std::min(schritteX, schritteY);
-  const std::int64_t s = (k - 1) % schritte + 1;
-  return {richtungX * s * kRaster, -richtungY * s * kRaster};
+  const auto [richtungY, ny] = achse(gruppe.unten - level.unten, level.oben - gruppe.oben);
+  const std::int64_t plaetze = (nx + 1) * (ny + 1) - 1;
+  if (plaetze <= 0) return {0, 0};
+  std::int64_t rest = (k - 1) % plaetze;
+  // Lane d holds the places (a, a - d) inside 0..nx × 0..ny; lanes d = 0, 1, -1, 2, -2, …
+  for (std::int64_t n = 0;; ++n) {
+    const std::int64_t d = n % 2 ? (n + 1) / 2 : -(n / 2);
+    const std::int64_t von = std::max<std::int64_t>(d == 0 ? 1 : 0, d), bis = std::min(nx, ny + d);
+    const std::int64_t laenge = std::max<std::int64_t>(0, bis - von + 1);
+    if (rest < laenge) {
+      const std::int64_t a = von + rest, b = a - d;
+      return {richtungX * a * kRaster, -richtungY * b * kRaster};
+    }
+    rest -= laenge;
+  }
 }
 
 }  // namespace
