@@ -83,13 +83,13 @@ Editorfenster::Editorfenster(const std::filesystem::path& exeOrdner, std::unique
   // A click on the canvas ends placing and choosing a target: their hints go with them.
   leinwand_->installEventFilter(this);
 
-  testlauf_ = std::make_unique<Testlauf>(*this, modell_, dokument_, *leinwand_, [this]() -> const Pruefbericht& { return Pruefe(); },
-                                         std::move(spiel), exeOrdner, sprache);
+  testlauf_ = std::make_unique<Testlauf>(
+      *this, modell_, dokument_, *leinwand_, [this]() -> const Pruefbericht& { return Pruefe(); }, std::move(spiel),
+      exeOrdner, sprache);
   new Editormenues(*this, modell_, *leinwand_, dokument_, *testlauf_, [this](const QString& pfad) { Oeffne(pfad); });
 
-  connect(&dokument_, &Leveldokument::Meldung, this, [this](const QString& text, int ms) {
-    statusBar()->showMessage(text, ms);
-  });
+  connect(&dokument_, &Leveldokument::Meldung, this,
+          [this](const QString& text, int ms) { statusBar()->showMessage(text, ms); });
   connect(&dokument_, &Leveldokument::PruefungFaellig, this, &Editorfenster::Pruefe);
   pruefTakt_.setSingleShot(true);
   pruefTakt_.setInterval(150);

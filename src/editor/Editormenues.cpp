@@ -75,8 +75,7 @@ Editormenues::Editormenues(QMainWindow& fenster, Editormodell& m, Leinwand& l, L
   aktion(ansicht, tr("Ver&kleinern"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { l_.Zoome(-1); });
   aktion(ansicht, tr("&Originalgröße (1:1)"), {QKeySequence(Qt::CTRL | Qt::Key_1)},
          [this] { l_.Zoome(Leinwand::kStufeEins - l_.Stufe()); });
-  aktion(ansicht, tr("&Ganzen Level zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-         [this] { l_.ZeigeGanzenLevel(); });
+  aktion(ansicht, tr("&Ganzen Level zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { l_.ZeigeGanzenLevel(); });
   QAction* gitter = ansicht->addAction(tr("Raster &zeigen"));
   gitter->setCheckable(true);
   gitter->setChecked(l_.Gitter());
@@ -90,7 +89,8 @@ Editormenues::Editormenues(QMainWindow& fenster, Editormodell& m, Leinwand& l, L
 
   QMenu* level = fenster.menuBar()->addMenu(tr("&Level"));
   aktion(level, tr("&Testen"), {QKeySequence(Qt::Key_F5)}, [this] { t_.Teste(false, false); });
-  aktion(level, tr("Testen ab &Mausposition"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, [this] { t_.Teste(true, false); });
+  aktion(level, tr("Testen ab &Mausposition"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)},
+         [this] { t_.Teste(true, false); });
   aktion(level, tr("Als &gewinnbar beweisen…"), {QKeySequence(Qt::Key_F6)}, [this] { t_.Teste(false, true); });
 
   QToolBar* leiste = fenster.addToolBar(tr("Werkzeuge"));

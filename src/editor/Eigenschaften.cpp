@@ -140,10 +140,9 @@ void Eigenschaften::Zeige() {
         break;
       }
       case Feldinfo::Bild:
-        formular_->addRow(name, Bildwahl(QStringLiteral("feld%1").arg(f.feld), jetzt.value_or(std::string()), false,
-                                         !jetzt, [this, indizes, feld = f.feld](const std::string& n) {
-                                           m_.SetzeFeld(indizes, feld, n);
-                                         }));
+        formular_->addRow(
+            name, Bildwahl(QStringLiteral("feld%1").arg(f.feld), jetzt.value_or(std::string()), false, !jetzt,
+                           [this, indizes, feld = f.feld](const std::string& n) { m_.SetzeFeld(indizes, feld, n); }));
         break;
       case Feldinfo::Waffe: {
         auto* combo = new QComboBox;
@@ -161,9 +160,8 @@ void Eigenschaften::Zeige() {
         }
         connect(combo, &QComboBox::activated, this, [this, combo, indizes, feld = f.feld](int i) {
           if (i < 0 || combo->itemText(i).contains(QLatin1Char(' '))) return;
-          QTimer::singleShot(0, this, [this, indizes, feld, n = combo->itemText(i).toStdString()] {
-            m_.SetzeFeld(indizes, feld, n);
-          });
+          QTimer::singleShot(
+              0, this, [this, indizes, feld, n = combo->itemText(i).toStdString()] { m_.SetzeFeld(indizes, feld, n); });
         });
         formular_->addRow(name, combo);
         break;

@@ -334,9 +334,9 @@ std::vector<std::pair<Leinwand::Griff, QRect>> Leinwand::Griffe() const {
   griff(Griff::Groesse, r.bottomRight());
   const Form& s = formen_.Formen()[static_cast<std::size_t>(i)];
   if (s.gueltig && s.bereich) {
-    const QRect bereich =
-        QRect(AufLeinwand(s.bereich->links, s.bereich->oben), AufLeinwand(s.bereich->rechts + s.b, s.bereich->unten - s.h))
-            .normalized();
+    const QRect bereich = QRect(AufLeinwand(s.bereich->links, s.bereich->oben),
+                                AufLeinwand(s.bereich->rechts + s.b, s.bereich->unten - s.h))
+                              .normalized();
     const int mitteY = bereich.center().y(), mitteX = bereich.center().x();
     griff(Griff::BereichLinks, QPoint(bereich.left(), mitteY));
     griff(Griff::BereichRechts, QPoint(bereich.right(), mitteY));

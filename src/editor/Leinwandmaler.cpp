@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kSicht = 500;     // the play area's side
-constexpr int kRaster = 10;     // grid step in world pixels
-constexpr int kKachel = 2048;   // side of a zoomed-out tile in world pixels
+constexpr int kSicht = 500;                              // the play area's side
+constexpr int kRaster = 10;                              // grid step in world pixels
+constexpr int kKachel = 2048;                            // side of a zoomed-out tile in world pixels
 constexpr qsizetype kKachelBytes = qsizetype{64} << 20;  // what the kept tiles may take
 
 QImage AlsBild(const Bitmap& b) {
@@ -58,8 +58,7 @@ QImage Leinwandmaler::Szene(const QRect& welt, int zoom) const {
   Bitmap puffer(welt.width() * zoom, welt.height() * zoom, 0x202028u);
   const Levelformen& formen = l_.Formen();
   std::optional<Vorschau> hintergrund;
-  if (const BildPtr& hg = formen.Hintergrund())
-    hintergrund.emplace(0, 0, hg->Width, hg->Height, hg, nullptr);
+  if (const BildPtr& hg = formen.Hintergrund()) hintergrund.emplace(0, 0, hg->Width, hg->Height, hg, nullptr);
   // Only records that reach into the rectangle (a pixel more to be safe; sizes that are not
   // positive are left to the frame code), objects first, then the enemies over them, as in the game.
   const std::int64_t links = welt.x(), rechts = links + welt.width(), oben = welt.y(), unten = oben - welt.height();
@@ -69,7 +68,8 @@ QImage Leinwandmaler::Szene(const QRect& welt, int zoom) const {
   std::vector<Vorschau> vorschau;
   for (int runde = 0; runde < 2; ++runde)
     for (const Form& f : formen.Formen())
-      if (f.gueltig && f.gegner == (runde == 1) && !draussen(f)) vorschau.emplace_back(f.x, f.y, f.b, f.h, f.bild, f.maske);
+      if (f.gueltig && f.gegner == (runde == 1) && !draussen(f))
+        vorschau.emplace_back(f.x, f.y, f.b, f.h, f.bild, f.maske);
   std::vector<const TMap*> sprites;
   sprites.reserve(vorschau.size());
   for (const auto& v : vorschau) sprites.push_back(&v);
@@ -152,12 +152,13 @@ void Leinwandmaler::ZeichneUeberlagerung(QPainter& g, const QRect& r) const {
   for (std::size_t i = 0; i < alle.size(); ++i) {
     const Form& s = alle[i];
     if (!s.gueltig || !s.bereich) continue;
-    const QRect bereich =
-        QRect(l_.AufLeinwand(s.bereich->links, s.bereich->oben), l_.AufLeinwand(s.bereich->rechts + s.b, s.bereich->unten - s.h))
-            .normalized();
+    const QRect bereich = QRect(l_.AufLeinwand(s.bereich->links, s.bereich->oben),
+                                l_.AufLeinwand(s.bereich->rechts + s.b, s.bereich->unten - s.h))
+                              .normalized();
     const QPointF mitte = QRectF(l_.Rechteck(static_cast<int>(i))).center();
     const QPointF spitze = mitte + QPointF(s.schrittX, -s.schrittY) * 8.0 * l_.Massstab();
-    if (!bereich.adjusted(-12, -12, 12, 12).intersects(nah) && !QRectF(mitte, spitze).normalized().adjusted(-12, -12, 12, 12).intersects(nah))
+    if (!bereich.adjusted(-12, -12, 12, 12).intersects(nah) &&
+        !QRectF(mitte, spitze).normalized().adjusted(-12, -12, 12, 12).intersects(nah))
       continue;
     g.setPen(QPen(QColor(80, 200, 255), 1, Qt::DashLine));
     g.setBrush(Qt::NoBrush);

@@ -24,8 +24,8 @@ Form Ort(const Eintrag& e) {
     f.bereichRechts = e.Zahl(13);
     const auto minX = e.Zahl(12), maxX = e.Zahl(13), minY = e.Zahl(14), maxY = e.Zahl(15);
     if (minX && maxX && minY && maxY)
-      f.bereich = Weltbereich{std::min(*minX, *maxX), std::max(*minY, *maxY), std::max(*minX, *maxX),
-                              std::min(*minY, *maxY)};
+      f.bereich =
+          Weltbereich{std::min(*minX, *maxX), std::max(*minY, *maxY), std::max(*minX, *maxX), std::min(*minY, *maxY)};
     f.schrittX = e.Zahl(16).value_or(0);
     f.schrittY = e.Zahl(17).value_or(0);
   }

@@ -23,10 +23,10 @@ void Objektzeilen::Filtere(const QString& text) {
     const auto& eintraege = m_.Satz().eintraege;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
       // Record i stands on line i + 2 of the file.
-      const bool passt = istZahl ? zeile == static_cast<int>(i) + 2
-                                 : Artbezeichnung(eintraege[i].Art(), sprache_).contains(suche, Qt::CaseInsensitive) ||
-                                       QString::fromStdString(BildDesEintrags(eintraege[i]))
-                                           .contains(suche, Qt::CaseInsensitive);
+      const bool passt =
+          istZahl ? zeile == static_cast<int>(i) + 2
+                  : Artbezeichnung(eintraege[i].Art(), sprache_).contains(suche, Qt::CaseInsensitive) ||
+                        QString::fromStdString(BildDesEintrags(eintraege[i])).contains(suche, Qt::CaseInsensitive);
       if (passt) zeilen_.push_back(static_cast<int>(i));
     }
   }

@@ -29,8 +29,8 @@ class Objektzeilen : public QAbstractListModel {
  private:
   const Editormodell& m_;
   Sprache sprache_;
-  bool alle_ = true;          // no search: row i is record i
-  std::vector<int> zeilen_;   // else the records that match, ascending
+  bool alle_ = true;         // no search: row i is record i
+  std::vector<int> zeilen_;  // else the records that match, ascending
 };
 
 // The object list dock's content: a search field, the records as rows, and a button that centres

@@ -56,8 +56,7 @@ void Pruefanzeige::Pruefe(const std::string& text, const std::string& name, cons
       if (!ordner.isValid() || !SchreibeDatei(level, text).isEmpty())
         beweisStand_ = tr("Der Beweis lässt sich gerade nicht nachspielen.").toStdString();
       else
-        beweisStand_ =
-            BeurteileBeweis(QFile::encodeName(level).toStdString(), text, beweis, exeOrdner_, sprache_).text;
+        beweisStand_ = BeurteileBeweis(QFile::encodeName(level).toStdString(), text, beweis, exeOrdner_, sprache_).text;
     }
     auto* item = new QListWidgetItem(Q(beweisStand_));
     item->setToolTip(item->text());
