@@ -1,6 +1,7 @@
 // The level editor at scale, in its real window offscreen: opening a large level, Ctrl+A and one
-// arrow key on it (until the canvas has painted again), and 500 pastes of a copied group one after
-// the other, as a level maker presses Ctrl+V. The large level is Map1 repeated side by side.
+// arrow key on it (until the canvas has painted again), the live check that follows a change, and
+// 500 pastes of a copied group one after the other, as a level maker presses Ctrl+V. The large
+// level is Map1 repeated side by side.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -18,6 +19,8 @@
 #include "editor/Leinwand.h"
 #include "level/Arten.h"
 #include "level/Levelsatz.h"
+#include "platform/headless/Headless.h"
+#include "shell/lauf/Pruefung.h"
 
 namespace {
 
@@ -113,6 +116,21 @@ BENCHMARK(AllesWaehlenUndSchieben)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The live check the editor runs 150 ms after a change: --check's reader and level start on the
+// text, on the editor's thread.
+void Pruefung(benchmark::State& state) {
+  const std::string text = Lies(GrosserLevel(static_cast<std::size_t>(state.range(0))));
+  HeadlessPlattform hp(PLIMM_BUILD_DIR);
+  for (auto _ : state) {
+    const Pruefbericht b = PruefeLeveltext(text, "gross.txt", hp.p);
+    if (!b.laedt) {
+      state.SkipWithError("der große Level lädt nicht");
+      return;
+    }
+  }
+}
+BENCHMARK(Pruefung)->Arg(17'000)->Arg(250'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Map1's first 20 records copied, then Ctrl+V 500 times with the mouse away from the canvas.
 void Einfuegen500(benchmark::State& state) {
