@@ -82,6 +82,7 @@ class Editormodell : public QObject {
   void Setze(std::shared_ptr<const Levelsatz> l, const std::vector<int>& auswahl);
 
  signals:
+  // The level changed; AuswahlGeaendert always follows.
   void Geaendert();
   void AuswahlGeaendert();
 

@@ -34,7 +34,7 @@ const QString kWartet = QStringLiteral("background: #ffe9a8");
 
 Eigenschaften::Eigenschaften(Editormodell& m, Bildvorschauen& vorschauen, Sprache sprache, QWidget* eltern)
     : QWidget(eltern), m_(m), vorschauen_(vorschauen), sprache_(sprache), formular_(new QFormLayout(this)) {
-  connect(&m_, &Editormodell::Geaendert, this, &Eigenschaften::Zeige);
+  // A changed level is always followed by its selection: the panel is built once for both.
   connect(&m_, &Editormodell::AuswahlGeaendert, this, &Eigenschaften::Zeige);
 }
 

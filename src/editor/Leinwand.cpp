@@ -319,8 +319,13 @@ bool Leinwand::event(QEvent* e) {
 }
 
 void Leinwand::paintEvent(QPaintEvent* ereignis) {
+  // Only what the scroll area shows: after a change of size the whole canvas counts as exposed.
+  QRect r = ereignis->rect();
+  if (const QScrollArea* rolle = Rolle())
+    r &= QRect(mapFrom(rolle->viewport(), QPoint(0, 0)), rolle->viewport()->size());
+  if (r.isEmpty()) return;
   QPainter g(this);
-  maler_.Male(g, ereignis->rect(), gitter_);
+  maler_.Male(g, r, gitter_);
 }
 
 std::vector<std::pair<Leinwand::Griff, QRect>> Leinwand::Griffe() const {

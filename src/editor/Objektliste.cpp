@@ -76,19 +76,23 @@ Objektliste::Objektliste(Editormodell& m, Sprache sprache, QWidget* eltern)
   spalte->addWidget(suche_);
   spalte->addWidget(liste_);
   spalte->addWidget(zentriere);
-  connect(suche_, &QLineEdit::textChanged, this, &Objektliste::Fuelle);
+  connect(suche_, &QLineEdit::textChanged, this, [this] {
+    Fuelle();
+    ZeigeAuswahl();
+  });
   connect(zentriere, &QPushButton::clicked, this, &Objektliste::Zentrieren);
   connect(liste_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Objektliste::UebernimmAuswahl);
+  // The selection follows every change of the level.
   connect(&m_, &Editormodell::Geaendert, this, &Objektliste::Fuelle);
   connect(&m_, &Editormodell::AuswahlGeaendert, this, &Objektliste::ZeigeAuswahl);
   Fuelle();
+  ZeigeAuswahl();
 }
 
 void Objektliste::Fuelle() {
   folgt_ = true;
   zeilen_.Filtere(suche_->text());
   folgt_ = false;
-  ZeigeAuswahl();
 }
 
 void Objektliste::ZeigeAuswahl() {
