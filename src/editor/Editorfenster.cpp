@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "Editor.h"
 #include "Editormenues.h"
@@ -131,8 +133,13 @@ void Editorfenster::Oeffne(const QString& pfad) {
 const Pruefbericht& Editorfenster::Bericht() const { return pruefung_->Bericht(); }
 
 const Pruefbericht& Editorfenster::Pruefe() {
+  QElapsedTimer uhr;
+  uhr.start();
   pruefung_->Pruefe(dokument_.Text(), dokument_.Name().toStdString(), dokument_.Pfad(),
                     modell_.Satz().eintraege.size());
+  // A check that takes long (a large level, a proof to replay) waits for a longer pause, so that
+  // a run of quick changes is not held up by a check after each.
+  pruefTakt_.setInterval(static_cast<int>(std::clamp<qint64>(2 * uhr.elapsed(), 150, 2000)));
   return pruefung_->Bericht();
 }
 
