@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <chrono>
@@ -109,6 +110,8 @@ void AllesWaehlenUndSchieben(benchmark::State& state) {
       return;
     }
   }
+  // No recovery file is left to ask about at the next opening.
+  fenster.Modell().Stapel().setClean();
 }
 BENCHMARK(AllesWaehlenUndSchieben)
     ->Arg(17'000)
@@ -174,6 +177,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
+  // A run stopped half-way leaves recovery files, whose question would stop the next opening.
+  QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/wiederherstellung"))
+      .removeRecursively();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
