@@ -113,18 +113,14 @@ void Leinwandmaler::ZeichneVerkleinert(QPainter& g, const QRect& r) {
 void Leinwandmaler::ZeichneGitter(QPainter& g, const QRect& r) const {
   // Lines every 10 world pixels once they lie 8 widget pixels apart, stronger every 100.
   const QPoint a = l_.InWelt(r.topLeft()), b = l_.InWelt(r.bottomRight());
-  g.setRenderHint(QPainter::Antialiasing, false);
+  // Lines one pixel wide as filled rectangles: the same pixels, drawn many times faster.
   for (const int schritt : {kRaster, 10 * kRaster}) {
     if (l_.Laenge(schritt) < 8) continue;
-    g.setPen(QPen(QColor(255, 255, 255, schritt == kRaster ? 45 : 90), 0));
-    for (std::int64_t x = Abgerundet(a.x(), schritt) * schritt; x <= b.x() + schritt; x += schritt) {
-      const int wx = l_.AufLeinwand(x, 0).x();
-      g.drawLine(wx, r.top(), wx, r.bottom());
-    }
-    for (std::int64_t y = Abgerundet(b.y(), schritt) * schritt; y <= a.y() + schritt; y += schritt) {
-      const int wy = l_.AufLeinwand(0, y).y();
-      g.drawLine(r.left(), wy, r.right(), wy);
-    }
+    const QColor farbe(255, 255, 255, schritt == kRaster ? 45 : 90);
+    for (std::int64_t x = Abgerundet(a.x(), schritt) * schritt; x <= b.x() + schritt; x += schritt)
+      g.fillRect(QRect(l_.AufLeinwand(x, 0).x(), r.top(), 1, r.height()), farbe);
+    for (std::int64_t y = Abgerundet(b.y(), schritt) * schritt; y <= a.y() + schritt; y += schritt)
+      g.fillRect(QRect(r.left(), l_.AufLeinwand(0, y).y(), r.width(), 1), farbe);
   }
 }
 
