@@ -9,7 +9,19 @@
 #include "Arten.h"
 #include "Leveldatei.h"
 
-int Eintrag::Art() const { return felder.empty() ? 0 : LevelArt(felder[0]); }
+int Eintrag::Art() const {
+  if (felder.empty()) return 0;
+  // What LevelArt finds (the field is a kind's number exactly as written), without building the
+  // number of every kind to compare: the editor asks each record for its kind many times.
+  const std::string& t = felder[0];
+  if (t.empty() || t.size() > 9 || t[0] == '0') return 0;
+  int n = 0;
+  for (const char c : t) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return ArtInfo(n) ? n : 0;
+}
 
 const std::string& Eintrag::Text(int nr) const {
   static const std::string leer;
