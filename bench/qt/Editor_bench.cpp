@@ -33,26 +33,29 @@ std::string Lies(const fs::path& p) {
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// Map1's records (its start marker once) repeated to the right until the level has n records;
-// written to a file of its own, as the editor opens it.
+// Map1's records (its start marker once) repeated until the level has n records, each copy 157
+// pixels right of the one before: the copies overlap, but stay inside the bounds the checker
+// expects (X within ±1,000,000) and seldom lie exactly on each other. Written to a file of its
+// own, as the editor opens it.
 fs::path GrosserLevel(std::size_t n) {
-  const fs::path pfad = fs::temp_directory_path() / ("plimm-editorbench-" + std::to_string(n) + ".txt");
+  const fs::path pfad = fs::temp_directory_path() / ("plimm-editorbench-" + std::to_string(n) + "-dicht.txt");
   if (fs::exists(pfad)) return pfad;
   const Levelsatz vorlage = LeseLevelsatz(Lies(fs::path(PLIMM_BUILD_DIR) / "Map1.txt"));
-  std::int64_t breite = 0;
-  for (const Eintrag& e : vorlage.eintraege) breite = std::max<std::int64_t>(breite, e.Zahl(2).value_or(0) + 500);
   Levelsatz l = vorlage;
   for (int kopie = 1; l.eintraege.size() < n; ++kopie)
     for (const Eintrag& e : vorlage.eintraege) {
       if (e.Art() == 1) continue;
       Eintrag neu = e;
-      const std::int64_t dx = breite * kopie;
-      const auto schiebe = [&](int feld) {
-        if (const auto z = neu.Zahl(feld)) neu.Setze(feld, static_cast<std::int32_t>(*z + dx));
+      const std::int64_t dx = 157 * kopie, dy = 0;
+      const auto schiebe = [&](int feld, std::int64_t d) {
+        if (const auto z = neu.Zahl(feld)) neu.Setze(feld, static_cast<std::int32_t>(*z + d));
       };
-      schiebe(2);
-      if (const Artinfo* a = ArtInfo(e.Art()))
-        for (int f : a->mitX) schiebe(f);
+      schiebe(2, dx);
+      schiebe(3, dy);
+      if (const Artinfo* a = ArtInfo(e.Art())) {
+        for (int f : a->mitX) schiebe(f, dx);
+        for (int f : a->mitY) schiebe(f, dy);
+      }
       l.eintraege.push_back(std::move(neu));
       if (l.eintraege.size() == n) break;
     }

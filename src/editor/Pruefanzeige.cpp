@@ -24,6 +24,9 @@ void Pruefanzeige::Pruefe(const std::string& text, const std::string& name, cons
                           std::size_t eintraege) {
   bericht_ = PruefeLeveltext(text, name, p_);
   clear();
+  // Thousands of findings (a large level far out of bounds): rows of one size, laid out at once
+  // instead of each measured; their tooltips keep the whole text.
+  setUniformItemSizes(bericht_.befunde.size() > 1000);
   for (const Befund& b : bericht_.befunde) {
     QString ort = b.zeile > 0 ? tr("Zeile %1").arg(b.zeile) : QString();
     if (b.feld > 0) ort += tr(", Feld %1").arg(b.feld);
