@@ -162,16 +162,26 @@ void Leinwandmaler::ZeichneUeberlagerung(QPainter& g, const QRect& r) const {
     g.setPen(QPen(QColor(80, 200, 255), 2));
     Pfeil(g, mitte, spitze);
   }
+  // Arrows between middles of records, those that pass through the part repainted.
+  const auto mitte = [this](int i) { return QRectF(l_.Rechteck(i)).center(); };
+  const auto pfeil = [&](QPointF a, QPointF b) {
+    if (QRectF(a, b).normalized().adjusted(-12, -12, 12, 12).intersects(nah)) Pfeil(g, a, b);
+  };
   // Teleporters: sender to receiver.
   const auto& partner = formen.Partner();
   g.setPen(QPen(QColor(230, 80, 230), 2));
   for (std::size_t i = 0; i < partner.size(); ++i)
-    if (partner[i] >= 0)
-      Pfeil(g, QRectF(l_.Rechteck(static_cast<int>(i))).center(), QRectF(l_.Rechteck(partner[i])).center());
-  // Keys to the doors they open (kind 14 opens with key 5).
+    if (partner[i] >= 0) pfeil(mitte(static_cast<int>(i)), mitte(partner[i]));
+  // Keys to the doors they open (kind 14 opens with key 5): every key of a number to every door.
   g.setPen(QPen(QColor(255, 190, 40), 1, Qt::DashLine));
-  for (const auto& [schluessel, tuer] : formen.Schluessel())
-    Pfeil(g, QRectF(l_.Rechteck(schluessel)).center(), QRectF(l_.Rechteck(tuer)).center());
+  for (const Levelformen::Schloss& schloss : formen.Schloesser()) {
+    std::vector<QPointF> tueren;
+    for (int t : schloss.tueren) tueren.push_back(mitte(t));
+    for (int k : schloss.schluessel) {
+      const QPointF schluessel = mitte(k);
+      for (const QPointF& tuer : tueren) pfeil(schluessel, tuer);
+    }
+  }
   // The selection with its handles.
   g.setPen(QPen(QColor(255, 240, 0), 2));
   g.setBrush(Qt::NoBrush);

@@ -54,10 +54,8 @@ void Levelformen::Baue(const Levelsatz& l, const std::function<BildPtr(const std
   hintergrund_ = nimmBild(l.hintergrund);
   bereich_ = Weltbereich{0, kSicht, std::max<std::int64_t>(kSicht, hintergrund_ ? hintergrund_->Width : 0), 0};
   start_ = -1;
-  schluessel_.clear();
-  // Doors by the key number that opens them (kind 14 opens with key 5).
-  std::map<std::int32_t, std::vector<int>> tueren;
-  std::vector<int> schluesselListe;
+  // Keys and doors by the number that links them (kind 14 opens with key 5).
+  std::map<std::int32_t, Schloss> nachNummer;
   for (std::size_t i = 0; i < eintraege.size(); ++i) {
     const Eintrag& e = eintraege[i];
     Form& f = formen_[i];
@@ -70,14 +68,14 @@ void Levelformen::Baue(const Levelsatz& l, const std::function<BildPtr(const std
     if (start_ < 0 && !f.gegner) start_ = static_cast<int>(i);
     if (f.gueltig) bereich_.Nimm(f.Ausdehnung());
     const int art = e.Art();
-    if (art == 11) schluesselListe.push_back(static_cast<int>(i));
+    if (art == 11)
+      if (const auto nummer = e.Zahl(8)) nachNummer[*nummer].schluessel.push_back(static_cast<int>(i));
     const auto nummer = art == 17 ? e.Zahl(8) : art == 14 ? std::optional<std::int32_t>(5) : std::nullopt;
-    if (nummer) tueren[*nummer].push_back(static_cast<int>(i));
+    if (nummer) nachNummer[*nummer].tueren.push_back(static_cast<int>(i));
   }
-  for (int k : schluesselListe)
-    if (const auto nummer = eintraege[static_cast<std::size_t>(k)].Zahl(8))
-      if (const auto it = tueren.find(*nummer); it != tueren.end())
-        for (int t : it->second) schluessel_.emplace_back(k, t);
+  schloesser_.clear();
+  for (auto& [nummer, schloss] : nachNummer)
+    if (!schloss.schluessel.empty() && !schloss.tueren.empty()) schloesser_.push_back(std::move(schloss));
   partner_ = Teleporterpartner(l);
 }
 

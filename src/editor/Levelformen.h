@@ -53,8 +53,11 @@ class Levelformen {
   const BildPtr& Hintergrund() const { return hintergrund_; }
   // The teleporter each record sends to (-1: none), as the loader links them.
   const std::vector<int>& Partner() const { return partner_; }
-  // Keys to the doors they open: (key, door) by record index.
-  const std::vector<std::pair<int, int>>& Schluessel() const { return schluessel_; }
+  // Keys and the doors they open, by record index: every key of a group opens every door of it.
+  struct Schloss {
+    std::vector<int> schluessel, tueren;
+  };
+  const std::vector<Schloss>& Schloesser() const { return schloesser_; }
   // The first record of the object list, where the player starts; -1 when there is none.
   int Start() const { return start_; }
   // The play area under the background (500 × 500 at least, as wide as the background) and
@@ -64,7 +67,7 @@ class Levelformen {
  private:
   std::vector<Form> formen_;
   std::vector<int> partner_;
-  std::vector<std::pair<int, int>> schluessel_;
+  std::vector<Schloss> schloesser_;
   int start_ = -1;
   Weltbereich bereich_;
   BildPtr hintergrund_;
