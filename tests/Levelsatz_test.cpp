@@ -119,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
         Rundfall{"OneLineWithoutLineEnd", "1,2,3,", 0, "", "0\n\n"}),
     [](const testing::TestParamInfo<Rundfall>& i) { return std::string(i.param.name); });
 
+TEST(LevelSet, KindIsWhatTheLoaderReads) {
+  for (const char* text :
+       {"1", "7", "17", "0", "18", "01", " 7", "7 ", "+7", "-1", "", "abc", "170", "4294967303", "2147483655"}) {
+    Eintrag e;
+    e.Setze(1, text);
+    EXPECT_EQ(e.Art(), LevelArt(text)) << '"' << text << '"';
+  }
+  EXPECT_EQ(Eintrag().Art(), 0);
+}
+
 TEST(LevelSet, CutsExactlyTheFieldsTheLoaderReads) {
   // A moving block reads 17 fields; what follows is kept apart, unread.
   const Eintrag e = EintragAusText("2,500,200,120,1,20,1,0,false,brett,3,400,700,100,300,2,0,mehr,");

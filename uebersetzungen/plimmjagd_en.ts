@@ -39,37 +39,20 @@
         <translation>Object list</translation>
     </message>
     <message>
-        <source>Suchen: Art, Bild oder Zeile</source>
-        <translation>Search: kind, picture or line</translation>
-    </message>
-    <message>
-        <source>Auf Auswahl zentrieren</source>
-        <translation>Centre on selection</translation>
-    </message>
-    <message>
-        <source>Zeile %1: %2 (%3)</source>
-        <translation>Line %1: %2 (%3)</translation>
-    </message>
-    <message>
         <source>Objekte</source>
         <translation>Objects</translation>
-    </message>
-    <message>
-        <source>Auswählen</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>Objekte anklicken, ziehen oder mit einem Rahmen wählen</source>
-        <translation>Click objects, drag them or select them with a frame</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; (Art %2)&lt;br&gt;%3</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; (kind %2)&lt;br&gt;%3</translation>
     </message>
     <message>
         <source>Klicken, um %1 zu setzen</source>
         <translation>Click to place %1</translation>
     </message>
+    <message>
+        <source>Den Teleporter anklicken, zu dem dieser sendet</source>
+        <translation>Click the teleporter this one sends to</translation>
+    </message>
+</context>
+<context>
+    <name>Editormenues</name>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
@@ -190,348 +173,6 @@
         <source>Werkzeuge</source>
         <translation>Tools</translation>
     </message>
-    <message>
-        <source>Unbenannt.txt</source>
-        <translation>Untitled.txt</translation>
-    </message>
-    <message>
-        <source>Die Datei ist zu groß für einen Level (höchstens %1 Bytes).</source>
-        <translation>The file is too large for a level (at most %1 bytes).</translation>
-    </message>
-    <message>
-        <source>Zeile %1: %2</source>
-        <translation>Line %1: %2</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>%1 kann nicht als Level geöffnet werden:
-%2
-
-Ein neuer Level wird angelegt.</source>
-        <translation>%1 cannot be opened as a level:
-%2
-
-A new level is created.</translation>
-    </message>
-    <message>
-        <source>Neuer Level: %1</source>
-        <translation>New level: %1</translation>
-    </message>
-    <message>
-        <source>Ihre Zeilen enden nicht einheitlich; Speichern schreibt alle Zeilenenden wie das der ersten Zeile.
-</source>
-        <translation>Its lines do not all end alike; saving writes every line end like that of the first line.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); Speichern lässt sie weg.
-</source>
-        <translation>The file begins with a UTF-8 byte order mark (BOM); saving leaves it out.
-</translation>
-    </message>
-    <message>
-        <source>Die Anzahl der Datensätze in Zeile 1 passt nicht zu den Zeilen der Datei; Speichern schreibt dort die Zahl der Datensätze, die der Editor liest (%1).
-</source>
-        <translation>The number of records in line 1 does not match the lines of the file; saving writes there the number of records the editor reads (%1).
-</translation>
-    </message>
-    <message>
-        <source>Speichern schreibt die Datei nicht Byte für Byte so zurück, wie sie gelesen wurde.
-</source>
-        <translation>Saving does not write the file back byte for byte as it was read.
-</translation>
-    </message>
-    <message>
-        <source>Die Datei lädt nicht fehlerfrei; sie ist so weit wie möglich geöffnet.
-
-</source>
-        <translation>The file does not load without faults; it is opened as far as possible.
-
-</translation>
-    </message>
-    <message>
-        <source>
-Speichern über diese Datei fragt vorher nach.</source>
-        <translation>
-Saving over this file asks first.</translation>
-    </message>
-    <message>
-        <source>Level mit Fehlern</source>
-        <translation>Level with faults</translation>
-    </message>
-    <message>
-        <source>Level wird beim Speichern angeglichen</source>
-        <translation>Level is adjusted when saved</translation>
-    </message>
-    <message>
-        <source>Die Datei lädt fehlerfrei.
-
-</source>
-        <translation>The file loads without faults.
-
-</translation>
-    </message>
-    <message>
-        <source>
-Solange Sie nicht speichern, bleibt sie, wie sie ist.</source>
-        <translation>
-As long as you do not save, it stays as it is.</translation>
-    </message>
-    <message>
-        <source>Wiederherstellen?</source>
-        <translation>Restore?</translation>
-    </message>
-    <message>
-        <source>Für %1 gibt es ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?</source>
-        <translation>There are unsaved changes to %1 from an earlier session. Restore them?</translation>
-    </message>
-    <message>
-        <source>Wiederherstellen</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde außerhalb des Editors geändert.</source>
-        <translation>The file was changed outside the editor.</translation>
-    </message>
-    <message>
-        <source>Datei geändert</source>
-        <translation>File changed</translation>
-    </message>
-    <message>
-        <source>Die Datei wurde außerhalb des Editors geändert. Trotzdem speichern?</source>
-        <translation>The file was changed outside the editor. Save anyway?</translation>
-    </message>
-    <message>
-        <source>%1 auf der Platte ist nicht mehr, was der Editor geöffnet hat.</source>
-        <translation>%1 on disk is no longer what the editor opened.</translation>
-    </message>
-    <message>
-        <source>Überschreiben</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
-        <source>Neu laden</source>
-        <translation>Reload</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Neu geladen: %1</source>
-        <translation>Reloaded: %1</translation>
-    </message>
-    <message>
-        <source>Datei mit Fehlern überschreiben?</source>
-        <translation>Overwrite a file with faults?</translation>
-    </message>
-    <message>
-        <source>%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.</source>
-        <translation>%1 had faults when it was opened. Really save over it? Otherwise: Save as.</translation>
-    </message>
-    <message>
-        <source>Datei nicht beschreibbar</source>
-        <translation>File not writable</translation>
-    </message>
-    <message>
-        <source>%1 kann nicht gespeichert werden: %2.
-
-Unter einem anderen Namen speichern?</source>
-        <translation>%1 cannot be saved: %2.
-
-Save under another name?</translation>
-    </message>
-    <message>
-        <source>Speichern unter…</source>
-        <translation>Save as…</translation>
-    </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Gespeichert: %1</source>
-        <translation>Saved: %1</translation>
-    </message>
-    <message>
-        <source>Level speichern unter</source>
-        <translation>Save level as</translation>
-    </message>
-    <message>
-        <source>%1[*] – Plimmjagd-Editor</source>
-        <translation>%1[*] – Plimmjagd editor</translation>
-    </message>
-    <message>
-        <source>Ungespeicherte Änderungen</source>
-        <translation>Unsaved changes</translation>
-    </message>
-    <message>
-        <source>%1 hat ungespeicherte Änderungen. Speichern?</source>
-        <translation>%1 has unsaved changes. Save them?</translation>
-    </message>
-    <message>
-        <source>Zeile %1</source>
-        <translation>Line %1</translation>
-    </message>
-    <message>
-        <source>, Feld %1</source>
-        <translation>, field %1</translation>
-    </message>
-    <message>
-        <source>Fehler: </source>
-        <translation>Error: </translation>
-    </message>
-    <message>
-        <source>Der Beweis lässt sich gerade nicht nachspielen.</source>
-        <translation>The proof cannot be replayed right now.</translation>
-    </message>
-    <message>
-        <source>verschieden</source>
-        <translation>mixed</translation>
-    </message>
-    <message>
-        <source>Noch nicht übernommen: Enter übernimmt, Escape stellt zurück</source>
-        <translation>Not applied yet: Enter applies, Escape resets</translation>
-    </message>
-    <message>
-        <source>%1 – Bild fehlt</source>
-        <translation>%1 – picture missing</translation>
-    </message>
-    <message>
-        <source>bilder/%1.bmp fehlt</source>
-        <translation>bilder/%1.bmp is missing</translation>
-    </message>
-    <message>
-        <source>Bild fehlt: bilder/%1.bmp</source>
-        <translation>Picture missing: bilder/%1.bmp</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Level&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Level&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Hintergrund</source>
-        <translation>Background</translation>
-    </message>
-    <message>
-        <source>%1 Datensätze</source>
-        <translation>%1 records</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1&lt;/b&gt; (Art %2, Zeile %3)</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; (kind %2, line %3)</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 Objekte ausgewählt&lt;/b&gt;</source>
-        <translation>&lt;b&gt;%1 objects selected&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Y (Oberkante)</source>
-        <translation>Y (top edge)</translation>
-    </message>
-    <message>
-        <source>Teiler darf nicht 0 sein (Feld %1)</source>
-        <translation>the divisor must not be 0 (field %1)</translation>
-    </message>
-    <message>
-        <source>Zähler oder Teiler ist keine ganze Zahl</source>
-        <translation>numerator or divisor is not a whole number</translation>
-    </message>
-    <message>
-        <source>„%1“ ist weder true noch false</source>
-        <translation>“%1” is neither true nor false</translation>
-    </message>
-    <message>
-        <source>%1 – unbekannte Waffe</source>
-        <translation>%1 – unknown weapon</translation>
-    </message>
-    <message>
-        <source>sendet zu</source>
-        <translation>sends to</translation>
-    </message>
-    <message>
-        <source>Ziel anklicken…</source>
-        <translation>Pick target…</translation>
-    </message>
-    <message>
-        <source>Den Teleporter anklicken, zu dem dieser sendet</source>
-        <translation>Click the teleporter this one sends to</translation>
-    </message>
-    <message>
-        <source>Verbindung lösen</source>
-        <translation>Remove link</translation>
-    </message>
-    <message>
-        <source>Testen</source>
-        <translation>Test</translation>
-    </message>
-    <message>
-        <source>Der Level lädt nicht; die Liste der Prüfung sagt, warum.</source>
-        <translation>The level does not load; the check list says why.</translation>
-    </message>
-    <message>
-        <source>Beweisen</source>
-        <translation>Prove</translation>
-    </message>
-    <message>
-        <source>Der Beweis gehört zur gespeicherten Datei. Jetzt speichern?</source>
-        <translation>The proof belongs to the saved file. Save now?</translation>
-    </message>
-    <message>
-        <source>Das Spiel lässt sich nicht starten.</source>
-        <translation>The game cannot be started.</translation>
-    </message>
-    <message>
-        <source>Beweislauf: bis zum Ziel spielen, dann Escape</source>
-        <translation>Proof run: play to the goal, then Escape</translation>
-    </message>
-    <message>
-        <source>Testlauf: Escape kehrt zurück</source>
-        <translation>Test run: Escape returns</translation>
-    </message>
-    <message>
-        <source>Kein Beweis</source>
-        <translation>No proof</translation>
-    </message>
-    <message>
-        <source>Der Lauf hat einen anderen Level geöffnet; ein Beweis bleibt in seinem Level. Es wurde kein Beweis gespeichert.</source>
-        <translation>The run opened another level; a proof stays in its level. No proof was saved.</translation>
-    </message>
-    <message>
-        <source>Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.</source>
-        <translation>The run did not reach the goal; no proof was saved.</translation>
-    </message>
-    <message>
-        <source>%1 kann nicht geschrieben werden.</source>
-        <translation>%1 cannot be written.</translation>
-    </message>
-    <message>
-        <source>Beweis</source>
-        <translation>Proof</translation>
-    </message>
-    <message>
-        <source>Bewiesen</source>
-        <translation>Proven</translation>
-    </message>
-    <message>
-        <source>Der Level ist gewinnbar. Beweis gespeichert: %1</source>
-        <translation>The level is winnable. Proof saved: %1</translation>
-    </message>
-    <message>
-        <source>Level lädt nicht</source>
-        <translation>Level does not load</translation>
-    </message>
-    <message>
-        <source>So kann das Spiel %1 nicht laden: %2
-
-Trotzdem speichern?</source>
-        <translation>The game cannot load %1 like this: %2
-
-Save anyway?</translation>
-    </message>
 </context>
 <context>
     <name>Editormodell</name>
@@ -590,6 +231,85 @@ Save anyway?</translation>
     <message>
         <source>Teleporter trennen</source>
         <translation>Unlink teleporter</translation>
+    </message>
+</context>
+<context>
+    <name>Eigenschaften</name>
+    <message>
+        <source>&lt;b&gt;Level&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Level&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>%1 Datensätze</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (Art %2, Zeile %3)</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (kind %2, line %3)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Objekte ausgewählt&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1 objects selected&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>verschieden</source>
+        <translation>mixed</translation>
+    </message>
+    <message>
+        <source>Y (Oberkante)</source>
+        <translation>Y (top edge)</translation>
+    </message>
+    <message>
+        <source>Teiler darf nicht 0 sein (Feld %1)</source>
+        <translation>the divisor must not be 0 (field %1)</translation>
+    </message>
+    <message>
+        <source>Zähler oder Teiler ist keine ganze Zahl</source>
+        <translation>numerator or divisor is not a whole number</translation>
+    </message>
+    <message>
+        <source>„%1“ ist weder true noch false</source>
+        <translation>“%1” is neither true nor false</translation>
+    </message>
+    <message>
+        <source>%1 – unbekannte Waffe</source>
+        <translation>%1 – unknown weapon</translation>
+    </message>
+    <message>
+        <source>sendet zu</source>
+        <translation>sends to</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Ziel anklicken…</source>
+        <translation>Pick target…</translation>
+    </message>
+    <message>
+        <source>Verbindung lösen</source>
+        <translation>Remove link</translation>
+    </message>
+    <message>
+        <source>Noch nicht übernommen: Enter übernimmt, Escape stellt zurück</source>
+        <translation>Not applied yet: Enter applies, Escape resets</translation>
+    </message>
+    <message>
+        <source>%1 – Bild fehlt</source>
+        <translation>%1 – picture missing</translation>
+    </message>
+    <message>
+        <source>bilder/%1.bmp fehlt</source>
+        <translation>bilder/%1.bmp is missing</translation>
+    </message>
+    <message>
+        <source>Bild fehlt: bilder/%1.bmp</source>
+        <translation>Picture missing: bilder/%1.bmp</translation>
     </message>
 </context>
 <context>
@@ -852,6 +572,215 @@ X %4  Y %5</translation>
     </message>
 </context>
 <context>
+    <name>Leveldokument</name>
+    <message>
+        <source>Unbenannt.txt</source>
+        <translation>Untitled.txt</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für einen Level (höchstens %1 Bytes).</source>
+        <translation>The file is too large for a level (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht als Level geöffnet werden:
+%2
+
+Ein neuer Level wird angelegt.</source>
+        <translation>%1 cannot be opened as a level:
+%2
+
+A new level is created.</translation>
+    </message>
+    <message>
+        <source>Neuer Level: %1</source>
+        <translation>New level: %1</translation>
+    </message>
+    <message>
+        <source>Ihre Zeilen enden nicht einheitlich; Speichern schreibt alle Zeilenenden wie das der ersten Zeile.
+</source>
+        <translation>Its lines do not all end alike; saving writes every line end like that of the first line.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei beginnt mit einer UTF-8-Byte-Reihenfolge-Marke (BOM); Speichern lässt sie weg.
+</source>
+        <translation>The file begins with a UTF-8 byte order mark (BOM); saving leaves it out.
+</translation>
+    </message>
+    <message>
+        <source>Die Anzahl der Datensätze in Zeile 1 passt nicht zu den Zeilen der Datei; Speichern schreibt dort die Zahl der Datensätze, die der Editor liest (%1).
+</source>
+        <translation>The number of records in line 1 does not match the lines of the file; saving writes there the number of records the editor reads (%1).
+</translation>
+    </message>
+    <message>
+        <source>Speichern schreibt die Datei nicht Byte für Byte so zurück, wie sie gelesen wurde.
+</source>
+        <translation>Saving does not write the file back byte for byte as it was read.
+</translation>
+    </message>
+    <message>
+        <source>Die Datei lädt nicht fehlerfrei; sie ist so weit wie möglich geöffnet.
+
+</source>
+        <translation>The file does not load without faults; it is opened as far as possible.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Speichern über diese Datei fragt vorher nach.</source>
+        <translation>
+Saving over this file asks first.</translation>
+    </message>
+    <message>
+        <source>Level mit Fehlern</source>
+        <translation>Level with faults</translation>
+    </message>
+    <message>
+        <source>Level wird beim Speichern angeglichen</source>
+        <translation>Level is adjusted when saved</translation>
+    </message>
+    <message>
+        <source>Die Datei lädt fehlerfrei.
+
+</source>
+        <translation>The file loads without faults.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Solange Sie nicht speichern, bleibt sie, wie sie ist.</source>
+        <translation>
+As long as you do not save, it stays as it is.</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen?</source>
+        <translation>Restore?</translation>
+    </message>
+    <message>
+        <source>Für %1 gibt es ungespeicherte Änderungen aus einer früheren Sitzung. Wiederherstellen?</source>
+        <translation>There are unsaved changes to %1 from an earlier session. Restore them?</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde außerhalb des Editors geändert.</source>
+        <translation>The file was changed outside the editor.</translation>
+    </message>
+    <message>
+        <source>Datei geändert</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde außerhalb des Editors geändert. Trotzdem speichern?</source>
+        <translation>The file was changed outside the editor. Save anyway?</translation>
+    </message>
+    <message>
+        <source>%1 auf der Platte ist nicht mehr, was der Editor geöffnet hat.</source>
+        <translation>%1 on disk is no longer what the editor opened.</translation>
+    </message>
+    <message>
+        <source>Überschreiben</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Neu geladen: %1</source>
+        <translation>Reloaded: %1</translation>
+    </message>
+    <message>
+        <source>Datei mit Fehlern überschreiben?</source>
+        <translation>Overwrite a file with faults?</translation>
+    </message>
+    <message>
+        <source>%1 hatte beim Öffnen Fehler. Wirklich darüber speichern? Sonst: Speichern unter.</source>
+        <translation>%1 had faults when it was opened. Really save over it? Otherwise: Save as.</translation>
+    </message>
+    <message>
+        <source>Datei nicht beschreibbar</source>
+        <translation>File not writable</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gespeichert werden: %2.
+
+Unter einem anderen Namen speichern?</source>
+        <translation>%1 cannot be saved: %2.
+
+Save under another name?</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>, Feld %1</source>
+        <translation>, field %1</translation>
+    </message>
+    <message>
+        <source>Level lädt nicht</source>
+        <translation>Level does not load</translation>
+    </message>
+    <message>
+        <source>So kann das Spiel %1 nicht laden: %2
+
+Trotzdem speichern?</source>
+        <translation>The game cannot load %1 like this: %2
+
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>Level speichern unter</source>
+        <translation>Save level as</translation>
+    </message>
+    <message>
+        <source>Level (*.txt)</source>
+        <translation>Levels (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1[*] – Plimmjagd-Editor</source>
+        <translation>%1[*] – Plimmjagd editor</translation>
+    </message>
+    <message>
+        <source>Ungespeicherte Änderungen</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>%1 hat ungespeicherte Änderungen. Speichern?</source>
+        <translation>%1 has unsaved changes. Save them?</translation>
+    </message>
+</context>
+<context>
     <name>Levelwahl</name>
     <message>
         <source>Gold</source>
@@ -892,6 +821,55 @@ X %4  Y %5</translation>
     <message>
         <source>Ziel: %1</source>
         <translation>Par: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Objektliste</name>
+    <message>
+        <source>Zeile %1: %2 (%3)</source>
+        <translation>Line %1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Suchen: Art, Bild oder Zeile</source>
+        <translation>Search: kind, picture or line</translation>
+    </message>
+    <message>
+        <source>Auf Auswahl zentrieren</source>
+        <translation>Centre on selection</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Objekte anklicken, ziehen oder mit einem Rahmen wählen</source>
+        <translation>Click objects, drag them or select them with a frame</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (Art %2)&lt;br&gt;%3</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (kind %2)&lt;br&gt;%3</translation>
+    </message>
+</context>
+<context>
+    <name>Pruefanzeige</name>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>, Feld %1</source>
+        <translation>, field %1</translation>
+    </message>
+    <message>
+        <source>Fehler: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Der Beweis lässt sich gerade nicht nachspielen.</source>
+        <translation>The proof cannot be replayed right now.</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1100,65 @@ X %4  Y %5</translation>
     <message>
         <source>„%1“: %2</source>
         <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Testlauf</name>
+    <message>
+        <source>Testen</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Der Level lädt nicht; die Liste der Prüfung sagt, warum.</source>
+        <translation>The level does not load; the check list says why.</translation>
+    </message>
+    <message>
+        <source>Beweisen</source>
+        <translation>Prove</translation>
+    </message>
+    <message>
+        <source>Der Beweis gehört zur gespeicherten Datei. Jetzt speichern?</source>
+        <translation>The proof belongs to the saved file. Save now?</translation>
+    </message>
+    <message>
+        <source>Das Spiel lässt sich nicht starten.</source>
+        <translation>The game cannot be started.</translation>
+    </message>
+    <message>
+        <source>Beweislauf: bis zum Ziel spielen, dann Escape</source>
+        <translation>Proof run: play to the goal, then Escape</translation>
+    </message>
+    <message>
+        <source>Testlauf: Escape kehrt zurück</source>
+        <translation>Test run: Escape returns</translation>
+    </message>
+    <message>
+        <source>Der Lauf hat einen anderen Level geöffnet; ein Beweis bleibt in seinem Level. Es wurde kein Beweis gespeichert.</source>
+        <translation>The run opened another level; a proof stays in its level. No proof was saved.</translation>
+    </message>
+    <message>
+        <source>Der Lauf hat das Ziel nicht erreicht; es wurde kein Beweis gespeichert.</source>
+        <translation>The run did not reach the goal; no proof was saved.</translation>
+    </message>
+    <message>
+        <source>Kein Beweis</source>
+        <translation>No proof</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht geschrieben werden.</source>
+        <translation>%1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Beweis</source>
+        <translation>Proof</translation>
+    </message>
+    <message>
+        <source>Bewiesen</source>
+        <translation>Proven</translation>
+    </message>
+    <message>
+        <source>Der Level ist gewinnbar. Beweis gespeichert: %1</source>
+        <translation>The level is winnable. Proof saved: %1</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,8 @@ constexpr int kZugSchritt = 1;
 // One change: the whole level before and after, and the selection with each.
 class Aenderung : public QUndoCommand {
  public:
-  Aenderung(Editormodell& m, const QString& text, Levelsatz vorher, std::vector<int> auswahlVorher, Levelsatz nachher,
+  using Stand = std::shared_ptr<const Levelsatz>;
+  Aenderung(Editormodell& m, const QString& text, Stand vorher, std::vector<int> auswahlVorher, Stand nachher,
             std::vector<int> auswahlNachher, int zug)
       : QUndoCommand(text),
         m_(m),
@@ -34,13 +35,13 @@ class Aenderung : public QUndoCommand {
     nachher_ = a->nachher_;
     auswahlNachher_ = a->auswahlNachher_;
     // A drag back to where it began leaves nothing to undo.
-    setObsolete(nachher_ == vorher_);
+    setObsolete(*nachher_ == *vorher_);
     return true;
   }
 
  private:
   Editormodell& m_;
-  Levelsatz vorher_, nachher_;
+  Stand vorher_, nachher_;
   std::vector<int> auswahlVorher_, auswahlNachher_;
   int zug_;
 };
@@ -110,19 +111,21 @@ QString Feldname(int art, int feld, Sprache sprache) {
   return QCoreApplication::translate("Editor", "Feld %1").arg(feld);
 }
 
-Editormodell::Editormodell(Sprache sprache, QObject* eltern) : QObject(eltern), sprache_(sprache) {}
+Editormodell::Editormodell(Sprache sprache, QObject* eltern)
+    : QObject(eltern), sprache_(sprache), satz_(std::make_shared<const Levelsatz>()) {}
 
 void Editormodell::Lade(Levelsatz l) {
   stapel_.clear();
-  Setze(l, {});
+  Setze(std::make_shared<const Levelsatz>(std::move(l)), {});
   stapel_.setClean();
 }
 
-void Editormodell::Setze(const Levelsatz& l, const std::vector<int>& auswahl) {
-  satz_ = l;
+void Editormodell::Setze(std::shared_ptr<const Levelsatz> l, const std::vector<int>& auswahl) {
+  satz_ = std::move(l);
+  const int n = static_cast<int>(satz_->eintraege.size());
   auswahl_.clear();
   for (int i : auswahl)
-    if (i >= 0 && i < static_cast<int>(satz_.eintraege.size())) auswahl_.push_back(i);
+    if (i >= 0 && i < n) auswahl_.push_back(i);
   emit Geaendert();
   emit AuswahlGeaendert();
 }
@@ -130,18 +133,19 @@ void Editormodell::Setze(const Levelsatz& l, const std::vector<int>& auswahl) {
 void Editormodell::Waehle(std::vector<int> indizes) {
   std::sort(indizes.begin(), indizes.end());
   indizes.erase(std::unique(indizes.begin(), indizes.end()), indizes.end());
-  std::erase_if(indizes, [&](int i) { return i < 0 || i >= static_cast<int>(satz_.eintraege.size()); });
+  std::erase_if(indizes, [&](int i) { return i < 0 || i >= static_cast<int>(satz_->eintraege.size()); });
   if (indizes == auswahl_) return;
   auswahl_ = std::move(indizes);
   emit AuswahlGeaendert();
 }
 
 void Editormodell::Schritt(const QString& text, Levelsatz neu, std::vector<int> auswahl, int zug) {
-  if (neu == satz_) {
+  if (neu == *satz_) {
     Waehle(std::move(auswahl));
     return;
   }
-  stapel_.push(new Aenderung(*this, text, satz_, auswahl_, std::move(neu), std::move(auswahl), zug));
+  stapel_.push(new Aenderung(*this, text, satz_, auswahl_, std::make_shared<const Levelsatz>(std::move(neu)),
+                             std::move(auswahl), zug));
 }
 
 std::vector<int> Editormodell::Haenge(Levelsatz& l, const std::vector<Eintrag>& neu, std::vector<int> partnerInnen,
@@ -160,7 +164,7 @@ std::vector<int> Editormodell::Haenge(Levelsatz& l, const std::vector<Eintrag>& 
 }
 
 int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   if (art == 1) {
     for (std::size_t i = 0; i < l.eintraege.size(); ++i)
       if (l.eintraege[i].Art() == 1) {
@@ -201,7 +205,7 @@ int Editormodell::Platziere(int art, std::int32_t x, std::int32_t y) {
 void Editormodell::Ersetze(Levelsatz l, const QString& text) { Schritt(text, std::move(l), {}); }
 
 void Editormodell::Verschiebe(const std::vector<int>& indizes, std::int32_t dx, std::int32_t dy, int zug) {
-  VerschiebeAb(satz_, indizes, dx, dy, zug);
+  VerschiebeAb(*satz_, indizes, dx, dy, zug);
 }
 
 void Editormodell::VerschiebeAb(const Levelsatz& ab, const std::vector<int>& indizes, std::int64_t dx, std::int64_t dy,
@@ -224,8 +228,8 @@ void Editormodell::AendereGroesseAb(const Levelsatz& ab, int index, std::int64_t
 }
 
 void Editormodell::SetzeGroesse(int index, std::int32_t breite, std::int32_t hoehe, int zug) {
-  if (index < 0 || index >= static_cast<int>(satz_.eintraege.size())) return;
-  Levelsatz l = satz_;
+  if (index < 0 || index >= static_cast<int>(satz_->eintraege.size())) return;
+  Levelsatz l = *satz_;
   Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
   if (e.Breite() != breite) SetzeMassfelder(e, 4, 5, breite);
   if (e.Hoehe() != hoehe) SetzeMassfelder(e, 6, 7, hoehe);
@@ -235,9 +239,9 @@ void Editormodell::SetzeGroesse(int index, std::int32_t breite, std::int32_t hoe
 void Editormodell::Loesche(std::vector<int> indizes) {
   std::sort(indizes.begin(), indizes.end());
   indizes.erase(std::unique(indizes.begin(), indizes.end()), indizes.end());
-  std::erase_if(indizes, [&](int i) { return i < 0 || i >= static_cast<int>(satz_.eintraege.size()); });
+  std::erase_if(indizes, [&](int i) { return i < 0 || i >= static_cast<int>(satz_->eintraege.size()); });
   if (indizes.empty()) return;
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   const std::vector<int> partner = Teleporterpartner(l);
   std::vector<int> neu(l.eintraege.size(), -1);
   std::vector<Eintrag> bleiben;
@@ -260,8 +264,8 @@ std::string Editormodell::Kopiere(const std::vector<int>& indizes) const {
   std::sort(sortiert.begin(), sortiert.end());
   std::string text;
   for (int i : sortiert)
-    if (i >= 0 && i < static_cast<int>(satz_.eintraege.size()))
-      text += EintragText(satz_.eintraege[static_cast<std::size_t>(i)]) + "\n";
+    if (i >= 0 && i < static_cast<int>(satz_->eintraege.size()))
+      text += EintragText(satz_->eintraege[static_cast<std::size_t>(i)]) + "\n";
   return text;
 }
 
@@ -275,7 +279,7 @@ std::vector<int> Editormodell::FuegeEin(const std::string& zeilen, std::int32_t 
     gruppe.eintraege.push_back(std::move(e));
   }
   if (gruppe.eintraege.empty()) return {};
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   const auto neu = Haenge(l, gruppe.eintraege, Teleporterpartner(gruppe), nullptr);
   Schritt(tr("Einfügen"), std::move(l), neu);
   return neu;
@@ -286,8 +290,8 @@ std::vector<int> Editormodell::Dupliziere(const std::vector<int>& indizes, std::
 }
 
 void Editormodell::SetzeFeld(int index, int feld, const std::string& text, int zug) {
-  if (index < 0 || index >= static_cast<int>(satz_.eintraege.size()) || feld < 2) return;
-  Levelsatz l = satz_;
+  if (index < 0 || index >= static_cast<int>(satz_->eintraege.size()) || feld < 2) return;
+  Levelsatz l = *satz_;
   Eintrag& e = l.eintraege[static_cast<std::size_t>(index)];
   e.Setze(feld, text);
   Schritt(tr("%1 ändern").arg(Feldname(e.Art(), feld, sprache_)), std::move(l), {index}, zug);
@@ -295,7 +299,7 @@ void Editormodell::SetzeFeld(int index, int feld, const std::string& text, int z
 
 void Editormodell::SetzeFeld(const std::vector<int>& indizes, int feld, const std::string& text) {
   if (feld < 2) return;
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   QString name;
   for (int i : indizes)
     if (i >= 0 && i < static_cast<int>(l.eintraege.size())) {
@@ -308,7 +312,7 @@ void Editormodell::SetzeFeld(const std::vector<int>& indizes, int feld, const st
 }
 
 void Editormodell::SetzeMass(const std::vector<int>& indizes, bool breite, std::int32_t wert) {
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   for (int i : indizes)
     if (i >= 0 && i < static_cast<int>(l.eintraege.size())) {
       Eintrag& e = l.eintraege[static_cast<std::size_t>(i)];
@@ -318,15 +322,15 @@ void Editormodell::SetzeMass(const std::vector<int>& indizes, bool breite, std::
 }
 
 void Editormodell::SetzeHintergrund(const std::string& name) {
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   l.hintergrund = name;
   Schritt(tr("Hintergrund ändern"), std::move(l), auswahl_);
 }
 
 void Editormodell::VerbindeTeleporter(int sender, int ziel) {
-  const int n = static_cast<int>(satz_.eintraege.size());
+  const int n = static_cast<int>(satz_->eintraege.size());
   if (sender < 0 || sender >= n || ziel >= n || ziel == sender) return;
-  Levelsatz l = satz_;
+  Levelsatz l = *satz_;
   std::vector<int> partner = Teleporterpartner(l);
   if (ziel >= 0)
     for (int& p : partner)

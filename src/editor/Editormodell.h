@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QUndoStack>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 #include "platform/Sprache.h"
 
 // The level being edited and every change to it as an undoable step. Each step keeps the whole
-// level before and after (a level is a few kilobytes of text), so undo gives back the very bytes.
+// level before and after, so undo gives back the very bytes; the levels are shared, unchanged,
+// between the model and its steps, so a step costs one copy of the level, however large.
 // After every change that adds, removes or reorders records, block numbers are their slots again
 // and teleporters keep their partners.
 // The label of a field of a record of a kind, as the property panel shows it (X, Y, Breite,
@@ -26,9 +28,12 @@ class Editormodell : public QObject {
   // sprache: that of the field names in the names of the steps.
   explicit Editormodell(Sprache sprache = Sprache::Deutsch, QObject* eltern = nullptr);
 
-  const Levelsatz& Satz() const { return satz_; }
+  const Levelsatz& Satz() const { return *satz_; }
+  // The level as it stands, kept unchanged for whoever holds it (a drag starts from it).
+  std::shared_ptr<const Levelsatz> Stand() const { return satz_; }
   Sprache SpracheDerNamen() const { return sprache_; }
   QUndoStack& Stapel() { return stapel_; }
+  const QUndoStack& Stapel() const { return stapel_; }
   // A new level or file: forgets the history; the state is clean.
   void Lade(Levelsatz l);
 
@@ -74,9 +79,10 @@ class Editormodell : public QObject {
   int NeuerZug() { return ++zug_; }
 
   // Used by the undo steps.
-  void Setze(const Levelsatz& l, const std::vector<int>& auswahl);
+  void Setze(std::shared_ptr<const Levelsatz> l, const std::vector<int>& auswahl);
 
  signals:
+  // The level changed; AuswahlGeaendert always follows.
   void Geaendert();
   void AuswahlGeaendert();
 
@@ -87,7 +93,7 @@ class Editormodell : public QObject {
                           std::vector<int>* auswahlAlt);
 
   Sprache sprache_;
-  Levelsatz satz_;
+  std::shared_ptr<const Levelsatz> satz_;
   std::vector<int> auswahl_;
   QUndoStack stapel_;
   int zug_ = 0;

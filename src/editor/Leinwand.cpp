@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,19 +12,16 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "level/Arten.h"
 #include "level/Leveldatei.h"
-#include "objects/uMap.h"
 #include "platform/Fehler.h"
-#include "render/Zeichnen.h"
 
 namespace {
 
-constexpr int kSicht = 500;    // the play area's side
-constexpr int kGriff = 8;      // handle size in widget pixels
-constexpr int kRaster = 10;    // grid step in world pixels
-constexpr int kKachel = 2048;  // side of a zoomed-out tile in world pixels
+constexpr int kGriff = 8;    // handle size in widget pixels
+constexpr int kRaster = 10;  // grid step in world pixels
 
 // Zoom steps as zoom / teiler.
 constexpr std::array<std::pair<int, int>, 13> kStufen = {
@@ -38,67 +34,53 @@ std::int32_t Klemme(std::int64_t v) {
       std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-struct Geometrie {
-  std::int64_t x, y, b, h;
-  bool gueltig;
-};
-
-Geometrie Mass(const Eintrag& e) {
-  const auto x = e.Zahl(2), y = e.Zahl(3), b = e.Breite(), h = e.Hoehe();
-  if (!x || !y) return {0, 0, 0, 0, false};
-  return {*x, *y, b.value_or(20), h.value_or(20), b && h};
-}
-
-QImage AlsBild(const Bitmap& b) {
-  QImage bild(b.Width, b.Height, QImage::Format_RGB32);
-  for (int y = 0; y < b.Height; ++y) {
-    auto* zeile = reinterpret_cast<std::uint32_t*>(bild.scanLine(y));
-    for (int x = 0; x < b.Width; ++x) zeile[x] = 0xFF000000u | b.Pixel(x, y);
+// The offset of the k-th paste (from 1) beside the originals, whose area is gruppe, in grid
+// steps: right and down, or left or up along an axis where the level's area has no room that way,
+// never so far that a copy leaves the area. First the diagonal (1, 1), (2, 2), … as far as it
+// goes, then the lanes beside it, (1, 0), (2, 1), …, then (0, 1), (1, 2), …, and so on outwards:
+// no two pastes land on one place until every place that fits has had its copy; then it starts
+// over. A group with no room beside itself stays where it is.
+std::pair<std::int64_t, std::int64_t> Versatz(const Weltbereich& gruppe, const Weltbereich& level, std::int64_t k) {
+  // Direction and steps of room along one axis.
+  const auto achse = [](std::int64_t vorRaum, std::int64_t zurueckRaum) -> std::pair<int, std::int64_t> {
+    if (vorRaum >= kRaster) return {1, vorRaum / kRaster};
+    if (zurueckRaum >= kRaster) return {-1, zurueckRaum / kRaster};
+    return {0, 0};
+  };
+  const auto [richtungX, nx] = achse(level.rechts - gruppe.rechts, gruppe.links - level.links);
+  // Down first: world y grows upwards.
+  const auto [richtungY, ny] = achse(gruppe.unten - level.unten, level.oben - gruppe.oben);
+  const std::int64_t plaetze = (nx + 1) * (ny + 1) - 1;
+  if (plaetze <= 0) return {0, 0};
+  std::int64_t rest = (k - 1) % plaetze;
+  // Lane d holds the places (a, a - d) inside 0..nx × 0..ny; lanes d = 0, 1, -1, 2, -2, …
+  for (std::int64_t n = 0;; ++n) {
+    const std::int64_t d = n % 2 ? (n + 1) / 2 : -(n / 2);
+    const std::int64_t von = std::max<std::int64_t>(d == 0 ? 1 : 0, d), bis = std::min(nx, ny + d);
+    const std::int64_t laenge = std::max<std::int64_t>(0, bis - von + 1);
+    if (rest < laenge) {
+      const std::int64_t a = von + rest, b = a - d;
+      return {richtungX * a * kRaster, -richtungY * b * kRaster};
+    }
+    rest -= laenge;
   }
-  return bild;
-}
-
-// Enemies go to their own list, drawn over the objects.
-bool IstGegner(const Eintrag& e) {
-  const Artinfo* a = ArtInfo(e.Art());
-  return a && a->liste == Liste::Gegner;
-}
-
-// A record as the game draws it: place, size, picture and mask, without its behaviour. Either
-// picture may be missing; the canvas marks such records.
-class Vorschau : public TMap {
- public:
-  Vorschau(const Geometrie& g, BildPtr bild, BildPtr maske)
-      : TMap(static_cast<std::int32_t>(g.x), static_cast<std::int32_t>(g.y), static_cast<std::int32_t>(g.b),
-             static_cast<std::int32_t>(g.h)) {
-    Bild = std::move(bild);
-    Maske = std::move(maske);
-  }
-};
-
-void Pfeil(QPainter& g, QPointF a, QPointF b) {
-  g.drawLine(a, b);
-  const QPointF d = b - a;
-  const double l = std::hypot(d.x(), d.y());
-  if (l < 1) return;
-  const QPointF u = d / l, n(-u.y(), u.x());
-  const double k = std::min(10.0, l / 2);
-  g.drawLine(b, b - u * k + n * k * 0.5);
-  g.drawLine(b, b - u * k - n * k * 0.5);
 }
 
 }  // namespace
 
-Leinwand::Leinwand(Editormodell& m, Plattform& p, QWidget* eltern) : QWidget(eltern), m_(m), p_(p) {
+Leinwand::Leinwand(Editormodell& m, Plattform& p, QWidget* eltern) : QWidget(eltern), m_(m), p_(p), maler_(*this) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  connect(&m_, &Editormodell::Geaendert, this, [this] {
-    kacheln_.clear();
-    PasseGroesseAn();
-    update();
-  });
+  connect(&m_, &Editormodell::Geaendert, this, &Leinwand::BeiAenderung);
   connect(&m_, &Editormodell::AuswahlGeaendert, this, qOverload<>(&QWidget::update));
+  BeiAenderung();
+}
+
+void Leinwand::BeiAenderung() {
+  formen_.Baue(m_.Satz(), [this](const std::string& name) { return Bild(name); });
+  maler_.Vergiss();
   PasseGroesseAn();
+  update();
 }
 
 void Leinwand::SetzeZoom(int zoom) { SetzeMassstab(std::clamp(zoom, 1, 8), 1, std::nullopt); }
@@ -106,9 +88,13 @@ void Leinwand::SetzeZoom(int zoom) { SetzeMassstab(std::clamp(zoom, 1, 8), 1, st
 int Leinwand::Stufen() { return static_cast<int>(kStufen.size()); }
 
 int Leinwand::Stufe() const {
-  for (int i = 0; i < Stufen(); ++i)
-    if (kStufen[static_cast<std::size_t>(i)] == std::pair(zoom_, teiler_)) return i;
-  return kStufeEins;
+  // The last step not larger than the scale: zoom / teiler >= z / t.
+  int stufe = 0;
+  for (int i = 0; i < Stufen(); ++i) {
+    const auto [z, t] = kStufen[static_cast<std::size_t>(i)];
+    if (zoom_ * t >= z * teiler_) stufe = i;
+  }
+  return stufe;
 }
 
 void Leinwand::SetzeStufe(int stufe) {
@@ -117,7 +103,14 @@ void Leinwand::SetzeStufe(int stufe) {
 }
 
 void Leinwand::Zoome(int schritte, std::optional<QPoint> fest) {
-  const auto [zoom, teiler] = kStufen[static_cast<std::size_t>(std::clamp(Stufe() + schritte, 0, Stufen() - 1))];
+  int stufe = Stufe();
+  const auto [z, t] = kStufen[static_cast<std::size_t>(stufe)];
+  // Between two steps the first step either way goes to the neighbouring one.
+  if (zoom_ * t != z * teiler_) {
+    if (schritte > 0) --schritte, ++stufe;
+    if (schritte < 0) ++schritte;
+  }
+  const auto [zoom, teiler] = kStufen[static_cast<std::size_t>(std::clamp(stufe + schritte, 0, Stufen() - 1))];
   SetzeMassstab(zoom, teiler, fest);
 }
 
@@ -126,7 +119,10 @@ QScrollArea* Leinwand::Rolle() const {
   return rolle && rolle->widget() == this ? rolle : nullptr;
 }
 
-void Leinwand::SetzeMassstab(int zoom, int teiler, std::optional<QPoint> fest) {
+void Leinwand::SetzeMassstab(std::int64_t zoom, std::int64_t teiler, std::optional<QPoint> fest) {
+  const std::int64_t kuerzer = std::gcd(zoom, teiler);
+  zoom /= kuerzer;
+  teiler /= kuerzer;
   QScrollArea* rolle = Rolle();
   // The world point under fest, between pixels, and where fest stands in the viewport.
   double weltX = 0, weltY = 0;
@@ -140,7 +136,6 @@ void Leinwand::SetzeMassstab(int zoom, int teiler, std::optional<QPoint> fest) {
   if (zoom != zoom_ || teiler != teiler_) {
     zoom_ = zoom;
     teiler_ = teiler;
-    kacheln_.clear();
     PasseGroesseAn();
     update();
   }
@@ -152,24 +147,8 @@ void Leinwand::SetzeMassstab(int zoom, int teiler, std::optional<QPoint> fest) {
 }
 
 QRect Leinwand::Levelbereich() const {
-  std::int64_t links = 0, rechts = kSicht, oben = kSicht, unten = 0;
-  bool erster = true;
-  const auto nimm = [&](std::int64_t l, std::int64_t o, std::int64_t r, std::int64_t u) {
-    links = erster ? l : std::min(links, l);
-    oben = erster ? o : std::max(oben, o);
-    rechts = erster ? r : std::max(rechts, r);
-    unten = erster ? u : std::min(unten, u);
-    erster = false;
-  };
-  for (const auto& e : m_.Satz().eintraege) {
-    const Geometrie g = Mass(e);
-    if (!g.gueltig) continue;
-    nimm(g.x, g.y, g.x + std::max<std::int64_t>(g.b, 1), g.y - std::max<std::int64_t>(g.h, 1));
-    const auto minX = e.Zahl(12), maxX = e.Zahl(13), minY = e.Zahl(14), maxY = e.Zahl(15);
-    if (e.Art() == 2 && minX && maxX && minY && maxY)
-      nimm(std::min(*minX, *maxX), std::max(*minY, *maxY), std::max(*minX, *maxX) + g.b, std::min(*minY, *maxY) - g.h);
-  }
-  return QRect(Klemme(links), Klemme(oben), Klemme(rechts - links), Klemme(oben - unten));
+  const Weltbereich& b = formen_.Bereich();
+  return QRect(Klemme(b.links), Klemme(b.oben), Klemme(b.Breite()), Klemme(b.Hoehe()));
 }
 
 void Leinwand::ZeigeGanzenLevel() {
@@ -181,16 +160,21 @@ void Leinwand::ZeigeGanzenLevel() {
     const int leiste = rolle->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     platz = rolle->maximumViewportSize() - QSize(leiste + 8, leiste + 8);
   }
-  int stufe = 0;
-  for (int s = Stufen() - 1; s >= 0; --s) {
-    const auto [zoom, teiler] = kStufen[static_cast<std::size_t>(s)];
-    if (static_cast<std::int64_t>(bereich.width()) * zoom <= static_cast<std::int64_t>(platz.width()) * teiler &&
-        static_cast<std::int64_t>(bereich.height()) * zoom <= static_cast<std::int64_t>(platz.height()) * teiler) {
-      stufe = s;
-      break;
-    }
+  const std::int64_t breite = std::max(bereich.width(), 1), hoehe = std::max(bereich.height(), 1);
+  const std::int64_t platzB = std::max(platz.width(), 1), platzH = std::max(platz.height(), 1);
+  if (breite <= platzB && hoehe <= platzH) {
+    // It fits at 1:1: the largest whole magnification that still fits, whole world pixels.
+    SetzeMassstab(std::clamp<std::int64_t>(std::min(platzB / breite, platzH / hoehe), 1, 8), 1, std::nullopt);
+  } else {
+    // Zoomed out by the side that needs it most, exactly, but not below the smallest step.
+    const bool nachBreite = platzB * hoehe <= platzH * breite;
+    const auto [zoom, teiler] = nachBreite ? std::pair(platzB, breite) : std::pair(platzH, hoehe);
+    const auto [kleinstZ, kleinstT] = kStufen.front();
+    if (zoom * kleinstT < kleinstZ * teiler)
+      SetzeStufe(0);
+    else
+      SetzeMassstab(zoom, teiler, std::nullopt);
   }
-  SetzeStufe(stufe);
   if (!rolle) return;
   const QPoint a = AufLeinwand(bereich.x(), bereich.y());
   const QPoint mitte = a + QPoint(Laenge(bereich.width()) / 2, Laenge(bereich.height()) / 2);
@@ -215,25 +199,36 @@ void Leinwand::Abbrechen() {
 }
 
 std::vector<int> Leinwand::FuegeEin(const std::string& zeilen) {
-  // The group's top-left as the model will paste it: no start markers, nothing unreadable.
+  // The group as the model will paste it: no start markers, nothing unreadable.
+  std::vector<Eintrag> gruppe;
   std::optional<std::int64_t> links, oben;
   for (const auto& z : TeileZeilen(zeilen)) {
-    const Eintrag e = EintragAusText(z);
+    Eintrag e = EintragAusText(z);
     const auto x = e.Zahl(2), y = e.Zahl(3);
     if (e.Art() == 0 || e.Art() == 1 || !x || !y) continue;
     links = std::min<std::int64_t>(links.value_or(*x), *x);
     oben = std::max<std::int64_t>(oben.value_or(*y), *y);
+    gruppe.push_back(std::move(e));
   }
   if (!links) return m_.FuegeEin(zeilen, kRaster, -kRaster);
   const bool gleich = zeilen == eingefuegt_;
   const bool beiMaus = drueber_ && maus_;
   // Pastes beside the originals count, so that each goes one step further.
   einfuegungen_ = (gleich ? einfuegungen_ : 0) + (beiMaus ? 0 : 1);
-  std::pair<std::int64_t, std::int64_t> ziel =
-      beiMaus ? std::pair<std::int64_t, std::int64_t>(Rasten(maus_->x(), false), Rasten(maus_->y(), false))
-              : std::pair(*links + kRaster * einfuegungen_, *oben - kRaster * einfuegungen_);
-  // Never twice onto the same place.
-  if (gleich && eingefuegtBei_ == ziel) ziel = {ziel.first + kRaster, ziel.second - kRaster};
+  std::pair<std::int64_t, std::int64_t> ziel;
+  if (beiMaus) {
+    ziel = {Rasten(maus_->x(), false), Rasten(maus_->y(), false)};
+    // Never twice onto the same place.
+    if (gleich && eingefuegtBei_ == ziel) ziel = {ziel.first + kRaster, ziel.second - kRaster};
+  } else {
+    const auto ausdehnung = Ausdehnung(gruppe);
+    const Weltbereich bereich = ausdehnung.value_or(Weltbereich{*links, *oben, *links, *oben});
+    auto versatz = Versatz(bereich, formen_.Bereich(), einfuegungen_);
+    // A mouse paste may have taken this place just before.
+    if (gleich && eingefuegtBei_ == std::pair(*links + versatz.first, *oben + versatz.second))
+      versatz = Versatz(bereich, formen_.Bereich(), ++einfuegungen_);
+    ziel = {*links + versatz.first, *oben + versatz.second};
+  }
   eingefuegt_ = zeilen;
   eingefuegtBei_ = ziel;
   return m_.FuegeEin(zeilen, Klemme(ziel.first - *links), Klemme(ziel.second - *oben));
@@ -252,17 +247,16 @@ BildPtr Leinwand::Bild(const std::string& name) const {
 
 void Leinwand::PasseGroesseAn() {
   // The background's width, the objects and a margin; never less than one view.
+  constexpr int kSicht = 500;
   std::int64_t links = 0, rechts = kSicht, oben = kSicht + 100, unten = -100;
-  if (BildPtr hg = Bild(m_.Satz().hintergrund)) rechts = std::max<std::int64_t>(rechts, hg->Width);
-  for (const auto& e : m_.Satz().eintraege) {
-    const Geometrie g = Mass(e);
+  if (const BildPtr& hg = formen_.Hintergrund()) rechts = std::max<std::int64_t>(rechts, hg->Width);
+  for (const Form& g : formen_.Formen()) {
     if (!g.gueltig && g.b == 0) continue;
     links = std::min(links, g.x - 200);
     rechts = std::max(rechts, g.x + g.b + kSicht);
     oben = std::max(oben, g.y + 100);
     unten = std::min(unten, g.y - g.h - 100);
-    if (e.Art() == 2)
-      if (auto mx = e.Zahl(13)) rechts = std::max(rechts, static_cast<std::int64_t>(*mx) + g.b + kSicht);
+    if (g.bereichRechts) rechts = std::max(rechts, static_cast<std::int64_t>(*g.bereichRechts) + g.b + kSicht);
   }
   // Keep the canvas within what a widget can be.
   const std::int64_t grenze = 30000LL * teiler_ / zoom_;
@@ -273,7 +267,7 @@ void Leinwand::PasseGroesseAn() {
   rechts_ = std::max(links_ + 1, std::min(rechts, links_ + 2 * grenze));
   oben_ = zieht ? altOben : std::min(oben, grenze);
   unten_ = std::min(oben_ - 1, std::max(unten, oben_ - grenze));
-  kacheln_.clear();
+  maler_.Vergiss();
   setFixedSize(std::max(1, Laenge(rechts_ - links_)), std::max(1, Laenge(oben_ - unten_)));
   // A new origin: the view scrolls along, so nothing jumps on the screen.
   if (QScrollArea* rolle = Rolle(); rolle && (links_ != altLinks || oben_ != altOben)) {
@@ -292,34 +286,11 @@ QPoint Leinwand::InWelt(QPoint p) const {
 }
 
 QRect Leinwand::Rechteck(int index) const {
-  if (index < 0 || index >= static_cast<int>(m_.Satz().eintraege.size())) return {};
-  const Geometrie g = Mass(m_.Satz().eintraege[static_cast<std::size_t>(index)]);
+  const auto& formen = formen_.Formen();
+  if (index < 0 || index >= static_cast<int>(formen.size())) return {};
+  const Form& g = formen[static_cast<std::size_t>(index)];
   const QPoint a = AufLeinwand(g.x, g.y);
   return QRect(a.x(), a.y(), std::max(Laenge(g.b), 1), std::max(Laenge(g.h), 1));
-}
-
-QImage Leinwand::Szene(const QRect& welt, int zoom) const {
-  // Drawn by the game's own frame code: world Y 500 is the top row of the play area.
-  Bitmap puffer(welt.width() * zoom, welt.height() * zoom, 0x202028u);
-  std::optional<Vorschau> hintergrund;
-  if (BildPtr hg = Bild(m_.Satz().hintergrund))
-    hintergrund.emplace(Geometrie{0, 0, hg->Width, hg->Height, true}, hg, nullptr);
-  std::vector<Vorschau> vorschau;
-  const auto& eintraege = m_.Satz().eintraege;
-  vorschau.reserve(eintraege.size());
-  // Objects first, then the enemies over them, as in the game.
-  for (int runde = 0; runde < 2; ++runde)
-    for (const auto& e : eintraege) {
-      if (IstGegner(e) != (runde == 1)) continue;
-      const Geometrie g = Mass(e);
-      if (!g.gueltig) continue;
-      const std::string name = BildDesEintrags(e);
-      vorschau.emplace_back(g, Bild(name), Bild(name + "_n"));
-    }
-  std::vector<const TMap*> sprites;
-  for (const auto& v : vorschau) sprites.push_back(&v);
-  ZeichneLevelteil(puffer, welt.x(), welt.y(), zoom, hintergrund ? &*hintergrund : nullptr, sprites);
-  return AlsBild(puffer);
 }
 
 QString Leinwand::Tipp(QPoint p) const {
@@ -348,132 +319,29 @@ bool Leinwand::event(QEvent* e) {
 }
 
 void Leinwand::paintEvent(QPaintEvent* ereignis) {
+  // Only what the scroll area shows: after a change of size the whole canvas counts as exposed.
+  QRect r = ereignis->rect();
+  if (const QScrollArea* rolle = Rolle())
+    r &= QRect(mapFrom(rolle->viewport(), QPoint(0, 0)), rolle->viewport()->size());
+  if (r.isEmpty()) return;
   QPainter g(this);
-  const QRect r = ereignis->rect();
-  if (teiler_ > 1) {
-    ZeichneVerkleinert(g, r);
-  } else {
-    const QPoint a = InWelt(r.topLeft());
-    const int b = r.width() / zoom_ + 2, h = r.height() / zoom_ + 2;
-    g.drawImage(AufLeinwand(a.x(), a.y()), Szene(QRect(a.x(), a.y(), b, h), zoom_));
-  }
-  if (gitter_) ZeichneGitter(g, r);
-  ZeichneUeberlagerung(g);
-}
-
-void Leinwand::ZeichneVerkleinert(QPainter& g, const QRect& r) {
-  // Drawn 1:1 by the frame code, then averaged down; the tiles stay until something changes.
-  if (kacheln_.size() > 32) kacheln_.clear();
-  const int seite = kKachel, kachel = kKachel / teiler_;
-  for (int ky = r.top() / kachel; ky <= r.bottom() / kachel; ++ky)
-    for (int kx = r.left() / kachel; kx <= r.right() / kachel; ++kx) {
-      auto [platz, neu] = kacheln_.try_emplace({kx, ky});
-      if (neu) {
-        const QRect welt(Klemme(links_ + static_cast<std::int64_t>(kx) * seite),
-                         Klemme(oben_ - static_cast<std::int64_t>(ky) * seite), seite, seite);
-        platz->second = Szene(welt).scaled(kachel, kachel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      }
-      g.drawImage(QPoint(kx * kachel, ky * kachel), platz->second);
-    }
-}
-
-void Leinwand::ZeichneGitter(QPainter& g, const QRect& r) const {
-  // Lines every 10 world pixels once they lie 8 widget pixels apart, stronger every 100.
-  const QPoint a = InWelt(r.topLeft()), b = InWelt(r.bottomRight());
-  g.setRenderHint(QPainter::Antialiasing, false);
-  for (const int schritt : {kRaster, 10 * kRaster}) {
-    if (Laenge(schritt) < 8) continue;
-    g.setPen(QPen(QColor(255, 255, 255, schritt == kRaster ? 45 : 90), 0));
-    for (std::int64_t x = Abgerundet(a.x(), schritt) * schritt; x <= b.x() + schritt; x += schritt) {
-      const int wx = AufLeinwand(x, 0).x();
-      g.drawLine(wx, r.top(), wx, r.bottom());
-    }
-    for (std::int64_t y = Abgerundet(b.y(), schritt) * schritt; y <= a.y() + schritt; y += schritt) {
-      const int wy = AufLeinwand(0, y).y();
-      g.drawLine(r.left(), wy, r.right(), wy);
-    }
-  }
-}
-
-void Leinwand::ZeichneUeberlagerung(QPainter& g) const {
-  const auto& eintraege = m_.Satz().eintraege;
-  g.setRenderHint(QPainter::Antialiasing, false);
-  // The player's view at the start: 500 × 500 around the object in slot 0.
-  for (const auto& e : eintraege)
-    if (!IstGegner(e)) {
-      const Geometrie s = Mass(e);
-      if (!s.gueltig) break;
-      const QRect sicht(AufLeinwand(s.x - 250, kSicht), QSize(Laenge(kSicht), Laenge(kSicht)));
-      g.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
-      g.setBrush(Qt::NoBrush);
-      g.drawRect(sicht);
-      g.drawText(sicht.topLeft() + QPoint(6, 16), tr("Startansicht"));
-      break;
-    }
-  // Unreadable records: a red box where they would be.
-  for (std::size_t i = 0; i < eintraege.size(); ++i)
-    if (!Mass(eintraege[i]).gueltig || !Bild(BildDesEintrags(eintraege[i]))) {
-      g.setPen(QPen(Qt::red, 2));
-      g.drawRect(Rechteck(static_cast<int>(i)));
-    }
-  // Moving blocks: the box they travel in and their step as an arrow.
-  for (std::size_t i = 0; i < eintraege.size(); ++i) {
-    const Eintrag& e = eintraege[i];
-    if (e.Art() != 2) continue;
-    const Geometrie s = Mass(e);
-    const auto minX = e.Zahl(12), maxX = e.Zahl(13), minY = e.Zahl(14), maxY = e.Zahl(15);
-    if (!s.gueltig || !minX || !maxX || !minY || !maxY) continue;
-    g.setPen(QPen(QColor(80, 200, 255), 1, Qt::DashLine));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(QRect(AufLeinwand(*minX, *maxY), AufLeinwand(*maxX + s.b, *minY - s.h)).normalized());
-    const QPointF mitte = QRectF(Rechteck(static_cast<int>(i))).center();
-    g.setPen(QPen(QColor(80, 200, 255), 2));
-    Pfeil(g, mitte, mitte + QPointF(e.Zahl(16).value_or(0), -e.Zahl(17).value_or(0)) * 8.0 * Massstab());
-  }
-  // Teleporters: sender to receiver.
-  const auto partner = Teleporterpartner(m_.Satz());
-  g.setPen(QPen(QColor(230, 80, 230), 2));
-  for (std::size_t i = 0; i < partner.size(); ++i)
-    if (partner[i] >= 0)
-      Pfeil(g, QRectF(Rechteck(static_cast<int>(i))).center(), QRectF(Rechteck(partner[i])).center());
-  // Keys to the doors they open (kind 14 opens with key 5).
-  g.setPen(QPen(QColor(255, 190, 40), 1, Qt::DashLine));
-  for (std::size_t k = 0; k < eintraege.size(); ++k) {
-    if (eintraege[k].Art() != 11) continue;
-    for (std::size_t t = 0; t < eintraege.size(); ++t) {
-      const int art = eintraege[t].Art();
-      const auto nummer = art == 17 ? eintraege[t].Zahl(8) : art == 14 ? std::optional<std::int32_t>(5) : std::nullopt;
-      if (nummer && nummer == eintraege[k].Zahl(8))
-        Pfeil(g, QRectF(Rechteck(static_cast<int>(k))).center(), QRectF(Rechteck(static_cast<int>(t))).center());
-    }
-  }
-  // The selection with its handles.
-  g.setPen(QPen(QColor(255, 240, 0), 2));
-  g.setBrush(Qt::NoBrush);
-  for (int i : m_.Auswahl()) g.drawRect(Rechteck(i).adjusted(-1, -1, 1, 1));
-  g.setBrush(QColor(255, 240, 0));
-  for (const auto& [art, r] : Griffe()) g.drawRect(r);
-  if (!rahmen_.isNull()) {
-    g.setBrush(QColor(255, 240, 0, 40));
-    g.setPen(QPen(QColor(255, 240, 0), 1, Qt::DashLine));
-    g.drawRect(rahmen_.normalized());
-  }
+  maler_.Male(g, r, gitter_);
 }
 
 std::vector<std::pair<Leinwand::Griff, QRect>> Leinwand::Griffe() const {
   std::vector<std::pair<Griff, QRect>> griffe;
   if (m_.Auswahl().size() != 1) return griffe;
   const int i = m_.Auswahl()[0];
-  const Eintrag& e = m_.Satz().eintraege[static_cast<std::size_t>(i)];
   const QRect r = Rechteck(i);
   auto griff = [&](Griff art, QPoint p) {
     griffe.emplace_back(art, QRect(p - QPoint(kGriff / 2, kGriff / 2), QSize(kGriff, kGriff)));
   };
   griff(Griff::Groesse, r.bottomRight());
-  const Geometrie s = Mass(e);
-  const auto minX = e.Zahl(12), maxX = e.Zahl(13), minY = e.Zahl(14), maxY = e.Zahl(15);
-  if (e.Art() == 2 && s.gueltig && minX && maxX && minY && maxY) {
-    const QRect bereich = QRect(AufLeinwand(*minX, *maxY), AufLeinwand(*maxX + s.b, *minY - s.h)).normalized();
+  const Form& s = formen_.Formen()[static_cast<std::size_t>(i)];
+  if (s.gueltig && s.bereich) {
+    const QRect bereich = QRect(AufLeinwand(s.bereich->links, s.bereich->oben),
+                                AufLeinwand(s.bereich->rechts + s.b, s.bereich->unten - s.h))
+                              .normalized();
     const int mitteY = bereich.center().y(), mitteX = bereich.center().x();
     griff(Griff::BereichLinks, QPoint(bereich.left(), mitteY));
     griff(Griff::BereichRechts, QPoint(bereich.right(), mitteY));
@@ -484,11 +352,11 @@ std::vector<std::pair<Leinwand::Griff, QRect>> Leinwand::Griffe() const {
 }
 
 int Leinwand::Treffer(QPoint p) const {
-  const auto& eintraege = m_.Satz().eintraege;
+  const auto& formen = formen_.Formen();
   // What is drawn last lies on top: enemies, then objects from the last.
   for (int runde = 1; runde >= 0; --runde)
-    for (int i = static_cast<int>(eintraege.size()) - 1; i >= 0; --i)
-      if (IstGegner(eintraege[static_cast<std::size_t>(i)]) == (runde == 1) && Rechteck(i).contains(p)) return i;
+    for (int i = static_cast<int>(formen.size()) - 1; i >= 0; --i)
+      if (formen[static_cast<std::size_t>(i)].gegner == (runde == 1) && Rechteck(i).contains(p)) return i;
   return -1;
 }
 
@@ -535,7 +403,7 @@ void Leinwand::mousePressEvent(QMouseEvent* e) {
   }
   druck_ = w;
   zug_ = m_.NeuerZug();
-  basis_ = m_.Satz();
+  basis_ = m_.Stand();
   for (const auto& [art, r] : Griffe())
     if (r.contains(p)) {
       griff_ = art;
@@ -586,15 +454,15 @@ void Leinwand::mouseMoveEvent(QMouseEvent* e) {
   const std::int64_t dx = InSchritten(static_cast<std::int64_t>(w.x()) - druck_.x(), frei),
                      dy = InSchritten(static_cast<std::int64_t>(w.y()) - druck_.y(), frei);
   if (griff_ != Griff::Rahmen && griff_ != Griff::Nichts &&
-      (griffIndex_ < 0 || griffIndex_ >= static_cast<int>(basis_.eintraege.size())))
+      (!basis_ || griffIndex_ < 0 || griffIndex_ >= static_cast<int>(basis_->eintraege.size())))
     return;
   switch (griff_) {
     case Griff::Verschieben:
-      m_.VerschiebeAb(basis_, gezogen_, dx, dy, zug_);
+      m_.VerschiebeAb(*basis_, gezogen_, dx, dy, zug_);
       break;
     case Griff::Groesse:
       // Down on the screen is down in the world: the height grows.
-      m_.AendereGroesseAb(basis_, griffIndex_, dx, -dy, zug_);
+      m_.AendereGroesseAb(*basis_, griffIndex_, dx, -dy, zug_);
       break;
     case Griff::BereichLinks:
     case Griff::BereichRechts:
@@ -605,7 +473,7 @@ void Leinwand::mouseMoveEvent(QMouseEvent* e) {
                        : griff_ == Griff::BereichRechts ? 13
                        : griff_ == Griff::BereichUnten  ? 14
                                                         : 15;
-      const Eintrag& vorher = basis_.eintraege[static_cast<std::size_t>(griffIndex_)];
+      const Eintrag& vorher = basis_->eintraege[static_cast<std::size_t>(griffIndex_)];
       const std::int64_t schritt = waagrecht ? dx : dy;
       // Back at the start the field is as it was written.
       const std::string text =
@@ -646,7 +514,7 @@ void Leinwand::mouseReleaseEvent(QMouseEvent* e) {
   griff_ = Griff::Nichts;
   griffIndex_ = -1;
   gezogen_.clear();
-  basis_ = Levelsatz();
+  basis_.reset();
   if (zog) {
     PasseGroesseAn();
     update();

@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 #include "../platform/Zahlen.h"
 #include "Arten.h"
 #include "Leveldatei.h"
 
-int Eintrag::Art() const { return felder.empty() ? 0 : LevelArt(felder[0]); }
+int Eintrag::Art() const {
+  if (felder.empty()) return 0;
+  // What LevelArt finds (the field is a kind's number exactly as written), without building the
+  // number of every kind to compare: the editor asks each record for its kind many times.
+  const std::string& t = felder[0];
+  if (t.empty() || t.size() > 9 || t[0] == '0') return 0;
+  int n = 0;
+  for (const char c : t) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return ArtInfo(n) ? n : 0;
+}
 
 const std::string& Eintrag::Text(int nr) const {
   static const std::string leer;
@@ -124,11 +137,16 @@ void NummeriereBloecke(Levelsatz& l) {
 
 std::vector<int> Teleporterpartner(const Levelsatz& l) {
   std::vector<int> partner(l.eintraege.size(), -1);
+  // The last teleporter of each number so far: one pass, however many there are.
+  std::unordered_map<std::int32_t, int> letzter;
   for (std::size_t i = 0; i < l.eintraege.size(); ++i) {
     const Eintrag& e = l.eintraege[i];
-    if (e.Art() != 12 || !e.Zahl(8)) continue;
-    for (std::size_t j = 0; j < i; ++j)
-      if (IstTeleporter(l.eintraege[j]) && l.eintraege[j].Zahl(8) == e.Zahl(8)) partner[i] = static_cast<int>(j);
+    if (!IstTeleporter(e)) continue;
+    const auto nummer = e.Zahl(8);
+    if (!nummer) continue;
+    if (e.Art() == 12)
+      if (const auto it = letzter.find(*nummer); it != letzter.end()) partner[i] = it->second;
+    letzter[*nummer] = static_cast<int>(i);
   }
   return partner;
 }

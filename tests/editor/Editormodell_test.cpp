@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -536,14 +537,51 @@ TEST_F(EditorCanvas, PasteGoesToTheMouseElseBesideTheOriginalsNeverOntoTheLastCo
   l.FuegeEin(zeilen);
   EXPECT_GE(An(1503, 248), 0);
   EXPECT_GE(An(1903, 298), 0);
-  // The mouse gone: beside the originals, each paste one step further.
+  // The mouse gone: beside the originals, each paste one step further, right and (the floor lies
+  // at the level's bottom, no room below) up.
   QEvent weg(QEvent::Leave);
   QApplication::sendEvent(&l, &weg);
   l.FuegeEin(zeilen);
   l.FuegeEin(zeilen);
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{10, 28}, {410, 78}, {20, 18}, {420, 68}})
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{10, 48}, {410, 98}, {20, 58}, {420, 108}})
     EXPECT_GE(An(x, y), 0) << x << "," << y;
   EXPECT_EQ(m.Satz().eintraege.size(), kGrund.size() + 10);
+  PruefeSauber(SchreibeLevelsatz(m.Satz()));
+}
+
+TEST_F(EditorCanvas, ManyPastesBesideTheOriginalsStayInsideTheLevel) {
+  // The floor and the enemy (x 0..450, y -2..88) pasted again and again with the mouse away. The
+  // level's area is the background's (800 wide, 0..500 high) and the floor reaching down to -2:
+  // no room below the group, so the copies step right and up. Every copy lies inside the area and
+  // no two pastes land on one place: along the diagonal until the right edge, then the lane one
+  // step to the right of it.
+  const QRect bereich = l.Levelbereich();
+  ASSERT_EQ(bereich, QRect(0, 500, 800, 502));
+  m.Waehle({1, 2});
+  const std::string zeilen = m.Kopiere(m.Auswahl());
+  const int schritte = std::min((800 - 450) / 10, (500 - 88) / 10);
+  std::vector<QPoint> boeden;  // where each paste put the floor
+  for (int k = 0; k < 2 * schritte + 5; ++k) {
+    const std::vector<int> neu = l.FuegeEin(zeilen);
+    ASSERT_EQ(neu.size(), 2u);
+    for (int i : neu) {
+      const Eintrag& e = m.Satz().eintraege[std::size_t(i)];
+      const std::int64_t x = *e.Zahl(2), y = *e.Zahl(3), b = *e.Breite(), h = *e.Hoehe();
+      EXPECT_TRUE(x >= bereich.left() && x + b <= bereich.left() + bereich.width() && y <= bereich.top() &&
+                  y - h >= bereich.top() - bereich.height())
+          << "paste " << k + 1 << ": record at " << x << "," << y;
+      if (e.Art() == 7) boeden.emplace_back(int(x), int(y));
+    }
+  }
+  ASSERT_EQ(boeden.size(), std::size_t(2 * schritte + 5));
+  EXPECT_EQ(boeden[0], QPoint(10, 48));
+  EXPECT_EQ(boeden[std::size_t(schritte - 1)], QPoint(10 * schritte, 38 + 10 * schritte));
+  EXPECT_EQ(boeden[std::size_t(schritte)], QPoint(10, 38));
+  EXPECT_EQ(boeden[std::size_t(schritte + 1)], QPoint(20, 48));
+  std::set<std::pair<int, int>> orte;
+  for (const QPoint& p : boeden) orte.emplace(p.x(), p.y());
+  EXPECT_EQ(orte.size(), boeden.size());
+  EXPECT_EQ(l.Levelbereich(), bereich);
   PruefeSauber(SchreibeLevelsatz(m.Satz()));
 }
 
@@ -669,6 +707,49 @@ TEST_F(EditorView, FitLevelShowsEveryRecordInTheViewport) {
   const QRect bereich = l.Levelbereich();
   l.Zoome(1);
   EXPECT_TRUE(bereich.width() * l.Massstab() > sicht.width() || bereich.height() * l.Massstab() > sicht.height());
+}
+
+TEST_F(EditorView, FitLevelFillsTheViewportAtAScaleBetweenTheStepsAndPicksWhatItShows) {
+  // Map1 is 30 times as wide as the view: 1/16 would leave it half empty, 1/32 too.
+  Leinwand& l = fenster.Flaeche();
+  l.ZeigeGanzenLevel();
+  QCoreApplication::processEvents();
+  const QRect sicht = rolle->viewport()->rect();
+  const QRect bereich = l.Levelbereich();
+  const int breite = l.Laenge(bereich.width()), hoehe = l.Laenge(bereich.height());
+  EXPECT_LE(breite, sicht.width());
+  EXPECT_LE(hoehe, sicht.height());
+  EXPECT_GT(std::max(double(breite) / sicht.width(), double(hoehe) / sicht.height()), 0.9)
+      << breite << " × " << hoehe << " in " << sicht.width() << " × " << sicht.height();
+  EXPECT_NE(l.Massstab(), 1.0 / 16);
+  EXPECT_NE(l.Massstab(), 1.0 / 32);
+  // The world point under the middle of each record's box (3 × 3 widget pixels or more) lies in
+  // that record, and a click there selects the record drawn on top.
+  const auto& e = fenster.Modell().Satz().eintraege;
+  int geklickt = 0;
+  for (int i = 0; i < int(e.size()); ++i) {
+    const QRect r = l.Rechteck(i);
+    if (r.width() < 3 || r.height() < 3) continue;
+    const QPoint w = l.InWelt(r.center());
+    const Eintrag& ein = e[std::size_t(i)];
+    EXPECT_TRUE(w.x() >= *ein.Zahl(2) && w.x() < *ein.Zahl(2) + *ein.Breite() && w.y() <= *ein.Zahl(3) &&
+                w.y() > *ein.Zahl(3) - *ein.Hoehe())
+        << "record " << i << ": " << w.x() << "," << w.y();
+    if (l.Treffer(r.center()) != i || geklickt >= 10) continue;
+    fenster.Modell().Waehle({});
+    Maus(l, r.center(), {});
+    EXPECT_EQ(fenster.Modell().Auswahl(), std::vector<int>{i});
+    ++geklickt;
+  }
+  EXPECT_GT(geklickt, 0);
+  EXPECT_EQ(fenster.Modell().Stapel().count(), 0);
+  // A step from between the steps goes to the neighbouring one either way.
+  const double massstab = l.Massstab();
+  l.Zoome(1);
+  EXPECT_EQ(l.Massstab(), 1.0 / 16) << massstab;
+  l.ZeigeGanzenLevel();
+  l.Zoome(-1);
+  EXPECT_EQ(l.Massstab(), 1.0 / 32) << massstab;
 }
 
 TEST_F(EditorView, CtrlWheelZoomsAroundTheMouseAndTheMiddleButtonPans) {
@@ -1285,16 +1366,21 @@ TEST_F(EditorPanel, SeveralSelectedShowTheirCommonFieldsAndOneValueSetsThemAllIn
 }
 
 TEST_F(EditorPanel, ObjectListSearchesAndFollowsTheSelectionBothWays) {
-  QListWidget* liste = Feld<QListWidget>("objekte");
+  QListView* liste = Feld<QListView>("objekte");
   QLineEdit* suche = Feld<QLineEdit>("suche");
   ASSERT_NE(liste, nullptr);
   ASSERT_NE(suche, nullptr);
-  ASSERT_EQ(liste->count(), 7);
+  QAbstractItemModel& zeilen = *liste->model();
+  ASSERT_EQ(zeilen.rowCount(), 7);
   auto sichtbar = [&] {
-    std::vector<int> zeilen;
-    for (int z = 0; z < liste->count(); ++z)
-      if (!liste->item(z)->isHidden()) zeilen.push_back(liste->item(z)->data(Qt::UserRole).toInt());
-    return zeilen;
+    std::vector<int> eintraege;
+    for (int z = 0; z < zeilen.rowCount(); ++z) eintraege.push_back(zeilen.index(z, 0).data(Qt::UserRole).toInt());
+    return eintraege;
+  };
+  const auto zeile = [&](int eintrag) {
+    for (int z = 0; z < zeilen.rowCount(); ++z)
+      if (zeilen.index(z, 0).data(Qt::UserRole).toInt() == eintrag) return zeilen.index(z, 0);
+    return QModelIndex();
   };
   const std::pair<const char*, std::vector<int>> faelle[] = {
       {"teleporter", {4, 5}},       // kind names, either case
@@ -1309,15 +1395,25 @@ TEST_F(EditorPanel, ObjectListSearchesAndFollowsTheSelectionBothWays) {
     EXPECT_EQ(sichtbar(), erwartet) << text;
   }
   suche->clear();
-  liste->item(3)->setSelected(true);
-  liste->item(5)->setSelected(true);
+  EXPECT_EQ(zeilen.index(0, 0).data().toString(), "Zeile 2: Startmarke (start)");
+  liste->selectionModel()->select(zeile(3), QItemSelectionModel::Select);
+  liste->selectionModel()->select(zeile(5), QItemSelectionModel::Select);
   EXPECT_EQ(m().Auswahl(), (std::vector<int>{3, 5}));
   m().Waehle({2});
-  for (int z = 0; z < liste->count(); ++z) EXPECT_EQ(liste->item(z)->isSelected(), z == 2) << z;
+  for (int z = 0; z < zeilen.rowCount(); ++z)
+    EXPECT_EQ(liste->selectionModel()->isSelected(zeilen.index(z, 0)), z == 2) << z;
+  // A search narrows what is shown, not what is chosen: the hidden floor stays selected.
+  m().Waehle({1, 4});
+  suche->setText("teleporter");
+  EXPECT_TRUE(liste->selectionModel()->isSelected(zeile(4)));
+  liste->selectionModel()->select(zeile(5), QItemSelectionModel::Select);
+  EXPECT_EQ(m().Auswahl(), (std::vector<int>{1, 4, 5}));
+  suche->clear();
   // A change to the level keeps the list and its selection in step.
   m().Platziere(3, 900, 100);
-  ASSERT_EQ(liste->count(), 8);
-  EXPECT_TRUE(liste->item(7)->isSelected());
+  ASSERT_EQ(zeilen.rowCount(), 8);
+  EXPECT_TRUE(liste->selectionModel()->isSelected(zeile(7)));
+  EXPECT_FALSE(liste->selectionModel()->isSelected(zeile(1)));
 }
 
 TEST(EditorWindow, CentringScrollsTheSelectionIntoTheMiddleOfTheView) {
