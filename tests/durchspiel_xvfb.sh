@@ -54,11 +54,11 @@ teil() {
 }
 # The run clock's label (form pixels 424..524 x 48..73).
 uhr() { teil 424 48 100 25; }
-_uhr_laeuft() {
+# Until the clock's label differs from what it showed when the wait began.
+uhr_laeuft() {
   local vorher
   vorher="$(uhr)"
-  sleep 0.3
-  [ "$(uhr)" != "$vorher" ]
+  warte_bis "$1" eval '[ "$(uhr)" != "$vorher" ]'
 }
 
 # --- the first start: the chooser, Enter plays level 1 ---
@@ -68,10 +68,10 @@ xdotool key --window "$wahl" Return
 warte_zu "die Levelwahl geht mit Enter zu" "$wahl" || exit 1
 xdotool windowfocus --sync "$fenster" 2>/dev/null
 warte_menue "das Spiel ohne Menü" "$fenster" "$tmp/start.xwd" 16 $((oben + 98)) 1 spiel || exit 1
-warte_bis "die Laufzeit läuft im Spiel" _uhr_laeuft || exit 1
+uhr_laeuft "die Laufzeit läuft im Spiel" || exit 1
 if [ -n "$(doku statuszeile.png)" ]; then
   xdotool keydown Right
-  sleep 1
+  uhr_laeuft "die Figur läuft für das Bild" || exit 1
   xdotool keyup Right
   xwd -silent -id "$fenster" -out "$tmp/statuszeile.xwd"
   PYTHONPATH="$quelle/tests" python3 - "$tmp/statuszeile.xwd" "$(doku statuszeile.png)" <<'PY'
@@ -89,14 +89,14 @@ warte_bis "das Menü steht drei Sekunden" eval '[ "$SECONDS" -ge '$((SECONDS + 3
 [ "$(uhr)" = "$im_menue" ] || falsch "die Laufzeit lief im Menü weiter"
 xdotool key Escape
 warte_menue "das Spiel nach Escape" "$fenster" "$tmp/weiter.xwd" 16 $((oben + 98)) 1 spiel || exit 1
-warte_bis "die Laufzeit läuft nach dem Menü weiter" _uhr_laeuft || exit 1
+uhr_laeuft "die Laufzeit läuft nach dem Menü weiter" || exit 1
 # F5 starts the level again; the recording holds it, and replays to the window's trace.
 xdotool keydown Right
-warte_bis "die Laufzeit zählt beim Laufen" _uhr_laeuft || exit 1
+uhr_laeuft "die Laufzeit zählt beim Laufen" || exit 1
 xdotool keyup Right
 xdotool key F5
 warte_antwort "$fenster"
-warte_bis "das Spiel läuft nach F5" _uhr_laeuft || exit 1
+uhr_laeuft "das Spiel läuft nach F5" || exit 1
 ende
 [ "$(gespielt "$tmp/erster.txt")" = "${kampagne[0]}" ] ||
   falsch "der erste Start spielte $(gespielt "$tmp/erster.txt"), nicht ${kampagne[0]}"
